@@ -66,24 +66,32 @@ std::vector<char16_t> utf16_units(std::string_view text) {
   return units;
 }
 
-const EVP_MD* digest_md(Digest digest) {
-  switch (digest) {
-    case Digest::Sha256: return EVP_sha256();
-    case Digest::Sha384: return EVP_sha384();
-    case Digest::Sha512: return EVP_sha512();
-  }
-  return EVP_sha512();
-}
+struct MdFree {
+  void operator()(EVP_MD* md) const { EVP_MD_free(md); }
+};
 
 struct CtxFree {
   void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
 
-// One digest context reused across all spins: re-initialising a context is far
-// cheaper than a one-shot digest call that looks the algorithm up every time.
+const char* digest_name(Digest digest) {
+  switch (digest) {
+    case Digest::Sha256: return "SHA256";
+    case Digest::Sha384: return "SHA384";
+    case Digest::Sha512: return "SHA512";
+  }
+  return "SHA512";
+}
+
+// One explicitly fetched algorithm and one context reused across all spins:
+// the built-in EVP_sha512() handles make every initialisation look the
+// algorithm up again, which costs more than digesting one block.
 class Hasher {
  public:
-  explicit Hasher(Digest digest) : md_(digest_md(digest)), ctx_(EVP_MD_CTX_new()) {}
+  explicit Hasher(Digest digest)
+      : fetched_(EVP_MD_fetch(nullptr, digest_name(digest), nullptr)),
+        md_(fetched_ ? fetched_.get() : EVP_get_digestbyname(digest_name(digest))),
+        ctx_(EVP_MD_CTX_new()) {}
 
   void begin() { EVP_DigestInit_ex2(ctx_.get(), md_, nullptr); }
   void update(const void* data, std::size_t size) { EVP_DigestUpdate(ctx_.get(), data, size); }
@@ -91,6 +99,7 @@ class Hasher {
   std::size_t size() const { return static_cast<std::size_t>(EVP_MD_get_size(md_)); }
 
  private:
+  std::unique_ptr<EVP_MD, MdFree> fetched_;
   const EVP_MD* md_;
   std::unique_ptr<EVP_MD_CTX, CtxFree> ctx_;
 };
