@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace tabulex_core::value {
 namespace {
@@ -45,7 +46,9 @@ Decimal split_scientific(const char* first, const char* last) {
 
 Decimal to_decimal(double x, int significant) {
   char buf[64];
-  if (significant == 15) {
+  // Subnormals carry fewer than 15 digits of precision, so their shortest
+  // digits can be coarser than the 15-digit rounding.
+  if (significant == 15 && std::fabs(x) >= std::numeric_limits<double>::min()) {
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     Decimal d = split_scientific(buf, r.ptr);
     if (d.count <= 15) return d;

@@ -2,6 +2,8 @@
 // through arrays to their top-left element and pass errors through unchanged.
 #include "tabulex/core/value.hpp"
 
+#include <memory>
+
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/core/parse.hpp"
@@ -9,20 +11,85 @@
 
 namespace tabulex_core::value {
 
-Value Value::text(std::string_view s) {
-  return Value(Repr(std::in_place_index<2>, std::make_shared<const std::string>(s)));
-}
+Value Value::text(std::string_view s) { return text(std::make_shared<const std::string>(s)); }
 
 Value Value::text(std::string&& s) {
-  return Value(Repr(std::in_place_index<2>, std::make_shared<const std::string>(std::move(s))));
+  return text(std::make_shared<const std::string>(std::move(s)));
 }
 
-Value Value::array(Array&& a) {
-  return Value(Repr(std::in_place_index<5>, std::make_shared<const Array>(std::move(a))));
+Value Value::text(std::shared_ptr<const std::string> s) {
+  if (!s) s = std::make_shared<const std::string>();
+  Value v;
+  v.kind_ = Kind::Text;
+  std::construct_at(&v.text_, std::move(s));
+  return v;
 }
+
+Value Value::array(Array&& a) { return array(std::make_shared<const Array>(std::move(a))); }
 
 Value Value::array(std::shared_ptr<const Array> a) {
-  return Value(Repr(std::in_place_index<5>, std::move(a)));
+  // An array value always holds an array: a missing one stands for #VALUE!.
+  if (!a) a = std::make_shared<const Array>(Array::scalar(Value::error(CellError::Value)));
+  Value v;
+  v.kind_ = Kind::Array;
+  std::construct_at(&v.array_, std::move(a));
+  return v;
+}
+
+const std::shared_ptr<const std::string>& Value::shared_text() const {
+  static const auto EMPTY = std::make_shared<const std::string>();
+  return kind_ == Kind::Text ? text_ : EMPTY;
+}
+
+const std::shared_ptr<const Array>& Value::shared_array() const {
+  static const auto NOT_ARRAY =
+      std::make_shared<const Array>(Array::scalar(Value::error(CellError::Value)));
+  return kind_ == Kind::Array ? array_ : NOT_ARRAY;
+}
+
+void Value::reset() noexcept {
+  if (kind_ == Kind::Text) std::destroy_at(&text_);
+  if (kind_ == Kind::Array) std::destroy_at(&array_);
+  kind_ = Kind::Empty;
+}
+
+void Value::copy_from(const Value& o) noexcept {
+  switch (o.kind_) {
+    case Kind::Empty:
+      break;
+    case Kind::Number:
+      number_ = o.number_;
+      break;
+    case Kind::Text:
+      std::construct_at(&text_, o.text_);
+      break;
+    case Kind::Bool:
+      bool_ = o.bool_;
+      break;
+    case Kind::Error:
+      error_ = o.error_;
+      break;
+    case Kind::Array:
+      std::construct_at(&array_, o.array_);
+      break;
+  }
+  kind_ = o.kind_;
+}
+
+void Value::move_from(Value&& o) noexcept {
+  switch (o.kind_) {
+    case Kind::Text:
+      std::construct_at(&text_, std::move(o.text_));
+      break;
+    case Kind::Array:
+      std::construct_at(&array_, std::move(o.array_));
+      break;
+    default:
+      copy_from(o);
+      break;
+  }
+  kind_ = o.kind_;
+  o.reset();
 }
 
 // Nested arrays are bounded by their JSON reader's depth limit, so the walk

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "tabulex/core/cell_error.hpp"
 #include "tabulex/core/date.hpp"
@@ -21,36 +20,73 @@ class Array;
 
 class Value {
  public:
-  // Declaration order matters: it is the variant index and the JSON tag order.
+  // Declaration order matters: it is the JSON tag order and the variant numbering.
   enum class Kind : uint8_t { Empty, Number, Text, Bool, Error, Array };
 
-  Value() = default;  // Empty
+  Value() noexcept {}  // Empty
+  Value(const Value& other) noexcept { copy_from(other); }
+  Value(Value&& other) noexcept { move_from(std::move(other)); }
+  Value& operator=(const Value& other) noexcept {
+    if (this != &other) {
+      Value copy(other);
+      reset();
+      move_from(std::move(copy));
+    }
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      reset();
+      move_from(std::move(other));
+    }
+    return *this;
+  }
+  ~Value() { reset(); }
+
   static Value empty() { return Value(); }
-  static Value number(double x) { return Value(Repr(std::in_place_index<1>, x)); }
+  static Value number(double x) noexcept {
+    Value v;
+    v.kind_ = Kind::Number;
+    v.number_ = x;
+    return v;
+  }
   static Value text(std::string_view s);
   static Value text(std::string&& s);
   static Value text(const char* s) { return text(std::string_view(s)); }
-  static Value boolean(bool b) { return Value(Repr(std::in_place_index<3>, b)); }
-  static Value error(CellError e) { return Value(Repr(std::in_place_index<4>, e)); }
+  static Value text(std::shared_ptr<const std::string> s);
+  static Value boolean(bool b) noexcept {
+    Value v;
+    v.kind_ = Kind::Bool;
+    v.bool_ = b;
+    return v;
+  }
+  static Value error(CellError e) noexcept {
+    Value v;
+    v.kind_ = Kind::Error;
+    v.error_ = e;
+    return v;
+  }
   static Value array(Array&& a);
   static Value array(std::shared_ptr<const Array> a);
 
-  Kind kind() const { return static_cast<Kind>(repr_.index()); }
-  bool is_empty() const { return kind() == Kind::Empty; }
-  bool is_number() const { return kind() == Kind::Number; }
-  bool is_text() const { return kind() == Kind::Text; }
-  bool is_bool() const { return kind() == Kind::Bool; }
-  bool is_error() const { return kind() == Kind::Error; }
-  bool is_array() const { return kind() == Kind::Array; }
+  Kind kind() const { return kind_; }
+  bool is_empty() const { return kind_ == Kind::Empty; }
+  bool is_number() const { return kind_ == Kind::Number; }
+  bool is_text() const { return kind_ == Kind::Text; }
+  bool is_bool() const { return kind_ == Kind::Bool; }
+  bool is_error() const { return kind_ == Kind::Error; }
+  bool is_array() const { return kind_ == Kind::Array; }
 
-  // Accessors: the value must hold that variant (checked by std::get).
-  double as_number() const { return std::get<1>(repr_); }
-  std::string_view as_text() const { return *std::get<2>(repr_); }
-  const std::shared_ptr<const std::string>& shared_text() const { return std::get<2>(repr_); }
-  bool as_bool() const { return std::get<3>(repr_); }
-  CellError as_error() const { return std::get<4>(repr_); }
-  const Array& as_array() const { return *std::get<5>(repr_); }
-  const std::shared_ptr<const Array>& shared_array() const { return std::get<5>(repr_); }
+  // Accessors of the content: the value must hold that variant. Asked of
+  // another variant they give 0, "", FALSE or #VALUE! rather than undefined
+  // behaviour; `as_array` and `shared_array` need an array.
+  double as_number() const { return kind_ == Kind::Number ? number_ : 0.0; }
+  std::string_view as_text() const { return kind_ == Kind::Text ? std::string_view(*text_) : ""; }
+  const std::shared_ptr<const std::string>& shared_text() const;
+  bool as_bool() const { return kind_ == Kind::Bool && bool_; }
+  CellError as_error() const { return kind_ == Kind::Error ? error_ : CellError::Value; }
+  const Array& as_array() const { return *shared_array(); }
+  const std::shared_ptr<const Array>& shared_array() const;
 
   // A copy; for an array, its top-left element (recursively for nested arrays).
   Value scalar() const;
@@ -65,10 +101,18 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  using Repr = std::variant<std::monostate, double, std::shared_ptr<const std::string>, bool,
-                            CellError, std::shared_ptr<const Array>>;
-  explicit Value(Repr r) : repr_(std::move(r)) {}
-  Repr repr_;
+  void reset() noexcept;
+  void copy_from(const Value& other) noexcept;
+  void move_from(Value&& other) noexcept;
+
+  Kind kind_ = Kind::Empty;
+  union {
+    double number_;
+    bool bool_;
+    CellError error_;
+    std::shared_ptr<const std::string> text_;
+    std::shared_ptr<const Array> array_;
+  };
 };
 
 // The variant name ("Empty", "Number", ...): the JSON tag and diagnostic name.
