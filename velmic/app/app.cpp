@@ -1,0 +1,352 @@
+// The shell's operations. Each reports its outcome on the status line; a
+// failure leaves the document and its path as they were.
+#include "velmic/app/app.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "velmic/app/title.hpp"
+#include "velmic/app/undo_list.hpp"
+#include "velmic/app/zoom.hpp"
+#include "velmic/i18n/pick.hpp"
+#include "velmic/i18n/tr.hpp"
+#include "velmic/settings/recent.hpp"
+
+namespace Velmic {
+
+namespace {
+
+std::function<void(std::string_view)>& open_handler() {
+  static std::function<void(std::string_view)> handler;
+  return handler;
+}
+
+std::string lower_extension(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+constexpr std::string_view PRINT_SCRIPT = "<script>window.onload=()=>window.print()</script>";
+
+}  // namespace
+
+void open_file(std::string_view target) {
+  if (open_handler()) open_handler()(target);
+}
+
+void set_open_file_handler(std::function<void(std::string_view)> handler) {
+  open_handler() = std::move(handler);
+}
+
+std::vector<FileFilter> open_filters() {
+  return {
+      {i18n::tr("Documenti e cartelle"), {"json", "docx", "docm", "doc", "xlsx", "xlsm", "xls", "ods", "csv"}},
+      {i18n::tr("Documento Velmic"), {"json"}},
+      {"Word", {"docx", "docm", "doc"}},
+      {"Excel", {"xlsx", "xlsm", "xls"}},
+  };
+}
+
+std::optional<FileFilter> export_filter(std::string_view kind) {
+  if (kind == "docx" || kind == "docx-page") return FileFilter{i18n::tr("Documento di Word"), {"docx"}};
+  if (kind == "xlsx") return FileFilter{i18n::tr("Cartella di Excel"), {"xlsx"}};
+  if (kind == "html") return FileFilter{i18n::tr("Pagina web (si apre con Word)"), {"html"}};
+  if (kind == "pdf") return FileFilter{i18n::tr("PDF (solo i fogli)"), {"pdf"}};
+  return std::nullopt;
+}
+
+App::App(std::unique_ptr<DocumentPort> document, settings::Settings s)
+    : doc(std::move(document)), settings(std::move(s)) {
+  lang = settings.formula_lang;
+  i18n::ENGLISH = lang == formula_it::Lang::En;
+  doc->reset_empty();
+  text::ZOOM = zoom;
+}
+
+void App::push_undo(Snapshot snapshot) {
+  push_capped(undo, redo, std::move(snapshot));
+  modified = true;
+}
+
+void App::checkpoint() {
+  push_undo(doc->snapshot());
+  typing_run.reset();
+}
+
+// The cell editor belongs to the page canvas; until it exists there is no
+// cell edit to store, and committing only ends the edit.
+void App::commit() {
+  if (!editing) return;
+  editing = false;
+}
+
+void App::cancel() { editing = false; }
+
+void App::undo_change() {
+  commit();
+  if (undo.empty()) {
+    status = i18n::tr("Nessuna modifica da annullare.");
+    return;
+  }
+  redo.push_back(doc->snapshot());
+  doc->restore(undo.back());
+  undo.pop_back();
+  modified = true;
+  after_restore();
+}
+
+void App::redo_change() {
+  commit();
+  if (redo.empty()) {
+    status = i18n::tr("Nessuna modifica da ripetere.");
+    return;
+  }
+  undo.push_back(doc->snapshot());
+  doc->restore(redo.back());
+  redo.pop_back();
+  modified = true;
+  after_restore();
+}
+
+void App::after_restore() {
+  editing = false;
+  typing_run.reset();
+  const size_t pages = doc->page_names().size();
+  if (doc->active_page() >= pages && pages > 0) doc->switch_page(pages - 1);
+  cur_block = 0;
+  edit_buf.clear();
+}
+
+void App::set_lang(formula_it::Lang next) {
+  if (next == lang) return;
+  commit();
+  lang = next;
+  i18n::ENGLISH = lang == formula_it::Lang::En;
+  settings.formula_lang = lang;
+  settings.save();
+  edit_buf.clear();
+  editing = false;
+  status = i18n::tr(lang == formula_it::Lang::En ? "Interfaccia e formule in inglese."
+                                                 : "Interfaccia e formule in italiano.");
+}
+
+void App::set_zoom(float next) {
+  zoom = std::clamp(next, ZOOM_MIN, ZOOM_MAX);
+  text::ZOOM = zoom;
+}
+
+void App::request(PendingAction action) {
+  if (modified) {
+    pending = action;
+    return;
+  }
+  do_pending(action);
+}
+
+void App::do_pending(PendingAction action) {
+  switch (action.kind) {
+    case PendingAction::Kind::New:
+      doc->reset_empty();
+      reset_view();
+      path.reset();
+      status = i18n::tr("Nuovo documento.");
+      break;
+    case PendingAction::Kind::Sample:
+      if (auto built = doc->build_sample(static_cast<int>(action.arg)); !built) {
+        status = built.error();
+        break;
+      }
+      reset_view();
+      path.reset();
+      break;
+    case PendingAction::Kind::Open:
+      file_request = FileRequest{FileRequest::Purpose::Open, open_filters(), "", "", std::nullopt};
+      break;
+    case PendingAction::Kind::Recent:
+      if (action.arg < settings.recent.size()) open_path(settings.recent[action.arg]);
+      break;
+    case PendingAction::Kind::Quit:
+      quit = true;
+      break;
+  }
+}
+
+void App::answer_prompt(PromptAnswer answer) {
+  const std::optional<PendingAction> action = pending;
+  pending.reset();
+  if (!action) return;
+  switch (answer) {
+    case PromptAnswer::Save:
+      save();
+      // A save that first asks for a file runs the action once it is written.
+      if (file_request && file_request->purpose == FileRequest::Purpose::SaveAs) {
+        file_request->then = action;
+      } else if (!modified) {
+        do_pending(*action);
+      }
+      break;
+    case PromptAnswer::DontSave:
+      do_pending(*action);
+      break;
+    case PromptAnswer::Cancel:
+      break;
+  }
+}
+
+bool App::request_close() {
+  if (quit || !modified) return true;
+  pending = PendingAction::quit();
+  return false;
+}
+
+void App::reset_view() {
+  undo.clear();
+  redo.clear();
+  modified = false;
+  edit_buf.clear();
+  editing = false;
+  typing_run.reset();
+  cur_block = 0;
+  find_open = false;
+}
+
+void App::open_path(const std::filesystem::path& file) {
+  auto opened = doc->open(file);
+  if (!opened) {
+    status = i18n::pick("Impossibile aprire {}: {}", "Cannot open {}: {}", file.string(), opened.error());
+    return;
+  }
+  reset_view();
+  // Only the native file becomes the save target, so Save never writes the
+  // native format over a word-processing file or a workbook.
+  if (lower_extension(file) == ".json") {
+    path = file;
+  } else {
+    path.reset();
+  }
+  add_recent(file);
+  status = i18n::pick("Aperto {}", "Opened {}", file.string());
+}
+
+void App::save() {
+  commit();
+  doc->sync_word_blocks();
+  if (!path) {
+    save_as();
+    return;
+  }
+  write_to(*path, std::nullopt);
+}
+
+void App::save_as() {
+  commit();
+  file_request = FileRequest{FileRequest::Purpose::SaveAs,
+                             {{i18n::tr("Documento Velmic"), {"json"}}},
+                             "documento.quorv.json",
+                             "",
+                             std::nullopt};
+}
+
+void App::write_to(const std::filesystem::path& file, std::optional<PendingAction> then) {
+  doc->sync_word_blocks();
+  auto saved = doc->save(file);
+  if (!saved) {
+    status = i18n::pick("Salvataggio non riuscito: {}", "Save failed: {}", saved.error());
+    return;
+  }
+  path = file;
+  modified = false;
+  add_recent(file);
+  status = i18n::pick("Salvato in {}", "Saved to {}", file.string());
+  if (then) do_pending(*then);
+}
+
+std::string App::export_name(std::string_view extension) const {
+  std::string stem = "documento";
+  if (path) {
+    stem = path->filename().string();
+    // "report.quorv.json" proposes "report.docx".
+    for (std::string_view suffix : {".quorv.json", ".json"}) {
+      if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
+        stem.resize(stem.size() - suffix.size());
+        break;
+      }
+    }
+  }
+  return fmt::format("{}.{}", stem, extension);
+}
+
+void App::export_as(std::string_view kind) {
+  commit();
+  doc->sync_word_blocks();
+  const std::optional<FileFilter> filter = export_filter(kind);
+  if (!filter) return;
+  file_request = FileRequest{FileRequest::Purpose::Export, {*filter}, export_name(filter->extensions.front()),
+                             std::string(kind), std::nullopt};
+}
+
+void App::write_export(std::string_view kind, const std::filesystem::path& file) {
+  auto written = doc->export_to(kind, file);
+  if (!written) {
+    status = i18n::pick("Esportazione non riuscita: {}", "Export failed: {}", written.error());
+    return;
+  }
+  status = i18n::pick("Esportato in {}", "Exported to {}", file.string());
+}
+
+void App::print() {
+  commit();
+  doc->sync_word_blocks();
+  auto page = doc->html();
+  if (!page) {
+    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", page.error());
+    return;
+  }
+  std::string html = std::move(*page);
+  const size_t body = html.rfind("</body>");
+  html.insert(body == std::string::npos ? html.size() : body, PRINT_SCRIPT);
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::temp_directory_path(ec) / "velmic-stampa.html";
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << html;
+  out.close();
+  if (ec || !out) {
+    const std::string reason = ec ? ec.message() : std::string(std::strerror(errno));
+    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", reason);
+    return;
+  }
+  open_file(file.string());
+  status = i18n::tr("Documento aperto nel browser per la stampa.");
+}
+
+void App::add_recent(const std::filesystem::path& file) {
+  settings::add_recent(settings.recent, file.string());
+  settings.save();
+}
+
+void App::file_chosen(const std::optional<std::filesystem::path>& file) {
+  std::optional<FileRequest> request = std::move(file_request);
+  file_request.reset();
+  if (!request || !file) return;
+  switch (request->purpose) {
+    case FileRequest::Purpose::Open:
+      open_path(*file);
+      break;
+    case FileRequest::Purpose::SaveAs:
+      write_to(*file, request->then);
+      break;
+    case FileRequest::Purpose::Export:
+      write_export(request->export_kind, *file);
+      break;
+  }
+}
+
+std::string App::title() const { return window_title(modified, path); }
+
+}  // namespace Velmic

@@ -1,0 +1,110 @@
+// The application state owned by the window, and the shell's operations on
+// it: undo, language, pending actions behind the save prompt, open, save,
+// export, print and recent files. Everything here runs on the user-interface
+// thread; drawing (`draw`) lives with the window code, so the logic is
+// testable without a window.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "velmic/app/document_port.hpp"
+#include "velmic/app/file_request.hpp"
+#include "velmic/app/pending_action.hpp"
+#include "velmic/formula_it/lang.hpp"
+#include "velmic/settings/settings.hpp"
+
+namespace Velmic {
+
+
+// Consecutive typing in one paragraph merges into one undo step while set.
+struct TypingRun {
+  uint64_t paragraph = 0;
+  double at = 0;
+};
+
+class App {
+ public:
+  App(std::unique_ptr<DocumentPort> document, settings::Settings settings);
+
+  // The compound document, through its seam.
+  std::unique_ptr<DocumentPort> doc;
+  settings::Settings settings;
+  // The native file the document was opened from or saved to.
+  std::optional<std::filesystem::path> path;
+  std::string status;
+  std::deque<Snapshot> undo;
+  std::deque<Snapshot> redo;
+  bool modified = false;
+  std::optional<TypingRun> typing_run;
+  formula_it::Lang lang = formula_it::Lang::It;
+  uint8_t tab = 1;
+  std::string edit_buf;
+  bool editing = false;
+  float zoom = 1.0f;
+  bool show_about = false;
+  bool show_keys = false;
+  bool find_open = false;
+  bool find_replace = false;
+  bool show_marks = false;
+  size_t cur_block = 0;
+  std::optional<PendingAction> pending;
+  std::optional<FileRequest> file_request;
+  // Set by the `Quit` action: the window closes after this frame.
+  bool quit = false;
+
+  void push_undo(Snapshot snapshot);
+  void checkpoint();
+  void commit();
+  void cancel();
+  // Undo and redo restore whole snapshots, never the spreadsheet's own undo.
+  void undo_change();
+  void redo_change();
+  void after_restore();
+
+  void set_lang(formula_it::Lang lang);
+  void set_zoom(float zoom);
+
+  // Runs `action` now, or keeps it behind the save prompt while modified.
+  void request(PendingAction action);
+  void do_pending(PendingAction action);
+  void answer_prompt(PromptAnswer answer);
+  // The window's close button: true when the window may close now.
+  bool request_close();
+
+  void reset_view();
+  void open_path(const std::filesystem::path& file);
+  void save();
+  void save_as();
+  void export_as(std::string_view kind);
+  void print();
+  void add_recent(const std::filesystem::path& file);
+  // The dialog's answer to `file_request`; nothing when it was cancelled.
+  void file_chosen(const std::optional<std::filesystem::path>& file);
+
+  std::string title() const;
+  // Background jobs running: the window then repaints every 200 ms.
+  bool busy() const { return jobs_running > 0; }
+  int jobs_running = 0;
+
+ private:
+  void write_to(const std::filesystem::path& file, std::optional<PendingAction> then);
+  void write_export(std::string_view kind, const std::filesystem::path& file);
+  std::string export_name(std::string_view extension) const;
+};
+
+// Opens a file or an address with the system's default handler, which the
+// window installs; without one nothing opens.
+void open_file(std::string_view target);
+void set_open_file_handler(std::function<void(std::string_view)> handler);
+
+// The file filters of the open dialog and of each export kind.
+std::vector<FileFilter> open_filters();
+std::optional<FileFilter> export_filter(std::string_view kind);
+
+}  // namespace Velmic
