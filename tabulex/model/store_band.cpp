@@ -4,6 +4,7 @@
 #include "tabulex/model/store_band.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace tabulex_model::store {
 
