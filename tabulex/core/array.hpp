@@ -14,6 +14,8 @@ namespace tabulex_core::value {
 
 class Array {
  public:
+  // A 1 x 1 array holding Empty, so that even a default array keeps the invariant.
+  Array() : rows_(1), cols_(1), data_(1) {}
   // Nothing unless the shape matches the values.
   static std::optional<Array> make(uint64_t rows, uint64_t cols, std::vector<Value> data);
   // 1 x n; no values give a 1 x 1 array holding #CALC!.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "support/utf8.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/core/text.hpp"
 
@@ -37,7 +38,7 @@ class LowerChars {
       ++pos_;
       return static_cast<char32_t>(text::ascii_lower(static_cast<char>(b)));
     }
-    const char32_t c = text::next_char(s_, pos_);
+    const char32_t c = support::utf8::decode(s_, pos_);
     if (c == 0x0130) {  // LATIN CAPITAL LETTER I WITH DOT ABOVE lower-cases to i + U+0307
       pending_ = 0x0307;
       return U'i';

@@ -3,50 +3,15 @@
 // the end steps back over continuation bytes before decoding.
 #include "tabulex/core/text.hpp"
 
-namespace tabulex_core::text {
+#include "support/utf8.hpp"
 
-char32_t next_char(std::string_view s, size_t& pos) {
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
-  }
-  int len = 0;
-  char32_t c = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    c = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    c = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    c = b0 & 0x07;
-  } else {
-    ++pos;
-    return 0xFFFD;
-  }
-  if (pos + len > s.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (int i = 1; i < len; ++i) {
-    const auto b = static_cast<unsigned char>(s[pos + i]);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (b & 0x3F);
-  }
-  pos += len;
-  return c;
-}
+namespace tabulex_core::text {
 
 std::string_view trim_start(std::string_view s) {
   size_t pos = 0;
   while (pos < s.size()) {
     size_t next = pos;
-    if (!is_white_space(next_char(s, next))) break;
+    if (!is_white_space(support::utf8::decode(s, next))) break;
     pos = next;
   }
   return s.substr(pos);
@@ -60,7 +25,7 @@ std::string_view trim_end(std::string_view s) {
       --start;
     }
     size_t pos = start;
-    const char32_t c = next_char(s, pos);
+    const char32_t c = support::utf8::decode(s, pos);
     if (pos != end || !is_white_space(c)) break;
     end = start;
   }

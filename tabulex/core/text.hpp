@@ -1,15 +1,12 @@
-// Small UTF-8 helpers shared by the core modules: decoding one character,
-// Unicode White_Space trimming and ASCII case tests. Nothing here allocates;
-// malformed UTF-8 decodes byte by byte as U+FFFD so walks always advance.
+// Text helpers shared by the core modules: Unicode White_Space trimming and
+// ASCII case tests. Nothing here allocates. Characters are decoded with
+// support::utf8, which turns malformed bytes into U+FFFD one at a time.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 namespace tabulex_core::text {
-
-// Decodes the character starting at `pos` and advances `pos` past it (at least one byte).
-char32_t next_char(std::string_view s, size_t& pos);
 
 // The Unicode White_Space property.
 constexpr bool is_white_space(char32_t c) {
