@@ -7,6 +7,8 @@
 
 namespace tabulex_core::text {
 
+char32_t next_char(std::string_view s, size_t& pos) { return support::utf8::decode(s, pos); }
+
 std::string_view trim_start(std::string_view s) {
   size_t pos = 0;
   while (pos < s.size()) {

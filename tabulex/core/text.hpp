@@ -8,6 +8,9 @@
 
 namespace tabulex_core::text {
 
+// Decodes the character at `pos` and advances past it (at least one byte).
+char32_t next_char(std::string_view s, size_t& pos);
+
 // The Unicode White_Space property.
 constexpr bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
