@@ -1,0 +1,193 @@
+// Fifteen-digit decimal forms, fixed splits and the General format. The
+// sixteenth digit decides the first rounding; only a sixteenth digit of
+// exactly 5 needs the longer expansions that tell a true tie from a near one.
+#include "tabulex/numfmt/decimal.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace tabulex_numfmt::decimal {
+namespace {
+
+// Enough for 800 significant digits, the point, "e", a sign and the exponent.
+constexpr std::size_t BUF = 832;
+
+// Writes the n significant digits of |x| (n ≥ 1) as characters into `out` and
+// returns the exponent of the first one. x must be finite.
+std::int32_t sci_digits(double x, std::size_t n, char* out) {
+  char buf[BUF];
+  const auto res =
+      std::to_chars(buf, buf + BUF, std::fabs(x), std::chars_format::scientific, int(n - 1));
+  const char* end = res.ptr;
+  const char* p = buf;
+  std::size_t k = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9' && k < n) out[k++] = *p;
+  }
+  for (; k < n; ++k) out[k] = '0';
+  std::int32_t exp = 0;
+  if (p != end) {
+    ++p;
+    if (p != end && *p == '+') ++p;
+    if (std::from_chars(p, end, exp).ec != std::errc()) exp = 0;
+  }
+  return exp;
+}
+
+bool all_zero(const char* p, std::size_t n) {
+  return std::all_of(p, p + n, [](char c) { return c == '0'; });
+}
+
+// True when the first 15 digits of this expansion end a tie: the sixteenth is
+// 5 and every later one is 0.
+bool looks_like_tie(double x, std::size_t n) {
+  char d[800];
+  sci_digits(x, n, d);
+  return d[15] == '5' && all_zero(d + 16, n - 16);
+}
+
+void strip_trailing_zeros(std::string& s) {
+  while (!s.empty() && s.back() == '0') s.pop_back();
+}
+
+std::string exponent_text(std::int32_t e) {
+  std::string s = e < 0 ? "-" : "+";
+  const std::string mag = std::to_string(std::abs(std::int64_t(e)));
+  if (mag.size() < 2) s += '0';
+  return s + mag;
+}
+
+std::optional<std::string> plain_form(const Digits& dg, bool negative, std::size_t width,
+                                      std::size_t lead) {
+  std::size_t d = width - lead >= 2 ? width - lead - 2 : 0;
+  for (;;) {
+    FixedParts parts = fixed_from_digits(dg, dg.exp, d);
+    strip_trailing_zeros(parts.frac);
+    if (parts.integer.empty() && parts.frac.empty()) return std::nullopt;
+    std::string text = negative ? "-" : "";
+    text += parts.integer.empty() ? "0" : parts.integer;
+    if (!parts.frac.empty()) text += "." + parts.frac;
+    if (text.size() <= width) return text;
+    if (d == 0) return std::nullopt;
+    --d;
+  }
+}
+
+std::optional<std::string> exponent_form(const Digits& dg, bool negative, std::size_t width) {
+  for (std::size_t d = std::min<std::size_t>(width, 14) + 1; d-- > 0;) {
+    FixedParts mant = fixed_from_digits(dg, 0, d);
+    std::int32_t shown = dg.exp;
+    if (mant.integer.size() == 2) {
+      mant = fixed_from_digits(dg, -1, d);
+      shown = dg.exp + 1;
+    }
+    strip_trailing_zeros(mant.frac);
+    std::string text = negative ? "-" : "";
+    text += mant.integer;
+    if (!mant.frac.empty()) text += "." + mant.frac;
+    text += "E" + exponent_text(shown);
+    if (text.size() <= width) return text;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SigDigits significant_digits(double x, std::size_t n) {
+  SigDigits out;
+  if (n == 0 || !std::isfinite(x)) return out;
+  std::string buf(n, '0');
+  out.exp = sci_digits(x, std::min<std::size_t>(n, 800), buf.data());
+  out.digits.reserve(n);
+  for (char c : buf) out.digits.push_back(std::uint8_t(c - '0'));
+  return out;
+}
+
+Digits decimal_digits(double x) {
+  Digits r;
+  if (!(x > 0) || !std::isfinite(x)) return r;
+  char s[16];
+  const std::int32_t exp = sci_digits(x, 16, s);
+  for (std::size_t i = 0; i < 15; ++i) r.digits[i] = std::uint8_t(s[i] - '0');
+  r.exp = exp;
+  if (s[15] < '5') return r;
+  if (s[15] == '5') {
+    // A sixteenth digit of 5 may be a rounded-up 4999… or a rounded-down
+    // 5000…1; only an exact tie keeps the digits (it goes toward zero).
+    if (looks_like_tie(x, 30) && looks_like_tie(x, 800)) return r;
+    char t[15];
+    r.exp = sci_digits(x, 15, t);
+    for (std::size_t i = 0; i < 15; ++i) r.digits[i] = std::uint8_t(t[i] - '0');
+    return r;
+  }
+  std::size_t i = 15;
+  while (i > 0 && r.digits[i - 1] == 9) r.digits[--i] = 0;
+  if (i == 0) {
+    r.digits[0] = 1;
+    r.exp += 1;
+  } else {
+    r.digits[i - 1] += 1;
+  }
+  return r;
+}
+
+FixedParts fixed_from_digits(const Digits& dg, std::int32_t exp, std::size_t decimals) {
+  const std::int64_t t = std::int64_t(exp) + std::int64_t(decimals);
+  std::string kept;
+  if (t < 0) {
+    if (t == -1 && dg.digits[0] >= 5) kept = "1";
+  } else if (t <= 13) {
+    kept.resize(std::size_t(t) + 1);
+    for (std::size_t i = 0; i <= std::size_t(t); ++i) kept[i] = char('0' + dg.digits[i]);
+    if (dg.digits[std::size_t(t) + 1] >= 5) {
+      std::size_t i = kept.size();
+      while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+      if (i == 0) {
+        kept.insert(kept.begin(), '1');
+      } else {
+        kept[i - 1] += 1;
+      }
+    }
+  } else {
+    kept.reserve(std::size_t(t) + 1);
+    for (std::uint8_t d : dg.digits) kept.push_back(char('0' + d));
+    kept.append(std::size_t(t - 14), '0');
+  }
+  const std::size_t first = std::min(kept.find_first_not_of('0'), kept.size());
+  const std::size_t k = kept.size() - first;
+  FixedParts out;
+  if (k <= decimals) {
+    out.frac.assign(decimals - k, '0');
+    out.frac.append(kept, first, k);
+  } else {
+    out.integer.assign(kept, first, k - decimals);
+    out.frac.assign(kept, kept.size() - decimals, decimals);
+  }
+  return out;
+}
+
+FixedParts fixed(double x, std::size_t decimals) {
+  if (x > 0 && std::isfinite(x)) {
+    const Digits dg = decimal_digits(x);
+    return fixed_from_digits(dg, dg.exp, decimals);
+  }
+  FixedParts out;
+  out.frac.assign(decimals, '0');
+  return out;
+}
+
+std::optional<std::string> format_general_fit(double x, std::size_t width) {
+  if (!std::isfinite(x)) return std::nullopt;
+  if (x == 0) return width >= 1 ? std::optional<std::string>("0") : std::nullopt;
+  const bool negative = x < 0;
+  const Digits dg = decimal_digits(std::fabs(x));
+  const std::size_t lead = std::size_t(std::max(dg.exp, 0)) + (negative ? 1 : 0);
+  if (dg.exp >= -4 && lead < width) {
+    if (auto text = plain_form(dg, negative, width, lead)) return text;
+  }
+  return exponent_form(dg, negative, width);
+}
+
+}  // namespace tabulex_numfmt::decimal
