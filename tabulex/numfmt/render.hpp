@@ -25,12 +25,22 @@ struct Out {
 
 // One entry per token: what Digit, Point, Exp, Slash and Denom tokens show,
 // text put before a token, and (fractions only) replacements of literals.
+// Renderers borrow the calling thread's Work so that its strings and lists
+// keep their capacity from one value to the next.
 struct Work {
   std::vector<std::string> pieces;
   std::vector<std::string> prefixes;  // one spare entry past the last token
   std::vector<std::optional<std::string>> overrides;
-  explicit Work(std::size_t n) : pieces(n), prefixes(n + 1) {}
+  // Placeholder positions of the regions of the section being rendered.
+  std::vector<std::size_t> int_pos, frac_pos, exp_pos, num_pos, den_pos;
+
+  // Empties every entry for a section of n tokens.
+  void reset(std::size_t n);
 };
+
+// The calling thread's Work, reset for n tokens. Not re-entrant: one
+// rendering at a time per thread, which the renderers guarantee.
+Work& thread_work(std::size_t n);
 
 using Toks = std::vector<parse::Tok>;
 
@@ -39,6 +49,8 @@ Out render_number(const parse::Section& section, double magnitude);
 
 // Positions of the Digit tokens in [start, end).
 std::vector<std::size_t> digit_indices(const Toks& toks, std::size_t start, std::size_t end);
+void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end,
+                        std::vector<std::size_t>& out);
 
 // Spreads a digit text over placeholders, right to left; the leftmost takes
 // every digit left over.

@@ -140,17 +140,20 @@ Out render_fraction(const parse::Section& sec, double x) {
   std::size_t bar = 0;
   while (bar < n && toks[bar].kind != K::Slash) ++bar;
 
+  Work& w = thread_work(n);
+  w.overrides.resize(n);
   // Numerator: the run of placeholders ending at the nearest one left of the bar.
-  std::vector<std::size_t> num_pos;
+  auto& num_pos = w.num_pos;
   std::size_t num_end = bar;
   while (num_end > 0 && toks[num_end - 1].kind != K::Digit) --num_end;
   std::size_t num_start = num_end;
   while (num_start > 0 && toks[num_start - 1].kind == K::Digit) --num_start;
   for (std::size_t i = num_start; i < num_end; ++i) num_pos.push_back(i);
-  const auto int_pos = digit_indices(toks, 0, num_start);
+  auto& int_pos = w.int_pos;
+  digit_indices_into(toks, 0, num_start, int_pos);
 
   std::optional<U64> fixed_den;
-  std::vector<std::size_t> den_pos;
+  auto& den_pos = w.den_pos;
   std::size_t region_end;
   if (bar + 1 < n && toks[bar + 1].kind == K::Denom) {
     fixed_den = read_fixed_denominator(toks[bar + 1].text);
@@ -184,8 +187,6 @@ Out render_fraction(const parse::Section& sec, double x) {
   }
   const std::string int_text = whole >= 1 ? decimal::fixed(whole, 0).integer : "";
 
-  Work w(n);
-  w.overrides.resize(n);
   if (!int_pos.empty()) {
     const bool zero_placeholder = std::any_of(int_pos.begin(), int_pos.end(),
                                               [&](std::size_t i) { return toks[i].is_digit('0'); });

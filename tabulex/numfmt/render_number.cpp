@@ -104,11 +104,32 @@ void Out::prepend(std::string_view s) {
   if (fill) fill->second += s.size();
 }
 
-std::vector<std::size_t> digit_indices(const Toks& toks, std::size_t start, std::size_t end) {
-  std::vector<std::size_t> out;
+void Work::reset(std::size_t n) {
+  pieces.resize(n);
+  prefixes.resize(n + 1);
+  for (std::string& p : pieces) p.clear();
+  for (std::string& p : prefixes) p.clear();
+  overrides.clear();
+  for (auto* v : {&int_pos, &frac_pos, &exp_pos, &num_pos, &den_pos}) v->clear();
+}
+
+Work& thread_work(std::size_t n) {
+  thread_local Work work;
+  work.reset(n);
+  return work;
+}
+
+void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end,
+                        std::vector<std::size_t>& out) {
+  out.clear();
   for (std::size_t i = start; i < end && i < toks.size(); ++i) {
     if (toks[i].kind == K::Digit) out.push_back(i);
   }
+}
+
+std::vector<std::size_t> digit_indices(const Toks& toks, std::size_t start, std::size_t end) {
+  std::vector<std::size_t> out;
+  digit_indices_into(toks, start, end, out);
   return out;
 }
 
@@ -116,14 +137,14 @@ void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::
               bool grouping, bool force_zero, std::vector<std::string>& pieces) {
   std::size_t remaining = digits.size();
   std::size_t placed = 0;  // characters placed so far, counted from the right
-  std::string rev;         // the current placeholder's text, right to left
-  const auto place = [&](char c, bool blank_question) {
-    if (grouping && placed > 0 && placed % 3 == 0) rev.push_back(blank_question ? ' ' : ',');
-    rev.push_back(c);
-    ++placed;
-  };
   for (std::size_t k = positions.size(); k-- > 0;) {
+    std::string& rev = pieces[positions[k]];  // written right to left, then turned
     rev.clear();
+    const auto place = [&](char c, bool blank_question) {
+      if (grouping && placed > 0 && placed % 3 == 0) rev.push_back(blank_question ? ' ' : ',');
+      rev.push_back(c);
+      ++placed;
+    };
     const char p = toks[positions[k]].placeholder;
     if (remaining > 0) {
       do {
@@ -134,7 +155,7 @@ void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::
     } else if (p == '?') {
       place(' ', true);
     }
-    pieces[positions[k]].assign(rev.rbegin(), rev.rend());
+    std::reverse(rev.begin(), rev.end());
   }
 }
 
@@ -179,18 +200,20 @@ Out render_number(const parse::Section& sec, double magnitude) {
   const auto point = first_of(toks, K::Point);
   const auto exp = first_of(toks, K::Exp);
   const std::size_t int_end = point ? *point : exp ? *exp : n;
-  const auto int_pos = digit_indices(toks, 0, int_end);
-  const auto frac_pos =
-      point ? digit_indices(toks, *point + 1, exp ? *exp : n) : std::vector<std::size_t>{};
+  Work& w = thread_work(n);
+  auto& int_pos = w.int_pos;
+  auto& frac_pos = w.frac_pos;
+  digit_indices_into(toks, 0, int_end, int_pos);
+  if (point) digit_indices_into(toks, *point + 1, exp ? *exp : n, frac_pos);
   const std::size_t f = frac_pos.size();
 
-  Work w(n);
   std::string int_text, frac_text;
   if (exp) {
     Mantissa m = scientific(x, std::max<std::size_t>(int_pos.size(), 1), f);
     int_text = std::move(m.integer);
     frac_text = std::move(m.frac);
-    place_exponent(toks, *exp, digit_indices(toks, *exp + 1, n), m.exp, w);
+    digit_indices_into(toks, *exp + 1, n, w.exp_pos);
+    place_exponent(toks, *exp, w.exp_pos, m.exp, w);
   } else if (x > 0) {
     decimal::FixedParts parts = decimal::fixed(x, f);
     int_text = std::move(parts.integer);
