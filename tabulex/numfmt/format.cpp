@@ -7,8 +7,8 @@
 
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/core/value.hpp"
+#include "tabulex/numfmt/chars.hpp"
 #include "tabulex/numfmt/render.hpp"
 
 namespace tabulex_numfmt {
@@ -57,12 +57,6 @@ Formatted format_scalar(const Value& value, const NumberFormat& format, bool dat
       break;
   }
   return plain("");
-}
-
-std::size_t char_count(std::string_view s) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++count) tabulex_core::text::next_char(s, i);
-  return count;
 }
 
 std::expected<std::string, CellError> text_of_number(double x, const NumberFormat& format,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tabulex/core/text.hpp"
+#include "tabulex/numfmt/chars.hpp"
 #include "tabulex/numfmt/parse_cache.hpp"
 
 namespace tabulex_numfmt {
@@ -14,12 +15,6 @@ using parse::DatePart;
 using parse::Section;
 using parse::SectionKind;
 using K = parse::Tok::Kind;
-
-std::size_t char_count(std::string_view s) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++count) tabulex_core::text::next_char(s, i);
-  return count;
-}
 
 bool is_general_code(std::string_view code) {
   const std::string_view t = tabulex_core::text::trim(code);

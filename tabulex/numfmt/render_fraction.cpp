@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "tabulex/core/text.hpp"
+#include "tabulex/numfmt/chars.hpp"
 #include "tabulex/numfmt/decimal.hpp"
 #include "tabulex/numfmt/render.hpp"
 
@@ -85,12 +86,6 @@ U64 read_fixed_denominator(std::string_view digits) {
 
 bool any_question(const Toks& toks, const std::vector<std::size_t>& pos) {
   return std::any_of(pos.begin(), pos.end(), [&](std::size_t i) { return toks[i].is_digit('?'); });
-}
-
-std::size_t char_count(std::string_view s) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++count) tabulex_core::text::next_char(s, i);
-  return count;
 }
 
 // Left-aligned denominator digits, padded with zeros to the 0 placeholders.

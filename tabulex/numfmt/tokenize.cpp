@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/utf8.hpp"
 #include "tabulex/core/parse.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/numfmt/parse.hpp"
@@ -35,7 +36,7 @@ bool is_currency_char(char32_t c) {
 
 bool has_currency(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
-    if (is_currency_char(tabulex_core::text::next_char(s, i))) return true;
+    if (is_currency_char(support::utf8::decode(s, i))) return true;
   }
   return false;
 }
@@ -152,7 +153,7 @@ Raw tokenize(std::string_view s) {
     } else if (c == '\\' || c == '_' || c == '*') {
       if (i + 1 >= n) break;
       std::size_t j = i + 1;
-      const char32_t next = tabulex_core::text::next_char(s, j);
+      const char32_t next = support::utf8::decode(s, j);
       if (c == '\\') {
         push_text(raw, s.substr(i + 1, j - i - 1));
       } else if (c == '_') {
@@ -213,7 +214,7 @@ Raw tokenize(std::string_view s) {
       }
     } else {
       std::size_t j = i;
-      tabulex_core::text::next_char(s, j);
+      support::utf8::decode(s, j);
       push_text(raw, s.substr(i, j - i));
       i = j;
     }
