@@ -1,0 +1,291 @@
+// Tree operations of the formula syntax tree. Every traversal keeps an explicit
+// stack, and destruction recurses only to a fixed depth before it switches to
+// an explicit stack, so a tree as deep as its formula is long is safe to copy,
+// compare, map, walk and destroy on any thread's stack.
+#include "tabulex/formula/ast.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace tabulex_formula::ast {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+// A node of the same kind and content whose children are empty placeholders of
+// the same shape; the copier fills them in from its own stack.
+Expr shallow_copy(const Expr& s) {
+  return std::visit(
+      Overloaded{
+          [](const Array& a) -> Expr {
+            Array out;
+            out.rows.reserve(a.rows.size());
+            for (const auto& row : a.rows) out.rows.emplace_back(row.size());
+            return out;
+          },
+          [](const Unary& u) -> Expr {
+            return Unary{u.op, u.operand ? std::make_unique<Expr>() : nullptr};
+          },
+          [](const Binary& b) -> Expr {
+            return Binary{b.op, b.left ? std::make_unique<Expr>() : nullptr,
+                          b.right ? std::make_unique<Expr>() : nullptr};
+          },
+          [](const Call& c) -> Expr { return Call{c.name, std::vector<Expr>(c.args.size())}; },
+          [](const Invoke& i) -> Expr {
+            return Invoke{i.callee ? std::make_unique<Expr>() : nullptr,
+                          std::vector<Expr>(i.args.size())};
+          },
+          [](const Paren& p) -> Expr { return Paren{p.inner ? std::make_unique<Expr>() : nullptr}; },
+          [](const auto& leaf) -> Expr { return leaf; },
+      },
+      s.node);
+}
+
+// Content of one node, children aside: what equality compares before it
+// descends.
+bool shallow_equal(const Expr& a, const Expr& b) {
+  if (a.kind() != b.kind()) return false;
+  return std::visit(
+      Overloaded{
+          [&](const Number& x) { return x.value == b.get<Number>()->value; },
+          [&](const Text& x) {
+            const auto& y = b.get<Text>()->value;
+            if (x.value == y) return true;
+            if (!x.value || !y) return false;
+            return *x.value == *y;
+          },
+          [&](const Bool& x) { return x.value == b.get<Bool>()->value; },
+          [&](const Error& x) { return x.value == b.get<Error>()->value; },
+          [&](const Array& x) {
+            const auto& y = b.get<Array>()->rows;
+            if (x.rows.size() != y.size()) return false;
+            for (size_t i = 0; i < y.size(); ++i)
+              if (x.rows[i].size() != y[i].size()) return false;
+            return true;
+          },
+          [&](const Ref& x) { return x.ref == b.get<Ref>()->ref; },
+          [&](const Name& x) { return x.name == b.get<Name>()->name; },
+          [&](const Struct& x) { return x.ref == b.get<Struct>()->ref; },
+          [&](const Unary& x) {
+            const auto* y = b.get<Unary>();
+            return x.op == y->op && !x.operand == !y->operand;
+          },
+          [&](const Binary& x) {
+            const auto* y = b.get<Binary>();
+            return x.op == y->op && !x.left == !y->left && !x.right == !y->right;
+          },
+          [&](const Call& x) {
+            const auto* y = b.get<Call>();
+            return x.name == y->name && x.args.size() == y->args.size();
+          },
+          [&](const Invoke& x) {
+            const auto* y = b.get<Invoke>();
+            return !x.callee == !y->callee && x.args.size() == y->args.size();
+          },
+          [](const Missing&) { return true; },
+          [&](const Paren& x) { return !x.inner == !b.get<Paren>()->inner; },
+      },
+      a.node);
+}
+
+template <class E>
+void children_of(E& e, std::vector<E*>& out) {
+  e.for_each_child([&](E& c) { out.push_back(&c); });
+}
+
+// Destruction recurses through unique_ptr and vector members; past this depth
+// the rest of the tree is taken apart with an explicit stack instead.
+constexpr int RECURSIVE_RELEASE_DEPTH = 128;
+thread_local int release_depth = 0;
+
+}  // namespace
+
+std::string_view binop_text(BinOp op) {
+  static constexpr std::string_view TEXT[] = {"+", "-", "*", "/",  "^",  "&",  "=", "<>",
+                                              "<", ">", "<=", ">=", ":", ",", " "};
+  return TEXT[static_cast<size_t>(op)];
+}
+
+std::string_view struct_item_text(StructItem item) {
+  static constexpr std::string_view TEXT[] = {"#All", "#Data", "#Headers", "#Totals", "#This Row"};
+  return TEXT[static_cast<size_t>(item)];
+}
+
+tabulex_core::addr::RangeRef Reference::range() const {
+  using tabulex_core::addr::CellRef;
+  using tabulex_core::addr::RangeRef;
+  return std::visit(
+      Overloaded{
+          [](const RefKind::Cell& c) { return RangeRef::cell(CellRef{c.anchor.row, c.anchor.col}); },
+          [](const RefKind::Range& r) {
+            return RangeRef(CellRef{r.first.row, r.first.col}, CellRef{r.second.row, r.second.col});
+          },
+          [](const RefKind::Rows& r) {
+            return RangeRef::rows(std::min(r.first, r.last), std::max(r.first, r.last));
+          },
+          [](const RefKind::Cols& c) {
+            return RangeRef::cols(std::min(c.first, c.last), std::max(c.first, c.last));
+          },
+      },
+      kind.v);
+}
+
+Expr Expr::text(std::string s) { return Text{std::make_shared<const std::string>(std::move(s))}; }
+
+Expr Expr::unary(UnOp op, Expr operand) {
+  return Unary{op, std::make_unique<Expr>(std::move(operand))};
+}
+
+Expr Expr::binary(BinOp op, Expr left, Expr right) {
+  return Binary{op, std::make_unique<Expr>(std::move(left)), std::make_unique<Expr>(std::move(right))};
+}
+
+Expr Expr::invoke(Expr callee, std::vector<Expr> args) {
+  return Invoke{std::make_unique<Expr>(std::move(callee)), std::move(args)};
+}
+
+Expr Expr::paren(Expr inner) { return Paren{std::make_unique<Expr>(std::move(inner))}; }
+
+bool Expr::has_children() const {
+  switch (kind()) {
+    case Kind::Array:
+      return !std::get<Array>(node).rows.empty();
+    case Kind::Unary:
+    case Kind::Binary:
+    case Kind::Invoke:
+    case Kind::Paren:
+      return true;
+    case Kind::Call:
+      return !std::get<Call>(node).args.empty();
+    default:
+      return false;
+  }
+}
+
+Expr::Expr(const Expr& other) : node(Missing{}) {
+  std::vector<std::pair<const Expr*, Expr*>> stack{{&other, this}};
+  std::vector<const Expr*> src_children;
+  std::vector<Expr*> dst_children;
+  while (!stack.empty()) {
+    auto [src, dst] = stack.back();
+    stack.pop_back();
+    *dst = shallow_copy(*src);
+    src_children.clear();
+    dst_children.clear();
+    children_of(*src, src_children);
+    children_of(*dst, dst_children);
+    for (size_t i = src_children.size(); i-- > 0;) stack.emplace_back(src_children[i], dst_children[i]);
+  }
+}
+
+Expr& Expr::operator=(const Expr& other) {
+  if (this != &other) *this = Expr(other);
+  return *this;
+}
+
+Expr& Expr::operator=(Expr&& other) noexcept {
+  if (this == &other) return *this;
+  // Take the content out first: `other` may live inside the node replaced here.
+  Node taken = std::move(other.node);
+  other.node.emplace<Missing>();
+  node = std::move(taken);
+  return *this;
+}
+
+Expr::~Expr() {
+  if (has_children()) release_children();
+}
+
+void Expr::release_children() noexcept {
+  if (release_depth < RECURSIVE_RELEASE_DEPTH) {
+    ++release_depth;
+    node.emplace<Missing>();
+    --release_depth;
+    return;
+  }
+  // Deep tree: move every descendant's content onto a stack so each node dies
+  // with only emptied children below it.
+  std::vector<Expr> stack;
+  for_each_child([&](Expr& c) { stack.push_back(std::move(c)); });
+  node.emplace<Missing>();
+  while (!stack.empty()) {
+    Expr e = std::move(stack.back());
+    stack.pop_back();
+    e.for_each_child([&](Expr& c) { stack.push_back(std::move(c)); });
+    e.node.emplace<Missing>();  // drops only emptied placeholders
+  }
+}
+
+bool operator==(const Expr& a, const Expr& b) {
+  std::vector<std::pair<const Expr*, const Expr*>> stack{{&a, &b}};
+  std::vector<const Expr*> xs;
+  std::vector<const Expr*> ys;
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (!shallow_equal(*x, *y)) return false;
+    xs.clear();
+    ys.clear();
+    children_of(*x, xs);
+    children_of(*y, ys);
+    for (size_t i = 0; i < xs.size(); ++i) stack.emplace_back(xs[i], ys[i]);
+  }
+  return true;
+}
+
+Expr Expr::map(const std::function<Expr(Expr)>& f) && {
+  Expr root = std::move(*this);
+  struct Frame {
+    Expr* node;
+    bool expanded;
+  };
+  std::vector<Frame> stack{{&root, false}};
+  while (!stack.empty()) {
+    if (!stack.back().expanded) {
+      stack.back().expanded = true;
+      Expr* n = stack.back().node;
+      const size_t first = stack.size();
+      n->for_each_child([&](Expr& c) { stack.push_back({&c, false}); });
+      std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+      continue;
+    }
+    Expr* n = stack.back().node;
+    stack.pop_back();
+    *n = f(std::move(*n));
+  }
+  return root;
+}
+
+void Expr::walk(const std::function<void(const Expr&)>& f) const {
+  std::vector<const Expr*> stack{this};
+  while (!stack.empty()) {
+    const Expr* n = stack.back();
+    stack.pop_back();
+    f(*n);
+    const size_t first = stack.size();
+    n->for_each_child([&](const Expr& c) { stack.push_back(&c); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+  }
+}
+
+std::vector<std::string> Expr::functions() const {
+  std::vector<std::string> out;
+  walk([&](const Expr& e) {
+    if (const auto* c = e.get<Call>()) out.push_back(c->name);
+  });
+  return out;
+}
+
+std::vector<Reference> Expr::references() const {
+  std::vector<Reference> out;
+  walk([&](const Expr& e) {
+    if (const auto* r = e.get<Ref>()) out.push_back(r->ref);
+  });
+  return out;
+}
+
+}  // namespace tabulex_formula::ast

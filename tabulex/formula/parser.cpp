@@ -1,0 +1,493 @@
+// Precedence climbing over the lexer's tokens. White space survives only where
+// it is the intersection operator; every other operator groups to the left.
+// The first failure stops the parse and is kept in `error_`; every step checks
+// it before going on, so no partial tree ever leaves the parser.
+#include "tabulex/formula/parser.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "tabulex/core/addr.hpp"
+#include "tabulex/core/number_text.hpp"
+#include "tabulex/core/text.hpp"
+#include "tabulex/formula/input.hpp"
+#include "tabulex/formula/struct_ref.hpp"
+
+namespace tabulex_formula::parser {
+
+namespace {
+
+using ast::BinOp;
+using ast::Expr;
+using ast::SheetSel;
+using ast::UnOp;
+using lexer::Tok;
+using lexer::TokKind;
+using lexer::Token;
+namespace addr = tabulex_core::addr;
+namespace txt = tabulex_core::text;
+
+// A literal keeps the value its printed text reads back as, so a formula
+// computes the same after it is stored as text and read again.
+double literal_value(double v, std::string_view typed) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return v;
+  int significant = 0;
+  for (char c : typed) {
+    if (c == 'e' || c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (c != '0' || significant > 0) ++significant;
+  }
+  if (significant <= 15) return v;
+  const std::string printed = tabulex_core::value::number_to_text(v);
+  double back = v;
+  std::from_chars(printed.data(), printed.data() + printed.size(), back);
+  return back;
+}
+
+std::optional<addr::A1Prefix> whole_cell(std::string_view word) {
+  auto a1 = addr::parse_a1_prefix(word);
+  if (a1 && a1->rest.empty()) return a1;
+  return std::nullopt;
+}
+
+ast::Anchor anchor_of(const addr::A1Prefix& a) { return {a.row, a.col, a.row_abs, a.col_abs}; }
+
+// A whole-column end: all leading "$" skipped, then one to three letters up to XFD.
+std::optional<std::pair<uint32_t, bool>> word_is_col(std::string_view text) {
+  const bool abs = !text.empty() && text.front() == '$';
+  while (!text.empty() && text.front() == '$') text.remove_prefix(1);
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  uint32_t col = 0;
+  for (char c : text) {
+    if (!txt::is_alpha(c)) return std::nullopt;
+    col = col * 26 + static_cast<uint32_t>(txt::ascii_upper(c) - 'A' + 1);
+  }
+  if (col == 0 || col - 1 > addr::MAX_COL) return std::nullopt;
+  return std::pair{col - 1, abs};
+}
+
+bool is_range_op(const Token& t) { return t.tok.kind == TokKind::Colon || t.tok.kind == TokKind::Trim; }
+
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+struct Infix {
+  enum class Shape : uint8_t { None, Postfix, Binary, Trim };
+  Shape shape = Shape::None;
+  BinOp op = BinOp::Add;
+  int power = 0;
+};
+
+Infix infix_of(const Tok& t, bool union_on) {
+  using S = Infix::Shape;
+  switch (t.kind) {
+    case TokKind::Colon: return {S::Binary, BinOp::Range, 90};
+    case TokKind::Trim: return {S::Trim, BinOp::Range, 90};
+    case TokKind::Space: return {S::Binary, BinOp::Isect, 85};
+    case TokKind::Comma: return union_on ? Infix{S::Binary, BinOp::Union, 80} : Infix{};
+    case TokKind::Op: break;
+    default: return {};
+  }
+  const std::string_view op = t.text;
+  if (op == "%") return {S::Postfix, BinOp::Add, 70};
+  if (op == "^") return {S::Binary, BinOp::Pow, 50};
+  if (op == "*") return {S::Binary, BinOp::Mul, 40};
+  if (op == "/") return {S::Binary, BinOp::Div, 40};
+  if (op == "+") return {S::Binary, BinOp::Add, 30};
+  if (op == "-") return {S::Binary, BinOp::Sub, 30};
+  if (op == "&") return {S::Binary, BinOp::Concat, 20};
+  if (op == "=") return {S::Binary, BinOp::Eq, 10};
+  if (op == "<>") return {S::Binary, BinOp::Ne, 10};
+  if (op == "<") return {S::Binary, BinOp::Lt, 10};
+  if (op == ">") return {S::Binary, BinOp::Gt, 10};
+  if (op == "<=") return {S::Binary, BinOp::Le, 10};
+  if (op == ">=") return {S::Binary, BinOp::Ge, 10};
+  return {};
+}
+
+// Keeps a run of white space only between something that can end a reference
+// and something that can start one: there it is the intersection operator.
+void drop_spaces(std::vector<Token>& tokens) {
+  auto ends_ref = [](TokKind k) {
+    return k == TokKind::Error || k == TokKind::Word || k == TokKind::Struct || k == TokKind::RParen;
+  };
+  auto starts_ref = [](TokKind k) {
+    return k == TokKind::Error || k == TokKind::Word || k == TokKind::Sheet || k == TokKind::Func ||
+           k == TokKind::LParen;
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].tok.kind == TokKind::Space) {
+      const bool keep = kept > 0 && ends_ref(tokens[kept - 1].tok.kind) && i + 1 < tokens.size() &&
+                        starts_ref(tokens[i + 1].tok.kind);
+      if (!keep) continue;
+    }
+    if (kept != i) tokens[kept] = std::move(tokens[i]);
+    ++kept;
+  }
+  tokens.resize(kept);
+}
+
+class Parser {
+ public:
+  Parser(std::string_view src, std::vector<Token> tokens, bool localized)
+      : src_(src), tokens_(std::move(tokens)), localized_(localized) {}
+
+  std::expected<Expr, ParseError> run() {
+    Expr e = expr(0, false);
+    if (!error_ && peek().tok.kind != TokKind::Eof) fail_at("unexpected " + describe(peek().tok), peek().span.start);
+    if (error_) return std::unexpected(std::move(*error_));
+    return e;
+  }
+
+ private:
+  std::string_view src_;
+  std::vector<Token> tokens_;  // never empty: the lexer always ends with Eof
+  size_t pos_ = 0;
+  int depth_ = 0;
+  bool localized_;
+  std::optional<ParseError> error_;
+
+  const Token& peek(size_t ahead = 0) const {
+    const size_t k = pos_ + ahead;
+    return k < tokens_.size() ? tokens_[k] : tokens_.back();
+  }
+  const Token& take() {
+    const Token& t = peek();
+    if (pos_ < tokens_.size()) ++pos_;
+    return t;
+  }
+  size_t offset() const { return pos_ < tokens_.size() ? tokens_[pos_].span.start : 0; }
+
+  Expr fail_at(std::string message, size_t offset) {
+    if (!error_) error_ = ParseError{std::move(message), offset};
+    return Expr{};
+  }
+  Expr err(std::string message) { return fail_at(std::move(message), offset()); }
+
+  Expr expr(int min_power, bool union_on) {
+    if (depth_ >= MAX_DEPTH) return err("formula is nested too deeply");
+    ++depth_;
+    Expr e = climb(min_power, union_on);
+    --depth_;
+    return e;
+  }
+
+  Expr climb(int min_power, bool union_on) {
+    Expr left = prefix(union_on);
+    while (!error_) {
+      const Token& t = peek();
+      if (t.tok.kind == TokKind::LParen) {
+        const auto k = left.kind();
+        if (k == Expr::Kind::Name || k == Expr::Kind::Call || k == Expr::Kind::Invoke ||
+            k == Expr::Kind::Paren) {
+          take();
+          auto arguments = args();
+          if (error_) break;
+          left = Expr::invoke(std::move(left), std::move(arguments));
+          continue;
+        }
+        break;
+      }
+      const Infix in = infix_of(t.tok, union_on);
+      if (in.shape == Infix::Shape::None || in.power < min_power) break;
+      const ast::TrimMode mode = t.tok.trim;
+      take();
+      if (in.shape == Infix::Shape::Postfix) {
+        left = Expr::unary(UnOp::percent(), std::move(left));
+        continue;
+      }
+      Expr right = expr(in.power + 1, union_on);
+      if (error_) break;
+      left = combine(in.op, std::move(left), std::move(right));
+      if (in.shape == Infix::Shape::Trim) left = Expr::unary(UnOp::trimmed(mode), std::move(left));
+    }
+    return left;
+  }
+
+  Expr number_at(const Token& t) {
+    return Expr::number(literal_value(t.tok.number, src_.substr(t.span.start, t.span.end - t.span.start)));
+  }
+
+  Expr prefix(bool union_on) {
+    const Token& t = take();
+    switch (t.tok.kind) {
+      case TokKind::Number: return number_at(t);
+      case TokKind::Text: return Expr::text(t.tok.text);
+      case TokKind::Bool: return Expr::boolean(t.tok.boolean);
+      case TokKind::Error: return Expr::error(t.tok.error);
+      case TokKind::Word:
+        if (peek().tok.kind == TokKind::Struct && !whole_cell(t.tok.text)) {
+          const Token& st = take();
+          auto s = parse_struct(t.tok.text, st.tok.text);
+          if (!s) return fail_at(std::move(s.error()), st.span.start);
+          return ast::Struct{std::move(*s)};
+        }
+        return reference_from_word(SheetSel::current(), t.tok.text);
+      case TokKind::Sheet: return sheet_operand(t);
+      case TokKind::Func: return call(t.tok.text);
+      case TokKind::Struct: {
+        auto s = parse_struct("", t.tok.text);
+        if (!s) return err(std::move(s.error()));
+        return ast::Struct{std::move(*s)};
+      }
+      case TokKind::Op:
+        if (t.tok.text == "+") return prefixed(UnOp::plus(), 60, union_on);
+        if (t.tok.text == "-") return prefixed(UnOp::neg(), 60, union_on);
+        if (t.tok.text == "@") return prefixed(UnOp::implicit(), 95, union_on);
+        return err("unexpected " + describe(t.tok));
+      case TokKind::LParen: {
+        Expr inner = expr(0, true);
+        if (error_) return {};
+        const Token& close = peek();
+        if (close.tok.kind != TokKind::RParen)
+          return fail_at("expected `)`, found " + describe(close.tok), close.span.start);
+        take();
+        return Expr::paren(std::move(inner));
+      }
+      case TokKind::LBrace: return array();
+      default: return err("unexpected " + describe(t.tok));
+    }
+  }
+
+  Expr prefixed(UnOp op, int power, bool union_on) {
+    Expr operand = expr(power, union_on);
+    if (error_) return {};
+    return Expr::unary(op, std::move(operand));
+  }
+
+  Expr sheet_operand(const Token& t) {
+    SheetSel sel = t.tok.second ? SheetSel::span(t.tok.text, *t.tok.second) : SheetSel::sheet(t.tok.text);
+    const Token& n = take();
+    if (n.tok.kind == TokKind::Error && n.tok.error == tabulex_core::value::CellError::Ref)
+      return Expr::error(tabulex_core::value::CellError::Ref);
+    if (n.tok.kind == TokKind::Word) return reference_from_word(std::move(sel), n.tok.text);
+    return err("expected a reference after the sheet name, found " + describe(n.tok));
+  }
+
+  Expr call(std::string_view typed) {
+    std::string name = normalize_function_name(typed);
+    std::vector<Expr> arguments = args();
+    if (error_) return {};
+    if (arguments.size() == 1) {
+      Expr& a = arguments.front();
+      if (name == "SINGLE") return Expr::unary(UnOp::implicit(), std::move(a));
+      if (name == "ANCHORARRAY") {
+        const auto* r = a.get<ast::Ref>();
+        if (r && std::holds_alternative<ast::RefKind::Cell>(r->ref.kind.v))
+          return Expr::unary(UnOp::spill(), std::move(a));
+      }
+      if (name == "_TRO_ALL") return Expr::unary(UnOp::trimmed(ast::TrimMode::All), std::move(a));
+      if (name == "_TRO_LEADING") return Expr::unary(UnOp::trimmed(ast::TrimMode::Leading), std::move(a));
+      if (name == "_TRO_TRAILING") return Expr::unary(UnOp::trimmed(ast::TrimMode::Trailing), std::move(a));
+    }
+    return Expr::call(std::move(name), std::move(arguments));
+  }
+
+  std::vector<Expr> args() {
+    std::vector<Expr> out;
+    if (peek().tok.kind == TokKind::RParen) {
+      take();
+      return out;
+    }
+    while (true) {
+      const TokKind k = peek().tok.kind;
+      if (k == TokKind::Comma || k == TokKind::RParen) {
+        out.emplace_back(ast::Missing{});
+      } else {
+        out.push_back(expr(0, false));
+        if (error_) return {};
+      }
+      const Token& sep = take();
+      if (sep.tok.kind == TokKind::Comma) continue;
+      if (sep.tok.kind == TokKind::RParen) break;
+      err("expected `,` or `)`, found " + describe(sep.tok));
+      return {};
+    }
+    if (out.size() > MAX_ARGS) {
+      err("too many arguments");
+      return {};
+    }
+    return out;
+  }
+
+  // Wraps a just-built range reference in the trim operator that joined its ends.
+  static Expr trimmed_if(const Token& op, Expr ref) {
+    if (op.tok.kind != TokKind::Trim) return ref;
+    return Expr::unary(UnOp::trimmed(op.tok.trim), std::move(ref));
+  }
+
+  // The text of a whole-row or whole-column end after a range operator.
+  static std::optional<std::string> line_end_text(const Token& t) {
+    if (t.tok.kind == TokKind::Word) return t.tok.text;
+    if (t.tok.kind == TokKind::Number && t.tok.number >= 1 && t.tok.number <= 1e15 &&
+        t.tok.number == std::floor(t.tok.number))
+      return fmt::format("{:.0f}", t.tok.number);
+    return std::nullopt;
+  }
+
+  Expr reference_from_word(SheetSel sheet, const std::string& word) {
+    if (auto a = whole_cell(word)) {
+      const Token& op = peek();
+      if (is_range_op(op) && peek(1).tok.kind == TokKind::Word) {
+        if (auto b = whole_cell(peek(1).tok.text)) {
+          take();
+          take();
+          return trimmed_if(op, Expr::ref(ast::Reference::range(std::move(sheet), anchor_of(*a), anchor_of(*b))));
+        }
+      }
+      Expr cell = Expr::ref(ast::Reference::cell(std::move(sheet), anchor_of(*a)));
+      if (op.tok.kind == TokKind::Op && op.tok.text == "#") {
+        take();
+        return Expr::unary(UnOp::spill(), std::move(cell));
+      }
+      return cell;
+    }
+    if (const Token& op = peek(); is_range_op(op)) {
+      if (auto end = line_end_text(peek(1))) {
+        auto c1 = word_is_col(word);
+        auto c2 = word_is_col(*end);
+        if (c1 && c2) {
+          take();
+          take();
+          return trimmed_if(op, Expr::ref(ast::Reference::cols(
+                                    std::move(sheet), {c1->first, c2->first, c1->second, c2->second})));
+        }
+        auto r1 = word_is_row(word);
+        auto r2 = word_is_row(*end);
+        if (r1 && r2) {
+          take();
+          take();
+          return trimmed_if(op, Expr::ref(ast::Reference::rows(
+                                    std::move(sheet), {r1->first, r2->first, r1->second, r2->second})));
+        }
+      }
+    }
+    if (const auto* s = std::get_if<SheetSel::Sheet>(&sheet.v)) return Expr::name(s->name + "!" + word);
+    if (std::holds_alternative<SheetSel::Span>(sheet.v)) return err("invalid 3-D reference");
+    if (!word.empty() && txt::is_digit(word.front())) return err(fmt::format("unexpected `{}`", word));
+    if (word.size() >= 7 && txt::iequals_ascii(std::string_view(word).substr(0, 7), "_xleta.")) {
+      std::string rest = word.substr(7);
+      for (char& c : rest) c = txt::ascii_upper(c);
+      return Expr::name(std::move(rest));
+    }
+    return Expr::name(word);
+  }
+
+  Expr array() {
+    std::vector<std::vector<Expr>> rows(1);
+    while (true) {
+      const Token& t = take();
+      switch (t.tok.kind) {
+        case TokKind::Number: rows.back().push_back(number_at(t)); break;
+        case TokKind::Text: rows.back().push_back(Expr::text(t.tok.text)); break;
+        case TokKind::Bool: rows.back().push_back(Expr::boolean(t.tok.boolean)); break;
+        case TokKind::Error: rows.back().push_back(Expr::error(t.tok.error)); break;
+        case TokKind::Op:
+          if (t.tok.text == "+" || t.tok.text == "-") {
+            const Token& n = take();
+            if (n.tok.kind != TokKind::Number) return err("expected a number in array, found " + describe(n.tok));
+            Expr num = number_at(n);
+            if (t.tok.text == "-") num.get<ast::Number>()->value = -num.get<ast::Number>()->value;
+            rows.back().push_back(std::move(num));
+            break;
+          }
+          return err("array constants may only contain constants, found " + describe(t.tok));
+        case TokKind::Word:
+          if (localized_) {
+            if (auto b = input::boolean_alias(t.tok.text)) {
+              rows.back().push_back(Expr::boolean(*b));
+              break;
+            }
+          }
+          return err("array constants may only contain constants, found " + describe(t.tok));
+        default: return err("array constants may only contain constants, found " + describe(t.tok));
+      }
+      const Token& sep = take();
+      if (sep.tok.kind == TokKind::Comma) continue;
+      if (sep.tok.kind == TokKind::Semicolon) {
+        rows.emplace_back();
+        continue;
+      }
+      if (sep.tok.kind == TokKind::RBrace) break;
+      return err("expected `,`, `;` or `}`, found " + describe(sep.tok));
+    }
+    for (const auto& row : rows)
+      if (row.size() != rows.front().size()) return err("array rows must have the same length");
+    return ast::Array{std::move(rows)};
+  }
+};
+
+// Byte offset of the first character past the length limit, if there is one.
+std::optional<size_t> beyond_limit(std::string_view text) {
+  if (text.size() <= MAX_FORMULA_CHARS) return std::nullopt;
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++chars > MAX_FORMULA_CHARS) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::expected<Expr, ParseError> parse(std::string_view text) { return parse_syntax(text, false); }
+
+std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localized) {
+  if (!text.empty() && text.front() == '=') text.remove_prefix(1);
+  if (auto at = beyond_limit(text))
+    return std::unexpected(
+        ParseError{fmt::format("formula is too long (more than {} characters)", MAX_FORMULA_CHARS), *at});
+  auto tokens = lexer::tokenize_locale(text, localized);
+  if (!tokens) return std::unexpected(ParseError{std::move(tokens.error().message), tokens.error().offset});
+  drop_spaces(*tokens);
+  return Parser(text, std::move(*tokens), localized).run();
+}
+
+std::string normalize_function_name(std::string_view name) {
+  std::string up(name);
+  for (char& c : up) c = txt::ascii_upper(c);
+  if (starts_with(up, "_XLFN._XLWS.")) return up.substr(12);
+  if (starts_with(up, "_XLFN.") || starts_with(up, "_XLWS.")) return up.substr(6);
+  if (starts_with(up, "_XLUDF.")) return "_xludf." + up.substr(7);
+  return up;
+}
+
+std::optional<std::pair<uint32_t, bool>> word_is_row(std::string_view text) {
+  const bool abs = !text.empty() && text.front() == '$';
+  while (!text.empty() && text.front() == '$') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  uint64_t row = 0;
+  for (char c : text) {
+    if (!txt::is_digit(c)) return std::nullopt;
+    row = std::min<uint64_t>(row * 10 + static_cast<uint64_t>(c - '0'), uint64_t{1} << 40);
+  }
+  if (row < 1 || row > uint64_t{addr::MAX_ROW} + 1) return std::nullopt;
+  return std::pair{static_cast<uint32_t>(row - 1), abs};
+}
+
+Expr combine(BinOp op, Expr left, Expr right) {
+  if (op == BinOp::Range) {
+    auto* l = left.get<ast::Ref>();
+    auto* r = right.get<ast::Ref>();
+    if (l && r && r->ref.sheet.is_current()) {
+      auto* la = std::get_if<ast::RefKind::Cell>(&l->ref.kind.v);
+      auto* ra = std::get_if<ast::RefKind::Cell>(&r->ref.kind.v);
+      if (la && ra)
+        return Expr::ref(ast::Reference::range(std::move(l->ref.sheet), la->anchor, ra->anchor));
+    }
+  }
+  return Expr::binary(op, std::move(left), std::move(right));
+}
+
+std::string describe(const Tok& tok) {
+  switch (tok.kind) {
+    case TokKind::RParen: return "`)`";
+    case TokKind::Comma: return "`,`";
+    case TokKind::Eof: return "end of formula";
+    default: return lexer::to_string(tok);
+  }
+}
+
+}  // namespace tabulex_formula::parser
