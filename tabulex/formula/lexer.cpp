@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "tabulex/core/addr.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/formula/chars.hpp"
 
@@ -112,7 +113,10 @@ class Lexer {
   bool in_braces() const { return braces_ > 0; }
 
   Tok& push(TokKind kind, size_t start, size_t end) {
-    out_.push_back(Token{Tok{kind}, Span{start, end}});
+    Token t;
+    t.tok.kind = kind;
+    t.span = Span{start, end};
+    out_.push_back(std::move(t));
     i_ = end;
     return out_.back().tok;
   }
@@ -394,7 +398,9 @@ class Lexer {
     const size_t start = i_;
     const size_t end = word_end(start);
     const std::string_view w = s_.substr(start, end - start);
-    if (has(end, ':')) {
+    // A cell address cannot be a bare sheet name, so A1:Sheet2!B2 is a range
+    // from A1 to Sheet2!B2, not a span of sheets starting at a sheet "A1".
+    if (has(end, ':') && !tabulex_core::addr::CellRef::parse(w)) {
       const size_t end2 = word_end(end + 1);
       if (end2 > end + 1 && has(end2, '!')) {
         Tok& tok = push(TokKind::Sheet, start, end2 + 1);
