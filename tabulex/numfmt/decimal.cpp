@@ -61,7 +61,10 @@ std::string exponent_text(std::int32_t e) {
 
 std::optional<std::string> plain_form(const Digits& dg, bool negative, std::size_t width,
                                       std::size_t lead) {
-  std::size_t d = width - lead >= 2 ? width - lead - 2 : 0;
+  // Fifteen digits with an exponent of -4 or more end by the 18th decimal;
+  // more decimals would only add zeros that are stripped, so a wide column
+  // costs no more than a narrow one.
+  std::size_t d = std::min<std::size_t>(width - lead >= 2 ? width - lead - 2 : 0, 20);
   for (;;) {
     FixedParts parts = fixed_from_digits(dg, dg.exp, d);
     strip_trailing_zeros(parts.frac);

@@ -4,51 +4,45 @@
 
 namespace tabulex_numfmt::parse {
 
-Tok Tok::lit(std::string text) {
-  Tok t;
-  t.kind = Kind::Lit;
-  t.text = std::move(text);
-  return t;
-}
-
-Tok Tok::digit(char placeholder) {
-  Tok t;
-  t.kind = Kind::Digit;
-  t.placeholder = placeholder;
-  return t;
-}
-
 Tok Tok::simple(Kind kind) {
   Tok t;
   t.kind = kind;
   return t;
 }
 
+Tok Tok::lit(std::string text) {
+  Tok t = simple(Kind::Lit);
+  t.text = std::move(text);
+  return t;
+}
+
+Tok Tok::digit(char placeholder) {
+  Tok t = simple(Kind::Digit);
+  t.placeholder = placeholder;
+  return t;
+}
+
 Tok Tok::exp(bool upper, bool plus) {
-  Tok t;
-  t.kind = Kind::Exp;
+  Tok t = simple(Kind::Exp);
   t.upper = upper;
   t.plus = plus;
   return t;
 }
 
 Tok Tok::denom(std::string digits) {
-  Tok t;
+  Tok t = lit(std::move(digits));
   t.kind = Kind::Denom;
-  t.text = std::move(digits);
   return t;
 }
 
 Tok Tok::fill_char(char32_t c) {
-  Tok t;
-  t.kind = Kind::Fill;
+  Tok t = simple(Kind::Fill);
   t.fill = c;
   return t;
 }
 
 Tok Tok::date_part(DatePart part) {
-  Tok t;
-  t.kind = Kind::Date;
+  Tok t = simple(Kind::Date);
   t.date = part;
   return t;
 }

@@ -104,6 +104,8 @@ TEST(FormatGeneralFit, Table) {
       {99999999999, 11, "99999999999"},
       {999999999999, 11, "1E+12"},
       {2.5e-300, 11, "2.5E-300"},
+      {0.000123456789012345, 1000000, "0.000123456789012345"},
+      {-1.5, std::size_t(-1), "-1.5"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(format_general_fit(c.x, c.width), c.text) << c.x << " width " << c.width;
