@@ -87,7 +87,9 @@ bool Reader::fail(std::string message) { return fail_at(p_, std::move(message));
 
 bool Reader::missing_field(std::string_view name) { return fail(fmt::format("missing field `{}`", name)); }
 
-bool Reader::duplicate_field(std::string_view name) { return fail(fmt::format("duplicate field `{}`", name)); }
+bool Reader::duplicate_field(std::string_view name) {
+  return fail_at(key_end_ != nullptr ? key_end_ : p_, fmt::format("duplicate field `{}`", name));
+}
 
 bool Reader::unknown_variant(std::string_view name, std::span<const std::string_view> variants) {
   std::string msg = fmt::format("unknown variant `{}`, ", name);
@@ -224,6 +226,7 @@ bool Reader::next_member(std::string_view& key) {
   if (c != '"') return fail_at(p_ + 1, "key must be a string");
   first_ = false;
   if (!parse_string(key)) return false;
+  key_end_ = p_;
   skip_ws();
   if (p_ == end_) return fail_at(end_, "EOF while parsing an object");
   if (*p_ != ':') return fail_at(p_ + 1, "expected `:`");

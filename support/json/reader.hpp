@@ -138,6 +138,7 @@ class Reader {
   const char* base_;
   const char* p_;
   const char* end_;
+  const char* key_end_ = nullptr;  // just after the last key read, where key errors point
   int depth_ = 0;
   bool first_ = true;  // the innermost open container has had no element yet
   bool check_utf8_;
