@@ -48,6 +48,13 @@ class Reader {
   // Text already decoded (held in a std::string the program made), trusted
   // to be valid UTF-8.
   static Reader from_text(std::string_view text) { return Reader(text, false); }
+  // The reader keeps a view of its input: a temporary string would dangle.
+  template <class S>
+    requires std::same_as<S, std::string>
+  static Reader from_bytes(S&&) = delete;
+  template <class S>
+    requires std::same_as<S, std::string>
+  static Reader from_text(S&&) = delete;
 
   // Skips white space and tells what comes next (End at the end of input).
   Kind peek();
