@@ -4,6 +4,7 @@
 // that succeeds decides, and fixes the proposed number-format code.
 #include <cmath>
 
+#include "support/utf8.hpp"
 #include "tabulex/core/parse.hpp"
 #include "tabulex/core/text.hpp"
 
@@ -94,8 +95,30 @@ std::string_view time_code(const TimeReading& t) {
   return t.twelve_hour ? code::TIME_HM_12 : code::TIME_HM;
 }
 
+// Index just past the last White_Space character of `s` (0 when there is none).
+size_t after_last_white_space(std::string_view s) {
+  size_t after = 0;
+  for (size_t pos = 0; pos < s.size();) {
+    if (text::is_white_space(support::utf8::decode(s, pos))) after = pos;
+  }
+  return after;
+}
+
+// A time holds white space only between its body and an AM/PM suffix, so the
+// text after the splitting space has at most one inner run of white space:
+// no space before the second-to-last run can work. Starting there gives the
+// same first match as trying every space, without quadratic work on long text.
+size_t first_useful_space(std::string_view t) {
+  const size_t last_token = after_last_white_space(t);
+  if (last_token == 0) return 0;
+  const std::string_view before = text::trim_end(t.substr(0, last_token));
+  const size_t second_token = after_last_white_space(before);
+  if (second_token == 0) return 0;
+  return text::trim_end(before.substr(0, second_token)).size();
+}
+
 std::optional<NumericReading> date_and_time(std::string_view t, date::DateSystem system) {
-  for (size_t space = t.find(' '); space != std::string_view::npos;
+  for (size_t space = t.find(' ', first_useful_space(t)); space != std::string_view::npos;
        space = t.find(' ', space + 1)) {
     const auto d = parse_date(t.substr(0, space), system);
     if (!d) continue;

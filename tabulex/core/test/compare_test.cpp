@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/compare.hpp"
 #include "tabulex/core/value_sort.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/json/json.hpp"
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/addr_json.hpp"
 #include "tabulex/core/date_json.hpp"
 #include "tabulex/core/value_json.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/parse.hpp"
 
 namespace {
@@ -226,6 +227,9 @@ TEST(ParseInput, Dates) {
       {"1/15/2020 10:30", num(43845.4375), "m/d/yyyy h:mm"},
       {"Jan 15 2020 10:30 pm", num(43845.9375), "m/d/yyyy h:mm"},
       {"1/15/2020 25:00", num(43845 + 25.0 / 24), "m/d/yyyy h:mm"},
+      {"1 / 15 / 2020   10:30   PM", num(43845.9375), "m/d/yyyy h:mm"},
+      {"Jan 15 2020\t10:30", txt("Jan 15 2020\t10:30"), ""},  // only U+0020 splits
+      {"Jan 15 2020 10:30 pm x", txt("Jan 15 2020 10:30 pm x"), ""},
   };
   for (const auto& c : cases) expect_input(c);
   for (const char* t :
@@ -236,6 +240,12 @@ TEST(ParseInput, Dates) {
         "Jan 5 +20", "1/2/3/4"}) {
     EXPECT_FALSE(parse_date(t, D1900)) << t;
   }
+  const std::string long_text = std::string(20000, ' ').replace(0, 20000, 20000 / 2, 'a') + " x";
+  EXPECT_EQ(parse_input(long_text, D1900).value, txt(long_text));
+  std::string words;
+  for (int i = 0; i < 5000; ++i) words += "1 ";
+  words += "1/15/2020 10:30";
+  EXPECT_EQ(parse_input(words, D1900).value, txt(words));
   const bool leap = tabulex_core::date::is_leap_year(this_year());
   EXPECT_EQ(parse_date("29-Feb", D1900).has_value(), leap);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/value.hpp"
 
