@@ -154,8 +154,7 @@ std::vector<Tok> number_tokens(std::vector<Tok> toks, Section& sec) {
           while (j < n && toks[j].kind == K::Lit) ++j;
           numerator_after = j < n && toks[j].kind == K::Digit;
         }
-        const bool blocked =
-            w.in_exp || w.bar_seen || w.point_seen || (last_exp && *last_exp > i);
+        const bool blocked = w.in_exp || w.bar_seen || w.point_seen || (last_exp && *last_exp > i);
         if (w.digit_seen && numerator_after && !blocked) {
           sec.fraction = true;
           w.digit_seen = true;

@@ -51,12 +51,12 @@ struct Tok {
     Date,
   };
   Kind kind = Kind::Lit;
-  std::string text;       // Lit: the text; Denom: its decimal digits
-  char placeholder = 0;   // Digit: '0', '#' or '?'
-  bool upper = false;     // Exp: the letter was E
-  bool plus = false;      // Exp: the sign was +
-  char32_t fill = 0;      // Fill: the character
-  DatePart date{};        // Date
+  std::string text;      // Lit: the text; Denom: its decimal digits
+  char placeholder = 0;  // Digit: '0', '#' or '?'
+  bool upper = false;    // Exp: the letter was E
+  bool plus = false;     // Exp: the sign was +
+  char32_t fill = 0;     // Fill: the character
+  DatePart date{};       // Date
 
   static Tok lit(std::string text);
   static Tok digit(char placeholder);

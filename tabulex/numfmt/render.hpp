@@ -15,7 +15,7 @@
 namespace tabulex_numfmt::render {
 
 struct Out {
-  std::string text;  // without the fill character
+  std::string text;                                      // without the fill character
   std::optional<std::pair<char32_t, std::size_t>> fill;  // character, byte position in text
   bool is_zero = false;  // every digit shown is zero (number sections only)
 

@@ -18,9 +18,9 @@ constexpr std::int64_t MS_PER_DAY = 86'400'000;
 constexpr double LAST_SERIAL_1900 = 2'958'466;  // first serials after 31 December 9999
 constexpr double LAST_SERIAL_1904 = 2'957'004;
 
-constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+constexpr std::string_view MONTHS[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 constexpr std::string_view WEEKDAYS[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
 

@@ -192,8 +192,7 @@ Out render_fraction(const parse::Section& sec, double x) {
       blank_range(toks, region_start, region_end, visible, w.pieces, w.overrides);
       return assemble(toks, w);
     }
-    const bool force =
-        int_text.empty() && fr.num == 0 && !toks[int_pos.back()].is_digit('#');
+    const bool force = int_text.empty() && fr.num == 0 && !toks[int_pos.back()].is_digit('#');
     fill_int(toks, int_pos, int_text, sec.grouping, force, w.pieces);
     const bool shows_digit = std::any_of(int_pos.begin(), int_pos.end(), [&](std::size_t i) {
       return std::any_of(w.pieces[i].begin(), w.pieces[i].end(), tabulex_core::text::is_digit);

@@ -221,8 +221,9 @@ Out render_number(const parse::Section& sec, double magnitude) {
   } else {
     frac_text.assign(f, '0');
   }
-  const bool is_zero = std::all_of(int_text.begin(), int_text.end(), [](char c) { return c == '0'; }) &&
-                       std::all_of(frac_text.begin(), frac_text.end(), [](char c) { return c == '0'; });
+  const bool is_zero =
+      std::all_of(int_text.begin(), int_text.end(), [](char c) { return c == '0'; }) &&
+      std::all_of(frac_text.begin(), frac_text.end(), [](char c) { return c == '0'; });
 
   if (!int_pos.empty()) {
     fill_int(toks, int_pos, int_text, sec.grouping, false, w.pieces);

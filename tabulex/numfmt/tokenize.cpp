@@ -77,8 +77,8 @@ void read_condition(Raw& raw, std::string_view c) {
 }
 
 void read_bracket(Raw& raw, std::string_view content) {
-  static constexpr std::string_view COLOURS[] = {"black", "blue",  "cyan",  "green",
-                                                 "magenta", "red", "white", "yellow"};
+  static constexpr std::string_view COLOURS[] = {"black",   "blue", "cyan",  "green",
+                                                 "magenta", "red",  "white", "yellow"};
   const std::string c = lower_ascii(tabulex_core::text::trim(content));
   for (std::size_t i = 0; i < std::size(COLOURS); ++i) {
     if (c == COLOURS[i]) {

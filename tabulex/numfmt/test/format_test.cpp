@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/value.hpp"
@@ -75,6 +77,23 @@ TEST(FormatValue, Kinds) {
   EXPECT_EQ(format_value(Value::text("abc"), NumberFormat::parse("0"), false).text, "abc");
 }
 
+TEST(FormatValue, ThreadsShareParsedFormats) {
+  const NumberFormat shared = NumberFormat::parse("#,##0.00");
+  std::vector<std::thread> threads;
+  std::vector<std::string> results(4);
+  for (std::size_t t = 0; t < results.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        const NumberFormat own = NumberFormat::parse_cached("0.0%");
+        results[t] = format_value(Value::number(1234.5), shared, false).text +
+                     format_value(Value::number(0.5), own, false).text;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (const auto& r : results) EXPECT_EQ(r, "1,234.5050.0%");
+}
+
 using Expected = std::expected<std::string, CellError>;
 
 TEST(TextFunction, Table) {
@@ -86,7 +105,8 @@ TEST(TextFunction, Table) {
   EXPECT_EQ(text(Value::text("abc"), "0.00"), Expected("abc"));
   EXPECT_EQ(text(Value::number(1), std::string(256, '0')),
             Expected(std::unexpected(CellError::Value)));
-  EXPECT_EQ(text(Value::number(1), std::string(255, '0')), Expected(std::string(255, '0').replace(254, 1, "1")));
+  EXPECT_EQ(text(Value::number(1), std::string(255, '0')),
+            Expected(std::string(255, '0').replace(254, 1, "1")));
   EXPECT_EQ(text(Value::boolean(true), "0;0;0;\"<\"@\">\""), Expected("<TRUE>"));
   EXPECT_EQ(text(Value::boolean(false), "0"), Expected("FALSE"));
   EXPECT_EQ(text(Value::error(CellError::NA), "0"), Expected(std::unexpected(CellError::NA)));

@@ -51,18 +51,10 @@ struct SectionsCase {
 
 TEST(Parse, Sections) {
   const SectionsCase cases[] = {
-      {"0;-0;0;@;x", 4, 3, true},
-      {"0;-0", 2, 2, false},
-      {"@", 1, 0, true},
-      {"0;0;0;0", 4, 3, true},
-      {"0;@", 2, 1, true},
-      {"\"a;b\"0", 1, 1, false},
-      {"0\\;0", 1, 1, false},
-      {"[<;5]0;0", 2, 2, false},
-      {"0_;0", 1, 1, false},
-      {"0*;", 1, 1, false},
-      {"0;", 2, 2, false},
-      {"[;0", 2, 2, false},
+      {"0;-0;0;@;x", 4, 3, true}, {"0;-0", 2, 2, false},     {"@", 1, 0, true},
+      {"0;0;0;0", 4, 3, true},    {"0;@", 2, 1, true},       {"\"a;b\"0", 1, 1, false},
+      {"0\\;0", 1, 1, false},     {"[<;5]0;0", 2, 2, false}, {"0_;0", 1, 1, false},
+      {"0*;", 1, 1, false},       {"0;", 2, 2, false},       {"[;0", 2, 2, false},
   };
   for (const auto& c : cases) {
     const NumberFormat f = NumberFormat::parse(c.code);
@@ -84,16 +76,11 @@ struct NumberFactsCase {
 
 TEST(Analyze, NumberFacts) {
   const NumberFactsCase cases[] = {
-      {"#,##0", true, 0, 0, false, false},
-      {"#,##0,,", true, 2, 0, false, false},
-      {"0,.00", false, 1, 0, false, false},
-      {",0", false, 0, 0, false, false},
-      {"0%%", false, 0, 2, false, false},
-      {"0.00E+00", false, 0, 0, true, false},
-      {"# ?/?", false, 0, 0, false, true},
-      {"# ?/16", false, 0, 0, false, true},
-      {"0.0/0", false, 0, 0, false, false},
-      {"?/?/?", false, 0, 0, false, true},
+      {"#,##0", true, 0, 0, false, false},  {"#,##0,,", true, 2, 0, false, false},
+      {"0,.00", false, 1, 0, false, false}, {",0", false, 0, 0, false, false},
+      {"0%%", false, 0, 2, false, false},   {"0.00E+00", false, 0, 0, true, false},
+      {"# ?/?", false, 0, 0, false, true},  {"# ?/16", false, 0, 0, false, true},
+      {"0.0/0", false, 0, 0, false, false}, {"?/?/?", false, 0, 0, false, true},
       {"0.0,0", false, 0, 0, false, false},
   };
   for (const auto& c : cases) {
@@ -114,10 +101,10 @@ TEST(Analyze, LiteralTokens) {
   EXPECT_EQ(first(NumberFormat::parse("0.0.0")).toks,
             (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
                               Tok::lit("."), Tok::digit('0')}));
-  EXPECT_EQ(first(NumberFormat::parse("0.0E+0.0")).toks,
-            (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
-                              Tok::exp(true, true), Tok::digit('0'), Tok::lit("."),
-                              Tok::digit('0')}));
+  EXPECT_EQ(
+      first(NumberFormat::parse("0.0E+0.0")).toks,
+      (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
+                        Tok::exp(true, true), Tok::digit('0'), Tok::lit("."), Tok::digit('0')}));
   EXPECT_EQ(first(NumberFormat::parse("0.0/0")).toks,
             (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
                               Tok::lit("/"), Tok::digit('0')}));
@@ -153,10 +140,8 @@ TEST(Analyze, DateParts) {
             (std::vector<DatePart>{{D::AP, 0, 'a', 'P'}}));
   EXPECT_EQ(date_parts(first(NumberFormat::parse("ss.000"))),
             (std::vector<DatePart>{{D::Second, 2}, {D::FracSeconds, 3}}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("0e"))),
-            (std::vector<DatePart>{{D::Year, 4}}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("mmm"))),
-            (std::vector<DatePart>{{D::Month, 3}}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("0e"))), (std::vector<DatePart>{{D::Year, 4}}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("mmm"))), (std::vector<DatePart>{{D::Month, 3}}));
   EXPECT_EQ(date_parts(first(NumberFormat::parse("[mm]:ss"))),
             (std::vector<DatePart>{{D::ElapsedMinutes, 2}, {D::Second, 2}}));
 }
@@ -214,6 +199,29 @@ TEST(IsDate, OnlyNumericSections) {
   EXPECT_TRUE(NumberFormat::parse("0;d").is_date());
   EXPECT_FALSE(NumberFormat::parse("0;0;0;d").is_date());
   EXPECT_FALSE(NumberFormat::parse("General").is_date());
+}
+
+TEST(Analyze, CurrencyFlag) {
+  const std::pair<const char*, bool> cases[] = {
+      {"$0", true},        {"\\€0", true}, {"\"£\"0", true}, {"0\\¥", true}, {"[$₹-4009]0", true},
+      {"[$-409]0", false}, {"0", false},   {"*$0", false},   {"_$0", false}, {"[$USD]0", true},
+  };
+  for (const auto& [code, currency] : cases) {
+    EXPECT_EQ(first(NumberFormat::parse(code)).currency, currency) << code;
+  }
+}
+
+TEST(Analyze, SectionKinds) {
+  const std::pair<const char*, SectionKind> cases[] = {
+      {"0 @", SectionKind::Number},
+      {"\"x\"@", SectionKind::Text},
+      {"General \"u\"", SectionKind::General},
+      {"[h]", SectionKind::Date},
+      {"\"abc\"", SectionKind::Number},
+      {"0.00 h", SectionKind::Date},
+  };
+  for (const auto& [code, kind] : cases)
+    EXPECT_EQ(first(NumberFormat::parse(code)).kind, kind) << code;
 }
 
 TEST(ParseCache, SharesAndEvicts) {
