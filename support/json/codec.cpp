@@ -13,10 +13,10 @@ bool invalid_array_length(Reader& r, std::size_t length, std::size_t size) {
   return r.invalid_length(length, fmt::format("an array of length {}", size));
 }
 
-bool invalid_numeric_key(Reader& r) { return r.fail("invalid value: expected key to be a number in quotes"); }
+bool invalid_numeric_key(Reader& r) { return r.fail_at_key("invalid value: expected key to be a number in quotes"); }
 
 bool numeric_key_out_of_range(Reader& r, std::string_view key, std::string_view type) {
-  return r.invalid_value(fmt::format("integer `{}`", key), type);
+  return r.fail_at_key(fmt::format("invalid value: integer `{}`, expected {}", key, type));
 }
 
 }  // namespace support::json::detail

@@ -85,10 +85,14 @@ bool Reader::fail_at(const char* at, std::string message) {
 
 bool Reader::fail(std::string message) { return fail_at(p_, std::move(message)); }
 
+bool Reader::fail_at_key(std::string message) {
+  return fail_at(key_end_ != nullptr ? key_end_ : p_, std::move(message));
+}
+
 bool Reader::missing_field(std::string_view name) { return fail(fmt::format("missing field `{}`", name)); }
 
 bool Reader::duplicate_field(std::string_view name) {
-  return fail_at(key_end_ != nullptr ? key_end_ : p_, fmt::format("duplicate field `{}`", name));
+  return fail_at_key(fmt::format("duplicate field `{}`", name));
 }
 
 bool Reader::unknown_variant(std::string_view name, std::span<const std::string_view> variants) {

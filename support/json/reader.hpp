@@ -105,6 +105,7 @@ class Reader {
   // Errors, worded as the reader's usual texts; each returns false so that a
   // codec can `return r.missing_field("t");`.
   bool fail(std::string message);  // at the current position
+  bool fail_at_key(std::string message);  // just after the last key read
   bool missing_field(std::string_view name);
   bool duplicate_field(std::string_view name);
   bool unknown_variant(std::string_view name, std::span<const std::string_view> variants);
