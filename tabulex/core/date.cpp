@@ -51,8 +51,7 @@ Ymd civil_from_days(int64_t z) {
   return {yoe + era * 400 + (m <= 2), m, d};
 }
 
-std::optional<double> serial_from_ymd(DateSystem system, int64_t year, int64_t month,
-                                      int64_t day) {
+std::optional<double> serial_from_ymd(DateSystem system, int64_t year, int64_t month, int64_t day) {
   if (year >= 0 && year < 1900) year += 1900;
   int64_t k = 0;
   if (__builtin_sub_overflow(month, int64_t{1}, &k)) return std::nullopt;

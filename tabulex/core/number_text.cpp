@@ -54,8 +54,7 @@ Decimal to_decimal(double x, int significant) {
     if (d.count <= 15) return d;
   }
   const int precision = significant > 0 ? significant - 1 : 0;
-  const auto r =
-      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision);
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision);
   return split_scientific(buf, r.ptr);
 }
 

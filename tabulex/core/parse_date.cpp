@@ -101,7 +101,9 @@ std::optional<DateReading> from_two(std::string_view a, std::string_view b,
 std::optional<DateReading> from_words(std::string_view s, date::DateSystem system) {
   std::array<std::string_view, 3> w;
   size_t count = 0;
-  if (!split(s, [](char c) { return c == ' ' || c == ','; }, false, w, count) || count != 3) {
+  if (!split(
+          s, [](char c) { return c == ' ' || c == ','; }, false, w, count) ||
+      count != 3) {
     return std::nullopt;
   }
   const auto year = year_from_text(w[2]);

@@ -91,7 +91,9 @@ class Value {
   // A copy; for an array, its top-left element (recursively for nested arrays).
   Value scalar() const;
 
-  std::expected<double, CellError> to_number() const { return to_number_in(date::DateSystem::D1900); }
+  std::expected<double, CellError> to_number() const {
+    return to_number_in(date::DateSystem::D1900);
+  }
   std::expected<double, CellError> to_number_in(date::DateSystem system) const;
   std::expected<bool, CellError> to_bool() const;
   std::expected<std::string, CellError> to_text() const;

@@ -34,8 +34,8 @@ TEST(CellRefParse, Accepted) {
 }
 
 TEST(CellRefParse, Rejected) {
-  for (const char* text : {"XFE1", "A0", "A1048577", "A00000001", "AAAA1", "$$A1", "A$$1", "A",
-                           "1", "$", "", " A1", "A1 ", "A1:B2"}) {
+  for (const char* text : {"XFE1", "A0", "A1048577", "A00000001", "AAAA1", "$$A1", "A$$1", "A", "1",
+                           "$", "", " A1", "A1 ", "A1:B2"}) {
     EXPECT_FALSE(CellRef::parse(text)) << text;
   }
 }
@@ -77,9 +77,18 @@ TEST(CellRef, Offset) {
 
 TEST(RangeRefParse, Accepted) {
   const std::pair<const char*, const char*> cases[] = {
-      {"  b2:a1  ", "A1:B2"}, {"$A$1:$B$2", "A1:B2"}, {"B1:A2", "A1:B2"}, {"A1", "A1"},
-      {"c:a", "A:C"},         {"$A:$$C", "A:C"},      {"5:3", "3:5"},     {"$3:$5", "3:5"},
-      {"+3:5", "3:5"},        {"A1:C1048576", "A:C"}, {"A1:XFD5", "1:5"}, {"A:XFD", "A1:XFD1048576"},
+      {"  b2:a1  ", "A1:B2"},
+      {"$A$1:$B$2", "A1:B2"},
+      {"B1:A2", "A1:B2"},
+      {"A1", "A1"},
+      {"c:a", "A:C"},
+      {"$A:$$C", "A:C"},
+      {"5:3", "3:5"},
+      {"$3:$5", "3:5"},
+      {"+3:5", "3:5"},
+      {"A1:C1048576", "A:C"},
+      {"A1:XFD5", "1:5"},
+      {"A:XFD", "A1:XFD1048576"},
       {"1:1048576", "A1:XFD1048576"},
   };
   for (const auto& [text, printed] : cases) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "support/json/json.hpp"
-#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/addr_json.hpp"
 #include "tabulex/core/date_json.hpp"
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/value_json.hpp"
 
 namespace {
@@ -39,7 +39,8 @@ TEST(AddrJson, CellForms) {
   EXPECT_EQ(support::json::from_text<CellRef>(R"({"col": 1, "row": 4, "x": [1]})"),
             (CellRef{4, 1}));
   EXPECT_EQ(read_error<CellRef>(R"({"row": 4})"), "missing field `col`");
-  EXPECT_EQ(read_error<CellRef>("[4]"), "invalid length 1, expected struct CellRef with 2 elements");
+  EXPECT_EQ(read_error<CellRef>("[4]"),
+            "invalid length 1, expected struct CellRef with 2 elements");
   EXPECT_EQ(read_error<CellRef>("5"), "invalid type: integer `5`, expected struct CellRef");
   EXPECT_EQ(read_error<CellRef>(R"({"row": 1, "row": 2, "col": 3})"), "duplicate field `row`");
   EXPECT_NE(read_error<CellRef>(R"({"row": -1, "col": 3})"), "no error");
@@ -79,7 +80,8 @@ TEST(AddrJson, CellKeyedMaps) {
   EXPECT_FALSE(Obj::read(bad, ignored));
   EXPECT_EQ(bad.error().message, "invalid cell reference `nope`");
 
-  auto pairs = support::json::Reader::from_text(R"([[{"row":0,"col":0},"x"],[[0,0],"y"],[[0,1],"z"]])");
+  auto pairs =
+      support::json::Reader::from_text(R"([[{"row":0,"col":0},"x"],[[0,0],"y"],[[0,1],"z"]])");
   std::map<CellRef, std::string> pm;
   ASSERT_TRUE(Pairs::read(pairs, pm));
   EXPECT_EQ(pm[(CellRef{0, 0})], "y");
@@ -95,12 +97,14 @@ TEST(ValueJson, WrittenForms) {
   EXPECT_EQ(compact(Value::boolean(true)), R"({"t":"Bool","v":true})");
   EXPECT_EQ(compact(Value::error(CellError::Div0)), R"({"t":"Error","v":"Div0"})");
   const Value col = Value::array(Array::column({Value::number(1), Value::number(2)}));
-  EXPECT_EQ(compact(col),
-            R"({"t":"Array","v":{"rows":2,"cols":1,"data":[{"t":"Number","v":1.0},{"t":"Number","v":2.0}]}})");
+  EXPECT_EQ(
+      compact(col),
+      R"({"t":"Array","v":{"rows":2,"cols":1,"data":[{"t":"Number","v":1.0},{"t":"Number","v":2.0}]}})");
 }
 
 TEST(ValueJson, NonFiniteNeverWritten) {
-  for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (double x :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     const auto r = support::json::to_string(Value::number(x));
     EXPECT_FALSE(r);
   }
@@ -115,8 +119,9 @@ TEST(ValueJson, RoundTrips) {
       Value::text("quote \" backslash \\ newline \n tab \t bell \x07 astral \U0001F600"),
       Value::boolean(false),
       Value::error(CellError::GettingData),
-      Value::array(*Array::make(2, 2, {Value::number(1), Value::text("x"), Value(),
-                                       Value::array(Array::scalar(Value::boolean(true)))})),
+      Value::array(*Array::make(2, 2,
+                                {Value::number(1), Value::text("x"), Value(),
+                                 Value::array(Array::scalar(Value::boolean(true)))})),
   };
   for (const Value& v : values) {
     const auto text = support::json::to_string(v);
@@ -160,7 +165,8 @@ TEST(ValueJson, Errors) {
       {R"([])", "invalid length 0, expected adjacently tagged enum Value"},
       {R"({"t":"Number"})", "missing field `v`"},
       {R"({"t":"number","v":1})",
-       "unknown variant `number`, expected one of `Empty`, `Number`, `Text`, `Bool`, `Error`, `Array`"},
+       "unknown variant `number`, expected one of `Empty`, `Number`, `Text`, `Bool`, `Error`, "
+       "`Array`"},
       {R"({"v":null,"t":"Number"})", "invalid type: null, expected f64"},
       {R"({"t":"Number","t":"Number","v":1})", "duplicate field `t`"},
       {R"({"t":"Number","v":1,"v":2})", "duplicate field `v`"},

@@ -67,7 +67,8 @@ TEST(Round15, Table) {
   EXPECT_EQ(round15(1.0000000000000002), 1.0);
   EXPECT_EQ(round15(-0.0), -0.0);
   EXPECT_TRUE(std::signbit(round15(-0.0)));
-  EXPECT_EQ(round15(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(round15(std::numeric_limits<double>::infinity()),
+            std::numeric_limits<double>::infinity());
   EXPECT_EQ(round15(123456789012345678.0), 123456789012346000.0);
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/parse.hpp"
+#include "tabulex/core/test/value_print.hpp"
 
 namespace {
 
@@ -137,20 +137,13 @@ TEST(ParseInput, Parentheses) {
 
 TEST(ParseInput, Fractions) {
   const InputCase cases[] = {
-      {"1 1/2", num(1.5), "# ?/?"},
-      {"0 1/2", num(0.5), "# ?/?"},
-      {"-1 1/2", num(-1.5), "# ?/?"},
-      {"--1 1/2", num(-1.5), "# ?/?"},
-      {"+1 1/2", num(1.5), "# ?/?"},
-      {"1  1/2", num(1.5), "# ?/?"},
-      {"12 1/3", num(12 + 1.0 / 3), "# ?/?"},
-      {"1 1/0", txt("1 1/0"), ""},
-      {"- 1 1/2", txt("- 1 1/2"), ""},
-      {"$1 1/2", txt("$1 1/2"), ""},
-      {"1 1 /2", txt("1 1 /2"), ""},
-      {"1 1/ 2", txt("1 1/ 2"), ""},
-      {"1 1/2/3", txt("1 1/2/3"), ""},
-      {"1/2", num(ymd(this_year(), 1, 2)), "d-mmm"},
+      {"1 1/2", num(1.5), "# ?/?"},           {"0 1/2", num(0.5), "# ?/?"},
+      {"-1 1/2", num(-1.5), "# ?/?"},         {"--1 1/2", num(-1.5), "# ?/?"},
+      {"+1 1/2", num(1.5), "# ?/?"},          {"1  1/2", num(1.5), "# ?/?"},
+      {"12 1/3", num(12 + 1.0 / 3), "# ?/?"}, {"1 1/0", txt("1 1/0"), ""},
+      {"- 1 1/2", txt("- 1 1/2"), ""},        {"$1 1/2", txt("$1 1/2"), ""},
+      {"1 1 /2", txt("1 1 /2"), ""},          {"1 1/ 2", txt("1 1/ 2"), ""},
+      {"1 1/2/3", txt("1 1/2/3"), ""},        {"1/2", num(ymd(this_year(), 1, 2)), "d-mmm"},
   };
   for (const auto& c : cases) expect_input(c);
 }
@@ -233,11 +226,12 @@ TEST(ParseInput, Dates) {
   };
   for (const auto& c : cases) expect_input(c);
   for (const char* t :
-       {"1/2/005", "1/2/100", "1/2/1899", "1/2/10000", "15/1/2020", "13/1/2020", "0/1/2020",
-        "1/0/2020", "1/32/2020", "4/31/2020", "2/29/2021", "2/29/2100", "0001-15-2020",
-        "15-Ja-2020", "Jan-15-2020", "2020-Jan-15", "Jan-100", "1/99", "1/1899", "13/2020",
-        "15 Jan", "Jan 15", "January 2020", "2020 Jan 15", "Jan 15th 2020", "Jan. 15, 2020",
-        "Jan 5 +20", "1/2/3/4"}) {
+       {"1/2/005",       "1/2/100",   "1/2/1899",     "1/2/10000",   "15/1/2020",
+        "13/1/2020",     "0/1/2020",  "1/0/2020",     "1/32/2020",   "4/31/2020",
+        "2/29/2021",     "2/29/2100", "0001-15-2020", "15-Ja-2020",  "Jan-15-2020",
+        "2020-Jan-15",   "Jan-100",   "1/99",         "1/1899",      "13/2020",
+        "15 Jan",        "Jan 15",    "January 2020", "2020 Jan 15", "Jan 15th 2020",
+        "Jan. 15, 2020", "Jan 5 +20", "1/2/3/4"}) {
     EXPECT_FALSE(parse_date(t, D1900)) << t;
   }
   const std::string long_text = std::string(20000, ' ').replace(0, 20000, 20000 / 2, 'a') + " x";
@@ -261,9 +255,8 @@ TEST(ParseInput, Dates1904) {
 
 TEST(MonthFromName, Table) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"Sep", 9},  {"sept", 9},         {"SEPTEMBER", 9},    {"Janu", 1},
-      {"ja", {}},  {"jan.", {}},        {"m\u00e4r", {}},    {"mar", 3},
-      {"may", 5},  {"decembers", {}},   {"", {}},            {"jun", 6},
+      {"Sep", 9},       {"sept", 9}, {"SEPTEMBER", 9}, {"Janu", 1},       {"ja", {}}, {"jan.", {}},
+      {"m\u00e4r", {}}, {"mar", 3},  {"may", 5},       {"decembers", {}}, {"", {}},   {"jun", 6},
   };
   for (const auto& [text, month] : cases) EXPECT_EQ(month_from_name(text), month) << text;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/array.hpp"
+#include "tabulex/core/test/value_print.hpp"
 #include "tabulex/core/value.hpp"
 
 namespace {
