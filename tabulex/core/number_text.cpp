@@ -135,7 +135,11 @@ double round15(double x) {
   char buf[40];
   const auto w = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
   double out = x;
-  std::from_chars(buf, w.ptr, out);
+  // Rounding up near the largest double can leave the range; from_chars then
+  // leaves `out` untouched, but the nearest double of that text is infinity.
+  if (std::from_chars(buf, w.ptr, out).ec == std::errc::result_out_of_range) {
+    return std::copysign(std::numeric_limits<double>::infinity(), x);
+  }
   return out;
 }
 

@@ -70,6 +70,11 @@ TEST(Round15, Table) {
   EXPECT_EQ(round15(std::numeric_limits<double>::infinity()),
             std::numeric_limits<double>::infinity());
   EXPECT_EQ(round15(123456789012345678.0), 123456789012346000.0);
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(round15(max), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(round15(-max), -std::numeric_limits<double>::infinity());
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(round15(tiny), tiny);
 }
 
 }  // namespace
