@@ -11,13 +11,18 @@
 
 namespace {
 
+// Half typed amounts (few digits, like 1234.56), half results of arithmetic
+// (seventeen significant digits), a seventh of them negative.
 std::vector<double> sample_values() {
   std::vector<double> v;
   double x = 0.37;
+  unsigned typed = 12345;
   for (int i = 0; i < 4096; ++i) {
     x = x * 1.37 + 12.345;
     if (x > 1e6) x = x / 997.0;
-    v.push_back(i % 7 == 0 ? -x : x);
+    typed = typed * 1103515245u + 12345u;
+    const double y = i % 2 == 0 ? double(typed % 10000000) / 100 : x;
+    v.push_back(i % 7 == 0 ? -y : y);
   }
   return v;
 }

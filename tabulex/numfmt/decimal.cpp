@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tabulex_numfmt::decimal {
 namespace {
@@ -96,6 +97,30 @@ std::optional<std::string> exponent_form(const Digits& dg, bool negative, std::s
   return std::nullopt;
 }
 
+// The common case of a number typed or computed to a few digits: when the
+// shortest text that reads back as x has at most fifteen significant digits,
+// those are its fifteen-digit form. x lies within half a unit in the last
+// place of them, which for a normal double is at most 1.1 units of the
+// sixteenth digit, so the sixteenth digit of x is 9, 0 or 1 and rounds back
+// to the same fifteen. Subnormals have coarser units and take the long path.
+bool shortest_digits(double x, Digits& r) {
+  if (x < std::numeric_limits<double>::min()) return false;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  const char* end = res.ptr;
+  const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+  std::size_t n = 0;
+  for (const char* p = buf; p != e; ++p) {
+    if (*p == '.') continue;
+    if (n == 15) return false;
+    r.digits[n++] = std::uint8_t(*p - '0');
+  }
+  for (; n < 15; ++n) r.digits[n] = 0;
+  const char* q = e + 1;
+  if (q != end && *q == '+') ++q;
+  return std::from_chars(q, end, r.exp).ec == std::errc();
+}
+
 }  // namespace
 
 SigDigits significant_digits(double x, std::size_t n) {
@@ -111,6 +136,7 @@ SigDigits significant_digits(double x, std::size_t n) {
 Digits decimal_digits(double x) {
   Digits r;
   if (!(x > 0) || !std::isfinite(x)) return r;
+  if (shortest_digits(x, r)) return r;
   char s[16];
   const std::int32_t exp = sci_digits(x, 16, s);
   for (std::size_t i = 0; i < 15; ++i) r.digits[i] = std::uint8_t(s[i] - '0');
@@ -136,39 +162,57 @@ Digits decimal_digits(double x) {
   return r;
 }
 
-FixedParts fixed_from_digits(const Digits& dg, std::int32_t exp, std::size_t decimals) {
-  const std::int64_t t = std::int64_t(exp) + std::int64_t(decimals);
-  std::string kept;
-  if (t < 0) {
-    if (t == -1 && dg.digits[0] >= 5) kept = "1";
-  } else if (t <= 13) {
-    kept.resize(std::size_t(t) + 1);
-    for (std::size_t i = 0; i <= std::size_t(t); ++i) kept[i] = char('0' + dg.digits[i]);
-    if (dg.digits[std::size_t(t) + 1] >= 5) {
-      std::size_t i = kept.size();
-      while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-      if (i == 0) {
-        kept.insert(kept.begin(), '1');
-      } else {
-        kept[i - 1] += 1;
-      }
-    }
-  } else {
-    kept.reserve(std::size_t(t) + 1);
-    for (std::uint8_t d : dg.digits) kept.push_back(char('0' + d));
-    kept.append(std::size_t(t - 14), '0');
-  }
+namespace {
+
+// Splits kept digits (one per unit of the last decimal) into integer and
+// fraction texts.
+FixedParts split_kept(std::string_view kept, std::size_t decimals) {
   const std::size_t first = std::min(kept.find_first_not_of('0'), kept.size());
   const std::size_t k = kept.size() - first;
   FixedParts out;
   if (k <= decimals) {
     out.frac.assign(decimals - k, '0');
-    out.frac.append(kept, first, k);
+    out.frac.append(kept.substr(first));
   } else {
-    out.integer.assign(kept, first, k - decimals);
-    out.frac.assign(kept, kept.size() - decimals, decimals);
+    out.integer.assign(kept.substr(first, k - decimals));
+    out.frac.assign(kept.substr(kept.size() - decimals));
   }
   return out;
+}
+
+}  // namespace
+
+FixedParts fixed_from_digits(const Digits& dg, std::int32_t exp, std::size_t decimals) {
+  const std::int64_t t = std::int64_t(exp) + std::int64_t(decimals);
+  if (t >= 14) {
+    // Every digit is kept and nothing is rounded.
+    std::string kept;
+    kept.reserve(std::size_t(t) + 1);
+    for (std::uint8_t d : dg.digits) kept.push_back(char('0' + d));
+    kept.append(std::size_t(t - 14), '0');
+    return split_kept(kept, decimals);
+  }
+  // At most fifteen kept digits and a carry digit: no allocation needed.
+  char buf[16];
+  char* kept = buf + 1;
+  std::size_t len = 0;
+  if (t < 0) {
+    if (t == -1 && dg.digits[0] >= 5) kept[len++] = '1';
+  } else {
+    len = std::size_t(t) + 1;
+    for (std::size_t i = 0; i < len; ++i) kept[i] = char('0' + dg.digits[i]);
+    if (dg.digits[len] >= 5) {
+      std::size_t i = len;
+      while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+      if (i == 0) {
+        *--kept = '1';
+        ++len;
+      } else {
+        kept[i - 1] += 1;
+      }
+    }
+  }
+  return split_kept(std::string_view(kept, len), decimals);
 }
 
 FixedParts fixed(double x, std::size_t decimals) {

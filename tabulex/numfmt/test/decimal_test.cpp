@@ -2,8 +2,12 @@
 // a width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "tabulex/numfmt/decimal.hpp"
 
@@ -48,6 +52,50 @@ TEST(SignificantDigits, RoundsCorrectly) {
   ASSERT_EQ(s.digits.size(), 1u);
   EXPECT_EQ(s.digits[0], 2);  // ties to even on the exact value
   EXPECT_EQ(significant_digits(12345, 3).exp, 4);
+}
+
+// The fifteen-digit form as first principles give it: sixteen digits, and on
+// a sixteenth digit of 5 the longer expansions that tell a tie.
+Digits reference_digits(double x) {
+  const SigDigits s = significant_digits(x, 16);
+  Digits r;
+  std::copy_n(s.digits.begin(), 15, r.digits.begin());
+  r.exp = s.exp;
+  const auto tail_zero = [](const SigDigits& d) {
+    return d.digits[15] == 5 && std::all_of(d.digits.begin() + 16, d.digits.end(),
+                                            [](std::uint8_t v) { return v == 0; });
+  };
+  if (s.digits[15] < 5) return r;
+  if (s.digits[15] == 5 && tail_zero(significant_digits(x, 30)) &&
+      tail_zero(significant_digits(x, 800))) {
+    return r;
+  }
+  const SigDigits f = significant_digits(x, 15);
+  std::copy_n(f.digits.begin(), 15, r.digits.begin());
+  r.exp = f.exp;
+  return r;
+}
+
+TEST(DecimalDigits, AgreesWithFirstPrinciples) {
+  std::mt19937_64 rng(12345);
+  std::uniform_int_distribution<int> digits(1, 17), power(-30, 30);
+  for (int i = 0; i < 20000; ++i) {
+    // Short decimals (the shortcut's case), long ones, and raw bit patterns.
+    std::string text;
+    for (int k = digits(rng); k > 0; --k) text += char('0' + rng() % 10);
+    text += "e" + std::to_string(power(rng));
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    if (i % 3 == 2) {
+      const std::uint64_t bits = rng() & 0x7FEFFFFFFFFFFFFFull;
+      std::memcpy(&x, &bits, sizeof x);
+    }
+    if (!(x > 0)) continue;
+    const Digits got = decimal_digits(x);
+    const Digits want = reference_digits(x);
+    ASSERT_EQ(digits_text(got), digits_text(want)) << x;
+    ASSERT_EQ(got.exp, want.exp) << x;
+  }
 }
 
 struct FixedCase {
