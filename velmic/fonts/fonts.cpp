@@ -120,9 +120,26 @@ std::vector<std::filesystem::path> font_folders() {
   return folders;
 }
 
-FaceFiles find_faces(const std::vector<std::filesystem::path>& folders) {
-  std::map<std::string, std::filesystem::path> index;
+using Index = std::map<std::string, std::filesystem::path>;
+
+static Index index_folders(const std::vector<std::filesystem::path>& folders) {
+  Index index;
   for (const auto& folder : folders) index_folder(folder, index);
+  return index;
+}
+
+std::optional<std::filesystem::path> find_file(const std::vector<std::filesystem::path>& folders,
+                                               const std::vector<std::string_view>& names) {
+  const Index index = index_folders(folders);
+  for (std::string_view name : names) {
+    const auto it = index.find(lowered(name));
+    if (it != index.end()) return it->second;
+  }
+  return std::nullopt;
+}
+
+FaceFiles find_faces(const std::vector<std::filesystem::path>& folders) {
+  const Index index = index_folders(folders);
   FaceFiles files;
   for (int face = 0; face < FACE_COUNT; ++face) {
     for (int style = 0; style < STYLE_COUNT; ++style) {

@@ -54,4 +54,8 @@ std::vector<std::filesystem::path> font_folders();
 using FaceFiles = std::array<std::array<std::optional<std::filesystem::path>, STYLE_COUNT>, FACE_COUNT>;
 FaceFiles find_faces(const std::vector<std::filesystem::path>& folders);
 
+// The first of `names` (compared without regard to case) found in `folders`.
+std::optional<std::filesystem::path> find_file(const std::vector<std::filesystem::path>& folders,
+                                               const std::vector<std::string_view>& names);
+
 }  // namespace Velmic::fonts

@@ -1,0 +1,134 @@
+// velmic_window_smoke <opengl|vulkan> <frame.png>: opens the application
+// window with the named renderer, draws the empty document, writes the frame
+// to a PNG and checks pixels of the title band, the page view, the page and
+// the status line. Also prints the figures the shell is judged by: start-up
+// to first frame, and frame time and CPU time of an idle and a busy window.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "velmic/app/app.hpp"
+#include "velmic/smoke/png.hpp"
+#include "velmic/ui/theme.hpp"
+#include "velmic/ui/window.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+int failures = 0;
+
+void check_pixel(const Velmic::ui::Image& image, int x, int y, uint32_t rgb, const char* what) {
+  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+  const int want[3] = {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
+  for (int c = 0; c < 3; ++c) {
+    if (std::abs(p[c] - want[c]) > 3) {
+      std::fprintf(stderr, "FAIL %s at (%d,%d): #%02X%02X%02X, expected #%06X\n", what, x, y, p[0], p[1], p[2], rgb);
+      ++failures;
+      return;
+    }
+  }
+  std::printf("ok   %s at (%d,%d) is #%06X\n", what, x, y, rgb);
+}
+
+// Runs the loop for `ms` and returns (frames drawn, CPU milliseconds).
+std::pair<long, double> run_for(Velmic::ui::Window& window, int ms) {
+  const long frames = window.frames_drawn();
+  const double cpu = cpu_ms();
+  const auto start = Clock::now();
+  while (ms_since(start) < ms) {
+    window.step(static_cast<int>(std::max(1.0, ms - ms_since(start))));
+  }
+  return {window.frames_drawn() - frames, cpu_ms() - cpu};
+}
+
+double frame_time(Velmic::ui::Window& window, int frames) {
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) window.draw_frame();
+  return ms_since(start) / frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: velmic_window_smoke <opengl|vulkan> <frame.png>\n");
+    return 2;
+  }
+  const std::string renderer = argv[1];
+  if (renderer == "opengl") {
+    setenv("VELMIC_OPENGL", "1", 1);
+  } else {
+    unsetenv("VELMIC_OPENGL");
+  }
+  const auto start = Clock::now();
+  Velmic::App app(Velmic::make_document(), Velmic::settings::Settings{});
+  auto opened = Velmic::ui::Window::open(app);
+  if (!opened) {
+    std::fprintf(stderr, "FAIL the window did not open: %s\n", opened.error().c_str());
+    return 1;
+  }
+  Velmic::ui::Window& window = **opened;
+  window.draw_frame(true);
+  const double startup = ms_since(start);
+  const std::string expected = renderer == "opengl" ? "OpenGL" : "Vulkan";
+  if (window.renderer_name() != expected) {
+    std::fprintf(stderr, "FAIL renderer %s, expected %s\n", window.renderer_name(), expected.c_str());
+    ++failures;
+  }
+
+  auto frame = window.last_frame();
+  if (!frame) {
+    std::fprintf(stderr, "FAIL no frame read back: %s\n", frame.error().c_str());
+    return 1;
+  }
+  if (!Velmic::smoke::write_png(argv[2], *frame)) {
+    std::fprintf(stderr, "FAIL cannot write %s\n", argv[2]);
+    ++failures;
+  }
+  const int w = frame->width;
+  const int h = frame->height;
+  std::printf("frame %dx%d written to %s\n", w, h, argv[2]);
+  check_pixel(*frame, w - 20, 17, Velmic::ui::TITLE_BAND, "title band");
+  check_pixel(*frame, 6, h / 2, Velmic::ui::PAGE_VIEW, "page view");
+  check_pixel(*frame, w / 2, h / 2, Velmic::ui::PAGE, "page");
+  check_pixel(*frame, w / 2, h - 4, Velmic::ui::STATUS_LINE, "status line");
+
+  // Idle: after the frames that settle input, the window draws nothing.
+  run_for(window, 300);
+  const auto [idle_frames, idle_cpu] = run_for(window, 1000);
+  const double idle_frame = frame_time(window, 20);
+  // Busy: a background job runs and the about and shortcut windows are open.
+  app.show_about = true;
+  app.show_keys = true;
+  app.jobs_running = 1;
+  const auto [busy_frames, busy_cpu] = run_for(window, 1000);
+  const double busy_frame = frame_time(window, 20);
+  app.jobs_running = 0;
+  if (idle_frames > 0) {
+    std::fprintf(stderr, "FAIL an idle window drew %ld frames in a second\n", idle_frames);
+    ++failures;
+  }
+  if (busy_frames < 3) {
+    std::fprintf(stderr, "FAIL a busy window drew only %ld frames in a second\n", busy_frames);
+    ++failures;
+  }
+  std::printf("figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
+              "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
+              window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
+  std::printf("%d passed, %d failed\n", 7 - failures, failures);
+  return failures == 0 ? 0 : 1;
+}
