@@ -200,7 +200,8 @@ struct Expr {
   Expr(T&& n) : node(std::forward<T>(n)) {}  // NOLINT: implicit on purpose, Expr(Number{1})
 
   Expr(const Expr& other);
-  Expr(Expr&& other) noexcept : node(std::move(other.node)) { other.node.emplace<ast::Missing>(); }
+  // A moved-from node keeps its kind with emptied content (null children).
+  Expr(Expr&& other) noexcept = default;
   Expr& operator=(const Expr& other);
   Expr& operator=(Expr&& other) noexcept;
   ~Expr();

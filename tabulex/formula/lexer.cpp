@@ -3,6 +3,7 @@
 // the column separator of array constants applies; it never goes below zero.
 #include "tabulex/formula/lexer.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -77,6 +78,13 @@ constexpr std::string_view KIND_NAME[] = {
     "Number", "Text",   "Bool",   "Error",  "Word",  "Sheet",     "Func",  "Struct", "Op", "LParen",
     "RParen", "LBrace", "RBrace", "Comma",  "Semicolon", "Colon", "Trim",  "Space",  "Eof"};
 
+constexpr auto ASCII_WORD = [] {
+  std::array<bool, 128> t{};
+  for (int c = 0; c < 128; ++c)
+    t[c] = chars::is_ascii_alnum(static_cast<char32_t>(c)) || c == '$' || c == '.' || c == '?' || c == '_' || c == '\\';
+  return t;
+}();
+
 constexpr std::string_view TRIM_NAME[] = {"Leading", "Trailing", "All"};
 
 // Error literals a formula may contain, in matching order; "#CIRC!" is only
@@ -88,15 +96,15 @@ constexpr CellError TYPABLE_ERRORS[] = {CellError::Null, CellError::Div0,       
 
 class Lexer {
  public:
-  Lexer(std::string_view s, bool localized) : s_(s), localized_(localized) {}
+  Lexer(std::string_view s, bool localized, std::vector<Token>& out) : s_(s), localized_(localized), out_(out) {}
 
-  std::expected<std::vector<Token>, LexError> run() {
+  std::optional<LexError> run() {
     out_.reserve(s_.size() / 2 + 2);
     while (i_ < s_.size()) {
-      if (auto err = step()) return std::unexpected(std::move(*err));
+      if (auto err = step()) return err;
     }
     push(TokKind::Eof, s_.size(), s_.size());
-    return std::move(out_);
+    return std::nullopt;
   }
 
  private:
@@ -104,7 +112,7 @@ class Lexer {
   bool localized_;
   size_t i_ = 0;
   int braces_ = 0;
-  std::vector<Token> out_;
+  std::vector<Token>& out_;
 
   char at(size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
   bool has(size_t k, char c) const { return k < s_.size() && s_[k] == c; }
@@ -113,15 +121,14 @@ class Lexer {
   bool in_braces() const { return braces_ > 0; }
 
   Tok& push(TokKind kind, size_t start, size_t end) {
-    Token t;
+    Token& t = out_.emplace_back();
     t.tok.kind = kind;
     t.span = Span{start, end};
-    out_.push_back(std::move(t));
     i_ = end;
-    return out_.back().tok;
+    return t.tok;
   }
-  void push_text(TokKind kind, size_t start, size_t end, std::string text) {
-    push(kind, start, end).text = std::move(text);
+  void push_text(TokKind kind, size_t start, size_t end, std::string_view text) {
+    push(kind, start, end).text.assign(text);
   }
   static std::optional<LexError> fail(std::string message, size_t offset) {
     return LexError{std::move(message), offset};
@@ -175,6 +182,7 @@ class Lexer {
       return std::nullopt;
     }
     if (operator_token(c)) return std::nullopt;
+    if (static_cast<unsigned char>(c) < 0x80 && ASCII_WORD[static_cast<unsigned char>(c)]) return word();
     size_t next = start;
     const char32_t ch = txt::next_char(s_, next);
     if (is_word_char(ch)) return word();
@@ -196,7 +204,7 @@ class Lexer {
         j = q + 2;
         continue;
       }
-      push_text(TokKind::Text, start, q + 1, std::move(text));
+      push(TokKind::Text, start, q + 1).text = std::move(text);
       return std::nullopt;
     }
   }
@@ -257,7 +265,7 @@ class Lexer {
         ++depth;
       } else if (c == ']') {
         if (--depth == 0) {
-          push_text(TokKind::Struct, start, j + 1, std::string(s_.substr(start + 1, j - start - 1)));
+          push_text(TokKind::Struct, start, j + 1, s_.substr(start + 1, j - start - 1));
           return std::nullopt;
         }
       }
@@ -283,7 +291,7 @@ class Lexer {
         if (has(k, '.')) ++k;
         if (has(k, '$')) ++k;
         if (is_digit(at(k))) {
-          push_text(TokKind::Word, start, j, std::string(s_.substr(start, j - start)));
+          push_text(TokKind::Word, start, j, s_.substr(start, j - start));
           return std::nullopt;
         }
       }
@@ -361,7 +369,7 @@ class Lexer {
     const size_t start = i_;
     switch (c) {
       case '+': case '-': case '*': case '/': case '^': case '&': case '%': case '@': case '=':
-        push_text(TokKind::Op, start, start + 1, std::string(1, c));
+        push_text(TokKind::Op, start, start + 1, s_.substr(start, 1));
         return true;
       case '<':
         if (has(start + 1, '=')) push_text(TokKind::Op, start, start + 2, "<=");
@@ -383,7 +391,7 @@ class Lexer {
       if (in_braces() && s_[k] == col_sep()) break;
       const unsigned char b = static_cast<unsigned char>(s_[k]);
       if (b < 0x80) {
-        if (!is_word_char(b)) break;
+        if (!ASCII_WORD[b]) break;
         ++k;
         continue;
       }
@@ -400,9 +408,9 @@ class Lexer {
     const std::string_view w = s_.substr(start, end - start);
     // A cell address cannot be a bare sheet name, so A1:Sheet2!B2 is a range
     // from A1 to Sheet2!B2, not a span of sheets starting at a sheet "A1".
-    if (has(end, ':') && !tabulex_core::addr::CellRef::parse(w)) {
+    if (has(end, ':')) {
       const size_t end2 = word_end(end + 1);
-      if (end2 > end + 1 && has(end2, '!')) {
+      if (end2 > end + 1 && has(end2, '!') && !tabulex_core::addr::CellRef::parse(w)) {
         Tok& tok = push(TokKind::Sheet, start, end2 + 1);
         tok.text = std::string(w);
         tok.second = std::string(s_.substr(end + 1, end2 - end - 1));
@@ -410,11 +418,11 @@ class Lexer {
       }
     }
     if (has(end, '!')) {
-      push_text(TokKind::Sheet, start, end + 1, std::string(w));
+      push_text(TokKind::Sheet, start, end + 1, w);
       return std::nullopt;
     }
     if (has(end, '(')) {
-      push_text(TokKind::Func, start, end + 1, std::string(w));
+      push_text(TokKind::Func, start, end + 1, w);
       return std::nullopt;
     }
     if (!has(end, '[')) {
@@ -424,10 +432,10 @@ class Lexer {
       }
     }
     if (w.size() >= 2 && w.back() == '.' && has(end, ':') && is_range_end(w.substr(0, w.size() - 1))) {
-      push_text(TokKind::Word, start, end - 1, std::string(w.substr(0, w.size() - 1)));
+      push_text(TokKind::Word, start, end - 1, w.substr(0, w.size() - 1));
       return std::nullopt;
     }
-    push_text(TokKind::Word, start, end, std::string(w));
+    push_text(TokKind::Word, start, end, w);
     return std::nullopt;
   }
 };
@@ -488,7 +496,14 @@ bool is_range_end(std::string_view t) {
 }
 
 std::expected<std::vector<Token>, LexError> tokenize_locale(std::string_view text, bool localized) {
-  return Lexer(text, localized).run();
+  std::vector<Token> out;
+  if (auto err = tokenize_into(text, localized, out)) return std::unexpected(std::move(*err));
+  return out;
+}
+
+std::optional<LexError> tokenize_into(std::string_view text, bool localized, std::vector<Token>& out) {
+  out.clear();
+  return Lexer(text, localized, out).run();
 }
 
 }  // namespace tabulex_formula::lexer

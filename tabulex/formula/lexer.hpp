@@ -61,6 +61,9 @@ struct LexError {
 // Tokens of `text` (a formula without its "="), always ending with Eof.
 std::expected<std::vector<Token>, LexError> tokenize_locale(std::string_view text, bool localized);
 
+// The same into `out` (cleared first), so a caller can reuse its storage.
+std::optional<LexError> tokenize_into(std::string_view text, bool localized, std::vector<Token>& out);
+
 // A Unicode letter or number, or one of "$", ".", "?", "_", "\".
 bool is_word_char(char32_t ch);
 

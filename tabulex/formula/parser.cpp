@@ -131,8 +131,8 @@ void drop_spaces(std::vector<Token>& tokens) {
 
 class Parser {
  public:
-  Parser(std::string_view src, std::vector<Token> tokens, bool localized)
-      : src_(src), tokens_(std::move(tokens)), localized_(localized) {}
+  Parser(std::string_view src, const std::vector<Token>& tokens, bool localized)
+      : src_(src), tokens_(tokens), localized_(localized) {}
 
   std::expected<Expr, ParseError> run() {
     Expr e = expr(0, false);
@@ -143,7 +143,7 @@ class Parser {
 
  private:
   std::string_view src_;
-  std::vector<Token> tokens_;  // never empty: the lexer always ends with Eof
+  const std::vector<Token>& tokens_;  // never empty: the lexer always ends with Eof
   size_t pos_ = 0;
   int depth_ = 0;
   bool localized_;
@@ -291,6 +291,7 @@ class Parser {
       take();
       return out;
     }
+    out.reserve(4);
     while (true) {
       const TokKind k = peek().tok.kind;
       if (k == TokKind::Comma || k == TokKind::RParen) {
@@ -439,10 +440,12 @@ std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localiz
   if (auto at = beyond_limit(text))
     return std::unexpected(
         ParseError{fmt::format("formula is too long (more than {} characters)", MAX_FORMULA_CHARS), *at});
-  auto tokens = lexer::tokenize_locale(text, localized);
-  if (!tokens) return std::unexpected(ParseError{std::move(tokens.error().message), tokens.error().offset});
-  drop_spaces(*tokens);
-  return Parser(text, std::move(*tokens), localized).run();
+  // Parsing never re-enters itself, so one token buffer per thread serves every parse.
+  thread_local std::vector<Token> tokens;
+  if (auto err = lexer::tokenize_into(text, localized, tokens))
+    return std::unexpected(ParseError{std::move(err->message), err->offset});
+  drop_spaces(tokens);
+  return Parser(text, tokens, localized).run();
 }
 
 std::string normalize_function_name(std::string_view name) {

@@ -221,8 +221,9 @@ void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
 }  // namespace
 
 void write_expr(std::string& out, const Expr& expr) {
-  std::vector<Piece> stack;
-  stack.reserve(16);
+  // Printing never re-enters itself, so one stack per thread serves every call.
+  thread_local std::vector<Piece> stack;
+  stack.clear();
   stack.push_back({&expr, {}});
   while (!stack.empty()) {
     const Piece p = stack.back();
