@@ -214,6 +214,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The tokenizer alone, reading over the whole file without building anything.
+  t0 = Clock::now();
+  auto scan = support::json::Reader::from_bytes(bytes);
+  const bool scanned = scan.skip() && scan.finish();
+  const double our_scan = seconds_since(t0);
+  fmt::print("scan : {:.3f} s ({:.0f} MB/s){}\n", our_scan, static_cast<double>(bytes.size()) / 1e6 / our_scan,
+             scanned ? "" : " FAILED");
+
   if (skip_python) {
     fmt::print("read : ours {:.3f} s\nwrite: ours {:.3f} s\n", our_read, our_write);
     return 0;

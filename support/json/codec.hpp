@@ -12,6 +12,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -234,7 +235,13 @@ struct Codec<std::map<K, V, C, A>> {
       if (!MapKey<K>::parse(r, key, k)) return false;
       V v{};
       if (!Codec<V>::read(r, v)) return false;
-      m.insert_or_assign(std::move(k), std::move(v));
+      // Our writer writes keys in ascending order, so appending at the end
+      // is the common case and costs no search.
+      if (m.empty() || m.key_comp()(std::prev(m.end())->first, k)) {
+        m.emplace_hint(m.end(), std::move(k), std::move(v));
+      } else {
+        m.insert_or_assign(std::move(k), std::move(v));
+      }
     }
     return !r.failed();
   }

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -128,6 +129,15 @@ class Reader {
   void skip_ws() {
     while (p_ < end_) {
       const char c = *p_;
+      if (c == ' ' && end_ - p_ >= 8) {
+        // Indentation of pretty-printed files comes in long runs of spaces.
+        std::uint64_t w;
+        std::memcpy(&w, p_, 8);
+        if (w == 0x2020202020202020ULL) {
+          p_ += 8;
+          continue;
+        }
+      }
       if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
       ++p_;
     }

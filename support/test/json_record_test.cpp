@@ -125,3 +125,55 @@ TEST(JsonRecord, ReadsFromDecodedTextLikeBytes) {
 }
 
 }  // namespace
+
+namespace opts {
+
+// A field with a codec of its own: a colour as "#RRGGBB" text.
+struct HexColor {
+  static void write(json::Writer& w, const std::uint32_t& v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06X", v & 0xFFFFFFu);
+    w.string(buf);
+  }
+  static bool read(json::Reader& r, std::uint32_t& v) {
+    std::string_view s;
+    if (!r.read_str(s, "a colour")) return false;
+    if (s.size() != 7 || s[0] != '#') return r.invalid_value("a malformed colour", "#RRGGBB");
+    v = static_cast<std::uint32_t>(std::stoul(std::string(s.substr(1)), nullptr, 16));
+    return true;
+  }
+};
+
+struct Options {
+  std::uint32_t color = 0;
+  std::optional<int> password;
+  std::optional<int> needed;
+  friend bool operator==(const Options&, const Options&) = default;
+};
+
+constexpr auto json_record(const Options*) {
+  using json::field;
+  return json::record<Options>("Options", field("color", &Options::color).with<HexColor>(),
+                               field("password", &Options::password).omit_if_absent().defaulted(),
+                               field("needed", &Options::needed).required());
+}
+
+}  // namespace opts
+
+TEST(JsonRecord, FieldOptions) {
+  opts::Options o{0x00FF80, std::nullopt, std::nullopt};
+  EXPECT_EQ(*json::to_string(o, json::Layout::Compact), R"({"color":"#00FF80","needed":null})");
+  o.password = 7;
+  EXPECT_EQ(*json::to_string(o, json::Layout::Compact), R"({"color":"#00FF80","password":7,"needed":null})");
+  auto back = json::from_bytes<opts::Options>(R"({"needed":1,"color":"#0000FF"})");
+  ASSERT_TRUE(back) << back.error().to_string();
+  EXPECT_EQ(*back, (opts::Options{255, std::nullopt, 1}));
+  EXPECT_EQ(json::from_bytes<opts::Options>(R"({"color":"#0000FF"})").error().to_string(),
+            "missing field `needed` at line 1 column 19");
+  EXPECT_EQ(json::from_bytes<opts::Options>(R"({"color":"blue","needed":1})").error().to_string(),
+            "invalid value: a malformed colour, expected #RRGGBB at line 1 column 15");
+  // Array form: the defaulted password may be null or given; the required one may not be left off.
+  EXPECT_EQ(*json::from_bytes<opts::Options>(R"(["#000001",null,2])"), (opts::Options{1, std::nullopt, 2}));
+  EXPECT_EQ(json::from_bytes<opts::Options>(R"(["#000001",3])").error().message,
+            "invalid length 2, expected struct Options with 3 elements");
+}
