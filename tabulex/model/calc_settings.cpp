@@ -3,21 +3,15 @@
 #include "tabulex/model/calc_settings.hpp"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <cmath>
 
 namespace tabulex_model::workbook {
-namespace {
-
-constexpr std::array<std::string_view, 3> MODE_NAMES = {"Automatic", "AutomaticExceptTables", "Manual"};
-
-}  // namespace
-
-std::string_view calc_mode_name(CalcMode mode) { return MODE_NAMES[static_cast<std::size_t>(mode)]; }
+std::string_view calc_mode_name(CalcMode mode) { return CALC_MODE_NAMES[static_cast<std::size_t>(mode)]; }
 
 std::optional<CalcMode> calc_mode_named(std::string_view name) {
-  for (std::size_t i = 0; i < MODE_NAMES.size(); ++i) {
-    if (MODE_NAMES[i] == name) return static_cast<CalcMode>(i);
+  for (std::size_t i = 0; i < std::size(CALC_MODE_NAMES); ++i) {
+    if (CALC_MODE_NAMES[i] == name) return static_cast<CalcMode>(i);
   }
   return std::nullopt;
 }

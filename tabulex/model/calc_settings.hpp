@@ -11,6 +11,9 @@ namespace tabulex_model::workbook {
 
 enum class CalcMode : std::uint8_t { Automatic, AutomaticExceptTables, Manual };
 
+// The variant names in declared order: the text and JSON forms of a mode.
+inline constexpr std::string_view CALC_MODE_NAMES[] = {"Automatic", "AutomaticExceptTables", "Manual"};
+
 // "Automatic", "AutomaticExceptTables" or "Manual".
 std::string_view calc_mode_name(CalcMode mode);
 // The mode whose name is exactly the given text.

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "support/utf8.hpp"
 #include "tabulex/model/b64.hpp"
 
 namespace tabulex_model::password {
@@ -21,39 +22,13 @@ namespace {
 
 const char* const DAMAGED = "the stored password hash is damaged";
 
-// UTF-16 code units of UTF-8 text; a malformed sequence counts as U+FFFD so
+// UTF-16 code units of UTF-8 text; a malformed byte counts as U+FFFD so
 // that every byte of the text still takes part in the hash.
 std::vector<char16_t> utf16_units(std::string_view text) {
   std::vector<char16_t> units;
   units.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    std::uint32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    std::uint32_t min = 0;
-    if (b0 < 0x80) {
-      cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-      len = 0;
-    }
-    bool ok = len > 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      ok = (b & 0xC0) == 0x80;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (len > 1) ok = ok && cp >= min && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    if (!ok) {
-      cp = 0xFFFD;
-      len = 1;
-    }
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = support::utf8::decode(text, pos);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -61,7 +36,6 @@ std::vector<char16_t> utf16_units(std::string_view text) {
     } else {
       units.push_back(static_cast<char16_t>(cp));
     }
-    i += len;
   }
   return units;
 }
