@@ -61,6 +61,14 @@ double frame_time(Velmic::ui::Window& window, int frames) {
   return ms_since(start) / frames;
 }
 
+void save_frame(Velmic::ui::Window& window, const std::string& file) {
+  auto frame = window.last_frame();
+  if (!frame || !Velmic::smoke::write_png(file, *frame)) {
+    std::fprintf(stderr, "FAIL cannot write %s\n", file.c_str());
+    ++failures;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,9 +134,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL a busy window drew only %ld frames in a second\n", busy_frames);
     ++failures;
   }
+  // The dialogs draw under the real renderer too: the open dialog over the
+  // about and shortcut windows, then the save prompt with the English texts.
+  app.do_pending(Velmic::PendingAction::open());
+  window.draw_frame();
+  window.draw_frame(true);
+  save_frame(window, std::string(argv[2]) + "-open-dialog.png");
+  app.file_chosen(std::nullopt);
+  app.set_lang(Velmic::formula_it::Lang::En);
+  app.checkpoint();
+  app.pending = Velmic::PendingAction::make_new();
+  window.draw_frame();
+  window.draw_frame(true);
+  save_frame(window, std::string(argv[2]) + "-save-prompt.png");
+  if (window.frames_drawn() < 10) ++failures;
+
   std::printf("figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
               "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
               window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
-  std::printf("%d passed, %d failed\n", 7 - failures, failures);
+  std::printf("%d passed, %d failed\n", 10 - failures, failures);
   return failures == 0 ? 0 : 1;
 }

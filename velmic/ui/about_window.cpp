@@ -19,6 +19,7 @@ void about_window(App& app, Shell& shell) {
   if (!app.show_about) return;
   const std::string title = std::string(i18n::tr("Informazioni su Velmic")) + "###about";
   ImGui::SetNextWindowSize(ImVec2(560, 480), ImGuiCond_Appearing);
+  ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
   if (ImGui::Begin(title.c_str(), &app.show_about, ImGuiWindowFlags_NoSavedSettings)) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     paint_sized(ImGui::GetWindowDrawList(), at, ImVec2(at.x + 48, at.y + 48), shell.logo);

@@ -40,7 +40,10 @@ constexpr Shortcut SHORTCUTS[] = {
 void keys_window(App& app) {
   if (!app.show_keys) return;
   const std::string title = std::string(i18n::tr("Scorciatoie da tastiera")) + "###keys";
+  const ImGuiViewport* viewport = ImGui::GetMainViewport();
   ImGui::SetNextWindowSize(ImVec2(420, 0), ImGuiCond_Appearing);
+  ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x + viewport->WorkSize.x - 440, viewport->WorkPos.y + 90),
+                          ImGuiCond_Appearing);
   if (ImGui::Begin(title.c_str(), &app.show_keys, ImGuiWindowFlags_NoSavedSettings)) {
     if (ImGui::BeginTable("keys", 2, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH)) {
       ImGui::TableSetupColumn(i18n::tr("Azione"));

@@ -82,7 +82,19 @@ std::expected<Opened, std::string> open_with_renderer(const App& app) {
   return open_opengl(app);
 }
 
+// The renderer of the open window, for texture uploads from drawing code
+// that has no window at hand.
+Renderer* current_renderer = nullptr;
+
 }  // namespace
+
+uint64_t create_texture(const uint8_t* rgba, int width, int height) {
+  return current_renderer ? current_renderer->create_texture(rgba, width, height) : 0;
+}
+
+void destroy_texture(uint64_t texture) {
+  if (current_renderer) current_renderer->destroy_texture(texture);
+}
 
 void request_repaint() {
   SDL_Event event{};
@@ -122,10 +134,13 @@ std::expected<std::unique_ptr<Window>, std::string> Window::open(App& app) {
 }
 
 Window::Window(App& app, SDL_Window* window, std::unique_ptr<Shell> shell)
-    : app_(app), window_(window), shell_(std::move(shell)) {}
+    : app_(app), window_(window), shell_(std::move(shell)) {
+  current_renderer = shell_->renderer.get();
+}
 
 Window::~Window() {
   set_open_file_handler(nullptr);
+  current_renderer = nullptr;
   shell_->renderer.reset();
   ImGui::DestroyContext();
   SDL_DestroyWindow(window_);

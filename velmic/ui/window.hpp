@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <optional>
@@ -65,5 +66,11 @@ class Window {
 
 // Asks the window for a redraw from any thread (a worker's new message).
 void request_repaint();
+
+// Pictures and page images as textures of the open window's renderer, for the
+// toolkit's image calls; 0 when no window is open or the upload failed. UI
+// thread only.
+uint64_t create_texture(const uint8_t* rgba, int width, int height);
+void destroy_texture(uint64_t texture);
 
 }  // namespace Velmic::ui
