@@ -191,22 +191,26 @@ class Lexer {
     return fail(fmt::format("unexpected character `{}`", shown), start);
   }
 
-  std::optional<LexError> string_literal() {
-    const size_t start = i_;
+  // The text of a literal opened by `quote` at i_, with doubled quotes undone,
+  // and the position of its closing quote; none when it never closes.
+  std::optional<std::pair<std::string, size_t>> read_quoted(char quote) const {
     std::string text;
-    size_t j = start + 1;
+    size_t j = i_ + 1;
     while (true) {
-      const size_t q = s_.find('"', j);
-      if (q == std::string_view::npos) return fail("unterminated text", start);
+      const size_t q = s_.find(quote, j);
+      if (q == std::string_view::npos) return std::nullopt;
       text.append(s_.substr(j, q - j));
-      if (has(q + 1, '"')) {
-        text += '"';
-        j = q + 2;
-        continue;
-      }
-      push(TokKind::Text, start, q + 1).text = std::move(text);
-      return std::nullopt;
+      if (!has(q + 1, quote)) return std::pair{std::move(text), q};
+      text += quote;
+      j = q + 2;
     }
+  }
+
+  std::optional<LexError> string_literal() {
+    auto lit = read_quoted('"');
+    if (!lit) return fail("unterminated text", i_);
+    push(TokKind::Text, i_, lit->second + 1).text = std::move(lit->first);
+    return std::nullopt;
   }
 
   std::optional<LexError> hash() {
@@ -227,21 +231,10 @@ class Lexer {
 
   std::optional<LexError> quoted_sheet() {
     const size_t start = i_;
-    std::string name;
-    size_t j = start + 1;
-    size_t close = 0;
-    while (true) {
-      const size_t q = s_.find('\'', j);
-      if (q == std::string_view::npos) return fail("unterminated sheet name", start);
-      name.append(s_.substr(j, q - j));
-      if (has(q + 1, '\'')) {
-        name += '\'';
-        j = q + 2;
-        continue;
-      }
-      close = q;
-      break;
-    }
+    auto lit = read_quoted('\'');
+    if (!lit) return fail("unterminated sheet name", start);
+    std::string name = std::move(lit->first);
+    const size_t close = lit->second;
     if (!has(close + 1, '!')) return fail("expected ! after sheet name", close + 1);
     Tok& tok = push(TokKind::Sheet, start, close + 2);
     const size_t colon = name.find(':');

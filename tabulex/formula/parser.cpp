@@ -445,7 +445,10 @@ std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localiz
   if (auto err = lexer::tokenize_into(text, localized, tokens))
     return std::unexpected(ParseError{std::move(err->message), err->offset});
   drop_spaces(tokens);
-  return Parser(text, tokens, localized).run();
+  auto result = Parser(text, tokens, localized).run();
+  // A very long formula should not pin its token storage for the thread's life.
+  if (tokens.capacity() > 1024) std::vector<Token>().swap(tokens);
+  return result;
 }
 
 std::string normalize_function_name(std::string_view name) {

@@ -107,9 +107,14 @@ TEST(Ast, DeepTreesStayOffTheStack) {
 TEST(Ast, LongFormulasParse) {
   std::string sum = "1";
   std::string pct = "1";
+  std::string colons = "A1";
+  std::string unions = "(A1";
   for (int i = 0; i < 4000; ++i) sum += "+1";
   for (int i = 0; i < 8000; ++i) pct += "%";
-  for (const std::string& text : {sum, pct}) {
+  for (int i = 0; i < 2000; ++i) colons += ":A1";
+  for (int i = 0; i < 2000; ++i) unions += ",A1";
+  unions += ")";
+  for (const std::string& text : {sum, pct, colons, unions}) {
     auto e = parse(text);
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(print(*e), text);
