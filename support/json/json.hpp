@@ -62,8 +62,12 @@
 // (r.failed(), r.error()); error helpers such as r.missing_field("t") return
 // false so they can be returned directly. Writer failures (a non-finite
 // number) stick in the writer and surface from to_string/write_to.
-// Adjacently tagged values: adjacent.hpp; generic values (nlohmann::json):
-// generic.hpp.
+// Adjacently tagged values ("t"/"v"): read_adjacent in adjacent.hpp.
+// Generic values (nlohmann::json) and record <-> generic conversions
+// (to_generic, from_generic): generic.hpp. Internally tagged enumerations
+// (the text model's "kind"/"type") have no helper yet: hold() the object,
+// replay() it once to find the tag, then replay() it into the variant's
+// record, whose reader skips the tag as an unknown key.
 #pragma once
 
 #include <expected>

@@ -3,6 +3,7 @@
 
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
+#include "support/test/json_test_types.hpp"
 
 namespace json = support::json;
 
@@ -35,6 +36,18 @@ TEST(JsonGeneric, WritesScalarsAndRefusesNonFinite) {
 TEST(JsonGeneric, ReportsErrorsLikeRecords) {
   EXPECT_EQ(json::from_bytes<nlohmann::json>("[1,{\"a\":}]").error().to_string(), "expected value at line 1 column 9");
   EXPECT_EQ(json::from_bytes<nlohmann::json>("{\"a\":1}}").error().to_string(), "trailing characters at line 1 column 8");
+}
+
+TEST(JsonGeneric, ConvertsRecordsToAndFromGenericValues) {
+  const jt::Sample s{"n", {1, 2}, 0.5, jt::Mode::Manual, {"t"}, 9};
+  auto tree = json::to_generic(s);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->dump(), R"({"at":{"col":2,"row":1},"mode":"Manual","name":"n","tags":["t"],"width":0.5,"zoom":9})");
+  auto back = json::from_generic<jt::Sample>(*tree);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, s);
+  (*tree)["zoom"] = -1;
+  EXPECT_EQ(json::from_generic<jt::Sample>(*tree).error().message, "invalid value: integer `-1`, expected u16");
 }
 
 }  // namespace
