@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "tabulex/core/text.hpp"
 #include "velmic/app/title.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/app/zoom.hpp"
@@ -25,16 +26,14 @@ std::function<void(std::string_view)>& open_handler() {
   return handler;
 }
 
-std::string lower_extension(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
-}
-
 constexpr std::string_view PRINT_SCRIPT = "<script>window.onload=()=>window.print()</script>";
 
 }  // namespace
+
+bool has_extension(std::string_view name, std::string_view extension) {
+  return name.size() > extension.size() && name[name.size() - extension.size() - 1] == '.' &&
+         tabulex_core::text::iequals_ascii(name.substr(name.size() - extension.size()), extension);
+}
 
 void open_file(std::string_view target) {
   if (open_handler()) open_handler()(target);
@@ -225,7 +224,7 @@ void App::open_path(const std::filesystem::path& file) {
   reset_view();
   // Only the native file becomes the save target, so Save never writes the
   // native format over a word-processing file or a workbook.
-  if (lower_extension(file) == ".json") {
+  if (has_extension(file.filename().string(), "json")) {
     path = file;
   } else {
     path.reset();

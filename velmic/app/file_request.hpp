@@ -5,11 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velmic/app/pending_action.hpp"
 
 namespace Velmic {
+
+// Whether `name` ends in "." and `extension`, ignoring ASCII case.
+bool has_extension(std::string_view name, std::string_view extension);
 
 struct FileFilter {
   std::string name;

@@ -8,22 +8,17 @@
 #include <map>
 #include <string>
 
+#include "tabulex/core/text.hpp"
+
 namespace Velmic::fonts {
 
 Loaded LOADED{};
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
-
 std::string lowered(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), lower);
+  std::transform(out.begin(), out.end(), out.begin(), tabulex_core::text::ascii_lower);
   return out;
 }
 
@@ -84,7 +79,7 @@ void add_env_folder(std::vector<std::filesystem::path>& folders, const char* var
 
 std::optional<int> face_index(std::string_view family) {
   for (int i = 0; i < FACE_COUNT; ++i) {
-    if (equal_ignoring_case(family, FAMILIES[i])) return i;
+    if (tabulex_core::text::iequals_ascii(family, FAMILIES[i])) return i;
   }
   return std::nullopt;
 }

@@ -1,8 +1,10 @@
-// Proleptic Gregorian arithmetic on day counts with floor division, so the
-// same code serves dates before 1970.
+// Civil dates come from the spreadsheet core's proleptic Gregorian day
+// counts, with floor division so dates before 1970 work the same way.
 #include "velmic/ribbon/local_datetime.hpp"
 
 #include <chrono>
+
+#include "tabulex/core/date.hpp"
 
 namespace Velmic::ribbon {
 
@@ -12,39 +14,11 @@ constexpr int64_t DAY = 86400;
 
 int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// Days since 1970-01-01 of a civil date (Howard Hinnant's algorithm).
-int64_t days_from_civil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = floor_div(y, 400);
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct Date {
-  int64_t year;
-  int month;
-  int day;
-};
-
-Date civil_from_days(int64_t z) {
-  z += 719468;
-  const int64_t era = floor_div(z, 146097);
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {yoe + era * 400 + (month <= 2), month, day};
-}
-
 // 1970-01-01 was a Thursday: weekday 0 is Sunday.
 int weekday(int64_t days) { return static_cast<int>(((days % 7) + 7 + 4) % 7); }
 
 int64_t last_sunday(int64_t year, int month) {
-  const int64_t last = days_from_civil(year, month + 1, 1) - 1;
+  const int64_t last = tabulex_core::date::days_from_civil(year, month + 1, 1) - 1;
   return last - weekday(last);
 }
 
@@ -53,15 +27,15 @@ int64_t last_sunday(int64_t year, int month) {
 CivilTime local_datetime(int64_t seconds) {
   // The year of the UTC instant decides the summer window; near New Year the
   // instant lies outside both windows whichever side of it the local date is.
-  const int64_t year = civil_from_days(floor_div(seconds, DAY)).year;
+  const int64_t year = tabulex_core::date::civil_from_days(floor_div(seconds, DAY)).year;
   const int64_t summer_start = last_sunday(year, 3) * DAY + 3600;
   const int64_t summer_end = last_sunday(year, 10) * DAY + 3600;
   const bool summer = seconds >= summer_start && seconds < summer_end;
   const int64_t local = seconds + (summer ? 7200 : 3600);
   const int64_t days = floor_div(local, DAY);
   const int64_t of_day = local - days * DAY;
-  const Date date = civil_from_days(days);
-  return {date.year, date.month, date.day, static_cast<int>(of_day / 3600),
+  const tabulex_core::date::Ymd date = tabulex_core::date::civil_from_days(days);
+  return {date.year, static_cast<int>(date.month), static_cast<int>(date.day), static_cast<int>(of_day / 3600),
           static_cast<int>(of_day % 3600 / 60)};
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tabulex/core/text.hpp"
 #include "velmic/app/app.hpp"
 #include "velmic/i18n/tr.hpp"
 #include "velmic/ui/draw.hpp"
@@ -18,15 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+bool matches(const std::string& name, const FileFilter& filter) {
+  return std::any_of(filter.extensions.begin(), filter.extensions.end(),
+                     [&](const std::string& ext) { return has_extension(name, ext); });
 }
 
-bool matches(const std::string& name, const FileFilter& filter) {
-  const std::string lowered = lower(name);
-  return std::any_of(filter.extensions.begin(), filter.extensions.end(),
-                     [&](const std::string& ext) { return lowered.ends_with("." + ext); });
+bool before_ignoring_case(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return tabulex_core::text::ascii_lower(x) < tabulex_core::text::ascii_lower(y);
+  });
 }
 
 void list_folder(FileDialogState& state) {
@@ -43,7 +44,7 @@ void list_folder(FileDialogState& state) {
   if (ec) state.error = i18n::tr("Impossibile leggere la cartella.");
   std::sort(state.entries.begin(), state.entries.end(), [](const auto& a, const auto& b) {
     if (a.second != b.second) return a.second;
-    return lower(a.first) < lower(b.first);
+    return before_ignoring_case(a.first, b.first);
   });
 }
 

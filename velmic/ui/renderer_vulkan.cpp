@@ -33,6 +33,17 @@ T make(VkStructureType type) {
   return value;
 }
 
+VkImageView image_view(VkDevice device, VkImage image, VkFormat format) {
+  auto info = make<VkImageViewCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO);
+  info.image = image;
+  info.viewType = VK_IMAGE_VIEW_TYPE_2D;
+  info.format = format;
+  info.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+  VkImageView view = VK_NULL_HANDLE;
+  vkCreateImageView(device, &info, nullptr, &view);
+  return view;
+}
+
 std::string vk_error(const char* what, VkResult result) {
   return fmt::format("{} ({})", what, static_cast<int>(result));
 }
@@ -82,6 +93,7 @@ class VulkanRenderer final : public Renderer {
   std::expected<void, std::string> create_swapchain();
   void destroy_swapchain();
   void destroy();
+  void release(const Texture& texture);
   std::optional<uint32_t> memory_type(uint32_t bits, VkMemoryPropertyFlags flags) const;
   std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> host_buffer(VkDeviceSize size,
                                                                               VkBufferUsageFlags usage);
@@ -324,13 +336,7 @@ std::expected<void, std::string> VulkanRenderer::create_swapchain() {
   images_.resize(count);
   vkGetSwapchainImagesKHR(device_, swapchain_, &count, images_.data());
   for (VkImage image : images_) {
-    auto view_info = make<VkImageViewCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO);
-    view_info.image = image;
-    view_info.viewType = VK_IMAGE_VIEW_TYPE_2D;
-    view_info.format = format_.format;
-    view_info.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    VkImageView view = VK_NULL_HANDLE;
-    vkCreateImageView(device_, &view_info, nullptr, &view);
+    VkImageView view = image_view(device_, image, format_.format);
     views_.push_back(view);
     auto fb_info = make<VkFramebufferCreateInfo>(VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO);
     fb_info.renderPass = render_pass_;
@@ -356,15 +362,17 @@ void VulkanRenderer::destroy_swapchain() {
   swapchain_ = VK_NULL_HANDLE;
 }
 
+void VulkanRenderer::release(const Texture& t) {
+  if (imgui_started_ && t.set != VK_NULL_HANDLE) ImGui_ImplVulkan_RemoveTexture(t.set);
+  vkDestroyImageView(device_, t.view, nullptr);
+  vkDestroyImage(device_, t.image, nullptr);
+  vkFreeMemory(device_, t.memory, nullptr);
+}
+
 void VulkanRenderer::destroy() {
   if (device_ != VK_NULL_HANDLE) {
     vkDeviceWaitIdle(device_);
-    for (Texture& t : textures_) {
-      if (imgui_started_) ImGui_ImplVulkan_RemoveTexture(t.set);
-      vkDestroyImageView(device_, t.view, nullptr);
-      vkDestroyImage(device_, t.image, nullptr);
-      vkFreeMemory(device_, t.memory, nullptr);
-    }
+    for (const Texture& t : textures_) release(t);
     textures_.clear();
     if (imgui_started_) ImGui_ImplVulkan_Shutdown();
     free_buffer(capture_buffer_, capture_memory_);
@@ -485,12 +493,7 @@ uint64_t VulkanRenderer::create_texture(const uint8_t* rgba, int width, int heig
   alloc.memoryTypeIndex = memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT).value_or(0);
   vkAllocateMemory(device_, &alloc, nullptr, &t.memory);
   vkBindImageMemory(device_, t.image, t.memory, 0);
-  auto view_info = make<VkImageViewCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO);
-  view_info.image = t.image;
-  view_info.viewType = VK_IMAGE_VIEW_TYPE_2D;
-  view_info.format = VK_FORMAT_R8G8B8A8_UNORM;
-  view_info.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-  vkCreateImageView(device_, &view_info, nullptr, &t.view);
+  t.view = image_view(device_, t.image, VK_FORMAT_R8G8B8A8_UNORM);
 
   run_once([&](VkCommandBuffer cmd) {
     barrier(cmd, t.image, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
@@ -514,10 +517,7 @@ void VulkanRenderer::destroy_texture(uint64_t texture) {
                                [&](const Texture& t) { return reinterpret_cast<uint64_t>(t.set) == texture; });
   if (it == textures_.end()) return;
   vkDeviceWaitIdle(device_);
-  ImGui_ImplVulkan_RemoveTexture(it->set);
-  vkDestroyImageView(device_, it->view, nullptr);
-  vkDestroyImage(device_, it->image, nullptr);
-  vkFreeMemory(device_, it->memory, nullptr);
+  release(*it);
   textures_.erase(it);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "velmic/app/app.hpp"
 #include "velmic/app/title.hpp"
 #include "velmic/app/window_geometry.hpp"
 #include "velmic/app/zoom.hpp"
@@ -73,6 +74,27 @@ TEST(Zoom, WholePercentagesBetweenFiftyAndThreeHundred) {
   for (int i = 0; i < 10; ++i) z = step_zoom(z, 1);
   for (int i = 0; i < 10; ++i) z = step_zoom(z, -1);
   EXPECT_FLOAT_EQ(z, 1.0f);
+}
+
+}  // namespace
+}  // namespace Velmic
+
+namespace Velmic {
+namespace {
+
+TEST(FileFilters, ExtensionsIgnoreCase) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    bool matches;
+  };
+  const Case cases[] = {{"a.json", "json", true},   {"a.quorv.JSON", "json", true}, {"json", "json", false},
+                        {".json", "json", true},    {"a.xjson", "json", false},     {"a.docx", "doc", false},
+                        {"a.doc", "doc", true},     {"", "json", false}};
+  for (const Case& c : cases) EXPECT_EQ(has_extension(c.name, c.extension), c.matches) << c.name;
+  ASSERT_EQ(open_filters().size(), 4u);
+  EXPECT_EQ(open_filters()[0].extensions.size(), 9u);
+  EXPECT_EQ(open_filters()[2].name, "Word");
 }
 
 }  // namespace
