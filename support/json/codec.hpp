@@ -40,6 +40,13 @@ bool read(Reader& r, T& v) {
 }
 
 namespace detail {
+template <class T, class Range>
+void write_elements(Writer& w, const Range& items) {
+  w.begin_array();
+  for (const auto& e : items) Codec<T>::write(w, e);
+  w.end_array();
+}
+
 // Out-of-line error helpers, so that templates stay free of formatting code.
 bool invalid_tuple_length(Reader& r, std::size_t length, std::size_t size);
 bool invalid_array_length(Reader& r, std::size_t length, std::size_t size);
@@ -125,11 +132,7 @@ struct Codec<std::shared_ptr<T>> {
 
 template <class T, class A>
 struct Codec<std::vector<T, A>> {
-  static void write(Writer& w, const std::vector<T, A>& v) {
-    w.begin_array();
-    for (const auto& e : v) Codec<T>::write(w, e);
-    w.end_array();
-  }
+  static void write(Writer& w, const std::vector<T, A>& v) { detail::write_elements<T>(w, v); }
   static bool read(Reader& r, std::vector<T, A>& v) {
     if (!r.begin_array("a sequence")) return false;
     while (r.next_element()) {
@@ -144,11 +147,7 @@ struct Codec<std::vector<T, A>> {
 // A fixed-length array (the theme's twelve colours).
 template <class T, std::size_t N>
 struct Codec<std::array<T, N>> {
-  static void write(Writer& w, const std::array<T, N>& v) {
-    w.begin_array();
-    for (const auto& e : v) Codec<T>::write(w, e);
-    w.end_array();
-  }
+  static void write(Writer& w, const std::array<T, N>& v) { detail::write_elements<T>(w, v); }
   static bool read(Reader& r, std::array<T, N>& v) {
     if (!r.begin_array("an array")) return false;
     for (std::size_t i = 0; i < N; ++i) {

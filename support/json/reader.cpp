@@ -213,22 +213,25 @@ bool Reader::begin_array(std::string_view expected) {
   return invalid_type(expected);
 }
 
-bool Reader::next_member(std::string_view& key) {
+bool Reader::advance(char closing, const char* eof_text, const char* comma_text) {
   if (failed_) return false;
   skip_ws();
-  if (p_ == end_) return fail_at(end_, "EOF while parsing an object");
-  char c = *p_;
-  if (c == '}') return close_container();
+  if (p_ == end_) return fail_at(end_, eof_text);
+  if (*p_ == closing) return close_container();
   if (!first_) {
-    if (c != ',') return fail_at(p_ + 1, "expected `,` or `}`");
+    if (*p_ != ',') return fail_at(p_ + 1, comma_text);
     ++p_;
     skip_ws();
     if (p_ == end_) return fail_at(end_, "EOF while parsing a value");
-    c = *p_;
-    if (c == '}') return fail_at(p_ + 1, "trailing comma");
+    if (*p_ == closing) return fail_at(p_ + 1, "trailing comma");
   }
-  if (c != '"') return fail_at(p_ + 1, "key must be a string");
   first_ = false;
+  return true;
+}
+
+bool Reader::next_member(std::string_view& key) {
+  if (!advance('}', "EOF while parsing an object", "expected `,` or `}`")) return false;
+  if (*p_ != '"') return fail_at(p_ + 1, "key must be a string");
   if (!parse_string(key)) return false;
   key_end_ = p_;
   skip_ws();
@@ -238,22 +241,7 @@ bool Reader::next_member(std::string_view& key) {
   return true;
 }
 
-bool Reader::next_element() {
-  if (failed_) return false;
-  skip_ws();
-  if (p_ == end_) return fail_at(end_, "EOF while parsing a list");
-  const char c = *p_;
-  if (c == ']') return close_container();
-  if (!first_) {
-    if (c != ',') return fail_at(p_ + 1, "expected `,` or `]`");
-    ++p_;
-    skip_ws();
-    if (p_ == end_) return fail_at(end_, "EOF while parsing a value");
-    if (*p_ == ']') return fail_at(p_ + 1, "trailing comma");
-  }
-  first_ = false;
-  return true;
-}
+bool Reader::next_element() { return advance(']', "EOF while parsing a list", "expected `,` or `]`"); }
 
 bool Reader::end_array() {
   if (failed_) return false;

@@ -145,6 +145,9 @@ class Reader {
   bool fail_at(const char* at, std::string message);
   bool enter(char bracket);
   bool close_container();
+  // Moves to the next member or element of the innermost container: true
+  // when one follows, false at its closing bracket or on an error.
+  bool advance(char closing, const char* eof_text, const char* comma_text);
   bool parse_string(std::string_view& out);
   bool parse_escape(const char*& p);
   bool parse_literal(std::string_view word);

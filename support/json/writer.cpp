@@ -76,37 +76,26 @@ void Writer::before_value() {
   if (layout_ == Layout::Pretty) newline_indent(depth_);
 }
 
-void Writer::begin_object() {
+void Writer::open(char bracket) {
   if (failed()) return;
   before_value();
-  out_.push_back('{');
+  out_.push_back(bracket);
   ++depth_;
   first_ = true;
 }
 
-void Writer::end_object() {
+void Writer::close(char bracket) {
   if (failed()) return;
   --depth_;
   if (!first_ && layout_ == Layout::Pretty) newline_indent(depth_);
-  out_.push_back('}');
+  out_.push_back(bracket);
   first_ = false;
 }
 
-void Writer::begin_array() {
-  if (failed()) return;
-  before_value();
-  out_.push_back('[');
-  ++depth_;
-  first_ = true;
-}
-
-void Writer::end_array() {
-  if (failed()) return;
-  --depth_;
-  if (!first_ && layout_ == Layout::Pretty) newline_indent(depth_);
-  out_.push_back(']');
-  first_ = false;
-}
+void Writer::begin_object() { open('{'); }
+void Writer::end_object() { close('}'); }
+void Writer::begin_array() { open('['); }
+void Writer::end_array() { close(']'); }
 
 void Writer::key(std::string_view k) {
   if (failed()) return;

@@ -50,6 +50,8 @@ class Writer {
 
  private:
   void before_value();
+  void open(char bracket);
+  void close(char bracket);
   void newline_indent(int depth);
   void fail_non_finite(double v);
 
