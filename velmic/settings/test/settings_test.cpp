@@ -50,27 +50,30 @@ TEST(SettingsParse, DamagedFilesFailWhole) {
     const char* error;
   };
   const Case cases[] = {
-      {"", "not a JSON document"},
-      {"{\"recent\": [", "not a JSON document"},
-      {"[]", "invalid type for `settings`, expected struct Settings"},
-      {R"({"recent": [], "recent": []})", "duplicate field `recent`"},
-      {R"({"pec": {"port": 1, "port": 2}})", "duplicate field `port`"},
-      {R"({"recent": "a"})", "invalid type for `recent`, expected a list of paths"},
-      {R"({"recent": [1]})", "invalid type for `recent`, expected a string"},
-      {R"({"formula_lang": "De"})", "unknown variant \"De\", expected `It` or `En`"},
-      {R"({"pec": {"port": 70000}})", "invalid value for `port`: 70000"},
-      {R"({"pec": {"port": -1}})", "invalid value for `port`: -1"},
-      {R"({"pec": {"port": "993"}})", "invalid type for `port`, expected an integer"},
-      {R"({"pec": {"days": 1.5}})", "invalid type for `days`, expected an integer"},
-      {R"({"pec": {"host": 5}})", "invalid type for `host`, expected a string"},
-      {R"({"pec": ["h", 1, "u", 2, 3]})", "invalid length 5, expected struct PecConfig with 4 elements"},
-      {R"({"pec": 3})", "invalid type for `pec`, expected struct PecConfig"},
-      {R"({"window": {"x": "1"}})", "invalid type for `x`, expected a number"},
-      {R"({"window": {"maximized": 1}})", "invalid type for `maximized`, expected a boolean"},
+      {"", "EOF while parsing a value at line 1 column 0"},
+      {"{\"recent\": [", "EOF while parsing a list at line 1 column 12"},
+      {"5", "invalid type: integer `5`, expected struct Settings at line 1 column 1"},
+      {R"({"recent": [], "recent": []})", "duplicate field `recent` at line 1 column 23"},
+      {R"({"pec": {"port": 1, "port": 2}})", "duplicate field `port` at line 1 column 26"},
+      {R"({"recent": "a"})", "invalid type: string \"a\", expected a sequence at line 1 column 14"},
+      {R"({"recent": [1]})", "invalid type: integer `1`, expected a string at line 1 column 13"},
+      {R"({"formula_lang": "De"})", "unknown variant `De`, expected one of `It`, `En` at line 1 column 21"},
+      {R"({"pec": {"port": 70000}})", "invalid value: integer `70000`, expected u16 at line 1 column 22"},
+      {R"({"pec": {"port": -1}})", "invalid value: integer `-1`, expected u16 at line 1 column 19"},
+      {R"({"pec": {"port": "993"}})", "invalid type: string \"993\", expected u16 at line 1 column 22"},
+      {R"({"pec": {"days": 1.5}})", "invalid type: floating point `1.5`, expected u32 at line 1 column 20"},
+      {R"({"pec": {"host": 5}})", "invalid type: integer `5`, expected a string at line 1 column 18"},
+      {R"({"pec": ["h", 1, "u", 2, 3]})", "trailing characters at line 1 column 26"},
+      {R"({"pec": 3})", "invalid type: integer `3`, expected struct PecConfig at line 1 column 9"},
+      {R"({"window": {"x": "1"}})", "invalid type: string \"1\", expected f32 at line 1 column 20"},
+      {R"({"window": {"maximized": 1}})", "invalid type: integer `1`, expected a boolean at line 1 column 26"},
   };
   for (const Case& c : cases) {
     auto s = parse(c.text);
-    ASSERT_FALSE(s) << c.text;
+    if (s) {
+      ADD_FAILURE() << c.text << " was read";
+      continue;
+    }
     EXPECT_EQ(s.error(), c.error) << c.text;
   }
 }
