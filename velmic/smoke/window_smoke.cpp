@@ -3,6 +3,7 @@
 // to a PNG and checks pixels of the title band, the page view, the page and
 // the status line. Also prints the figures the shell is judged by: start-up
 // to first frame, and frame time and CPU time of an idle and a busy window.
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -149,9 +150,26 @@ int main(int argc, char** argv) {
   save_frame(window, std::string(argv[2]) + "-save-prompt.png");
   if (window.frames_drawn() < 10) ++failures;
 
+  // Stopping: closing with unsaved changes waits behind the save prompt, and
+  // "Non salvare" lets the window close.
+  app.answer_prompt(Velmic::PromptAnswer::Cancel);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const bool kept_open = window.step(0);
+  if (!kept_open || app.pending != Velmic::PendingAction::quit()) {
+    std::fprintf(stderr, "FAIL closing a changed document did not wait for the save prompt\n");
+    ++failures;
+  }
+  app.answer_prompt(Velmic::PromptAnswer::DontSave);
+  if (window.step(0)) {
+    std::fprintf(stderr, "FAIL the window stayed open after \"Non salvare\"\n");
+    ++failures;
+  }
+
   std::printf("figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
               "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
               window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
-  std::printf("%d passed, %d failed\n", 10 - failures, failures);
+  std::printf("%d passed, %d failed\n", 12 - failures, failures);
   return failures == 0 ? 0 : 1;
 }
