@@ -97,6 +97,37 @@ void children_of(E& e, std::vector<E*>& out) {
   e.for_each_child([&](E& c) { out.push_back(&c); });
 }
 
+// The free list of node-sized blocks. The state is trivially destructible so
+// it stays usable to the end of the thread; the guard returns the blocks when
+// the thread ends and closes the list, after which blocks go straight back to
+// the allocator. Sanitizer builds skip the list so every node stays checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool POOL_NODES = false;
+#else
+constexpr bool POOL_NODES = true;
+#endif
+constexpr uint32_t MAX_POOLED_NODES = 1024;
+
+struct NodePool {
+  void* head;
+  uint32_t count;
+  bool closed;
+};
+thread_local NodePool node_pool{};
+
+struct NodePoolGuard {
+  ~NodePoolGuard() {
+    node_pool.closed = true;
+    while (node_pool.head) {
+      void* next = *static_cast<void**>(node_pool.head);
+      ::operator delete(node_pool.head);
+      node_pool.head = next;
+    }
+    node_pool.count = 0;
+  }
+};
+thread_local NodePoolGuard node_pool_guard;
+
 // Destruction recurses through unique_ptr and vector members; past this depth
 // the rest of the tree is taken apart with an explicit stack instead.
 constexpr int RECURSIVE_RELEASE_DEPTH = 128;
@@ -134,31 +165,60 @@ tabulex_core::addr::RangeRef Reference::range() const {
       kind.v);
 }
 
+void* Expr::operator new(std::size_t size) {
+  if (POOL_NODES && size == sizeof(Expr) && node_pool.head) {
+    void* block = node_pool.head;
+    node_pool.head = *static_cast<void**>(block);
+    --node_pool.count;
+    return block;
+  }
+  return ::operator new(size);
+}
+
+void Expr::operator delete(void* p, std::size_t size) noexcept {
+  if (POOL_NODES && size == sizeof(Expr) && !node_pool.closed && node_pool.count < MAX_POOLED_NODES) {
+    (void)&node_pool_guard;  // registers the end-of-thread release
+    *static_cast<void**>(p) = node_pool.head;
+    node_pool.head = p;
+    ++node_pool.count;
+    return;
+  }
+  ::operator delete(p);
+}
+
 Expr Expr::text(std::string s) { return Text{std::make_shared<const std::string>(std::move(s))}; }
 
-Expr Expr::unary(UnOp op, Expr operand) {
+Expr Expr::unary(UnOp op, Expr&& operand) {
   return Unary{op, std::make_unique<Expr>(std::move(operand))};
 }
 
-Expr Expr::binary(BinOp op, Expr left, Expr right) {
+Expr Expr::binary(BinOp op, Expr&& left, Expr&& right) {
   return Binary{op, std::make_unique<Expr>(std::move(left)), std::make_unique<Expr>(std::move(right))};
 }
 
-Expr Expr::invoke(Expr callee, std::vector<Expr> args) {
+Expr Expr::invoke(Expr&& callee, std::vector<Expr> args) {
   return Invoke{std::make_unique<Expr>(std::move(callee)), std::move(args)};
 }
 
-Expr Expr::paren(Expr inner) { return Paren{std::make_unique<Expr>(std::move(inner))}; }
+Expr Expr::paren(Expr&& inner) { return Paren{std::make_unique<Expr>(std::move(inner))}; }
 
 bool Expr::has_children() const {
   switch (kind()) {
     case Kind::Array:
       return !std::get<Array>(node).rows.empty();
+    // Moved-from nodes have null children and take the cheap path.
     case Kind::Unary:
-    case Kind::Binary:
-    case Kind::Invoke:
+      return std::get<Unary>(node).operand != nullptr;
+    case Kind::Binary: {
+      const auto& b = std::get<Binary>(node);
+      return b.left || b.right;
+    }
+    case Kind::Invoke: {
+      const auto& i = std::get<Invoke>(node);
+      return i.callee || !i.args.empty();
+    }
     case Kind::Paren:
-      return true;
+      return std::get<Paren>(node).inner != nullptr;
     case Kind::Call:
       return !std::get<Call>(node).args.empty();
     default:

@@ -206,6 +206,11 @@ struct Expr {
   Expr& operator=(Expr&& other) noexcept;
   ~Expr();
 
+  // Nodes come from a small per-thread free list: trees are built and
+  // dropped node by node at a high rate when formulas are typed or read.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   Kind kind() const { return static_cast<Kind>(node.index()); }
   template <class T>
   const T* get() const { return std::get_if<T>(&node); }
@@ -219,11 +224,11 @@ struct Expr {
   static Expr error(CellError e) { return ast::Error{e}; }
   static Expr ref(Reference r) { return ast::Ref{std::move(r)}; }
   static Expr name(std::string n) { return ast::Name{std::move(n)}; }
-  static Expr unary(UnOp op, Expr operand);
-  static Expr binary(BinOp op, Expr left, Expr right);
+  static Expr unary(UnOp op, Expr&& operand);
+  static Expr binary(BinOp op, Expr&& left, Expr&& right);
   static Expr call(std::string name, std::vector<Expr> args) { return ast::Call{std::move(name), std::move(args)}; }
-  static Expr invoke(Expr callee, std::vector<Expr> args);
-  static Expr paren(Expr inner);
+  static Expr invoke(Expr&& callee, std::vector<Expr> args);
+  static Expr paren(Expr&& inner);
 
   // Children in evaluation order: array elements row by row, the operand,
   // left then right, arguments, callee then arguments.

@@ -418,7 +418,7 @@ class Lexer {
       push_text(TokKind::Func, start, end + 1, w);
       return std::nullopt;
     }
-    if (!has(end, '[')) {
+    if ((w.size() == 4 || w.size() == 5) && !has(end, '[')) {
       if (txt::iequals_ascii(w, "true") || txt::iequals_ascii(w, "false")) {
         push(TokKind::Bool, start, end).boolean = w.size() == 4;
         return std::nullopt;

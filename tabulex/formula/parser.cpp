@@ -70,7 +70,7 @@ std::optional<std::pair<uint32_t, bool>> word_is_col(std::string_view text) {
 
 bool is_range_op(const Token& t) { return t.tok.kind == TokKind::Colon || t.tok.kind == TokKind::Trim; }
 
-bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+inline bool starts_with(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 struct Infix {
   enum class Shape : uint8_t { None, Postfix, Binary, Trim };
@@ -454,6 +454,7 @@ std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localiz
 std::string normalize_function_name(std::string_view name) {
   std::string up(name);
   for (char& c : up) c = txt::ascii_upper(c);
+  if (up.empty() || up.front() != '_') return up;
   if (starts_with(up, "_XLFN._XLWS.")) return up.substr(12);
   if (starts_with(up, "_XLFN.") || starts_with(up, "_XLWS.")) return up.substr(6);
   if (starts_with(up, "_XLUDF.")) return "_xludf." + up.substr(7);
@@ -473,7 +474,7 @@ std::optional<std::pair<uint32_t, bool>> word_is_row(std::string_view text) {
   return std::pair{static_cast<uint32_t>(row - 1), abs};
 }
 
-Expr combine(BinOp op, Expr left, Expr right) {
+Expr combine(BinOp op, Expr&& left, Expr&& right) {
   if (op == BinOp::Range) {
     auto* l = left.get<ast::Ref>();
     auto* r = right.get<ast::Ref>();

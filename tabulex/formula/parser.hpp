@@ -42,7 +42,7 @@ std::string normalize_function_name(std::string_view name);
 std::optional<std::pair<uint32_t, bool>> word_is_row(std::string_view text);
 
 // A Range of two plain cells merges into one reference; anything else is a Binary.
-ast::Expr combine(ast::BinOp op, ast::Expr left, ast::Expr right);
+ast::Expr combine(ast::BinOp op, ast::Expr&& left, ast::Expr&& right);
 
 // How messages name a token: "`)`", "`,`", "end of formula" or its written form.
 std::string describe(const lexer::Tok& tok);

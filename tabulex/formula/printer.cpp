@@ -46,9 +46,17 @@ void append_uint(std::string& out, uint64_t v) {
   out.append(buf, r.ptr);
 }
 
+void append_letters(std::string& out, uint32_t col) {
+  if (col < 26) {
+    out += static_cast<char>('A' + col);
+    return;
+  }
+  out += tabulex_core::addr::col_to_letters(col);
+}
+
 void anchor_a1(std::string& out, const Anchor& a) {
   if (a.col_abs) out += '$';
-  out += tabulex_core::addr::col_to_letters(a.col);
+  append_letters(out, a.col);
   if (a.row_abs) out += '$';
   append_uint(out, uint64_t{a.row} + 1);
 }
@@ -277,10 +285,10 @@ void range_a1(std::string& out, const Reference& ref, std::string_view sep) {
           append_uint(out, uint64_t{k.last} + 1);
         } else {
           if (k.first_abs) out += '$';
-          out += tabulex_core::addr::col_to_letters(k.first);
+          append_letters(out, k.first);
           out += sep;
           if (k.last_abs) out += '$';
-          out += tabulex_core::addr::col_to_letters(k.last);
+          append_letters(out, k.last);
         }
       },
       ref.kind.v);
