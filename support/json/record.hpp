@@ -93,7 +93,7 @@ bool invalid_struct_length(Reader& r, std::size_t length, std::string_view name,
 template <class M>
 bool is_omitted(const M& m, Omit omit) {
   if (omit == Omit::IfEmpty) {
-    if constexpr (requires { m.empty(); }) return m.empty();
+    if constexpr (requires { { m.empty() } -> std::convertible_to<bool>; }) return m.empty();
   }
   if (omit == Omit::IfAbsent) {
     if constexpr (requires { static_cast<bool>(m); }) return !static_cast<bool>(m);

@@ -16,10 +16,19 @@ namespace {
 
 constexpr std::uint32_t band_of(std::uint32_t row) { return row >> 6; }
 
-auto entry_less = [](const CellStore::BandEntry& e, std::uint32_t index) { return e.first < index; };
+auto chunk_less = [](const ChunkEntry& e, std::uint64_t chunk) { return e.first < chunk; };
 
 bool row_major_less(const std::pair<CellRef, Cell>& a, const std::pair<CellRef, Cell>& b) {
   return a.first < b.first;
+}
+
+// Range of positions [lo, hi) of the columns first..last within [b, e).
+std::pair<std::size_t, std::size_t> col_span(const Band& band, std::size_t b, std::size_t e,
+                                             std::uint32_t first, std::uint32_t last) {
+  auto begin = band.cols().begin();
+  auto lo = std::lower_bound(begin + static_cast<std::ptrdiff_t>(b), begin + static_cast<std::ptrdiff_t>(e), first);
+  auto hi = std::upper_bound(lo, begin + static_cast<std::ptrdiff_t>(e), last);
+  return {static_cast<std::size_t>(lo - begin), static_cast<std::size_t>(hi - begin)};
 }
 
 }  // namespace
@@ -28,94 +37,163 @@ bool row_major_less(const std::pair<CellRef, Cell>& a, const std::pair<CellRef, 
 
 Walk::Iterator Walk::begin() const {
   Iterator it;
-  it.bands_ = bands_;
+  it.dir_ = dir_;
   it.range_ = range_;
   it.whole_ = whole_;
-  if (bands_.empty()) return it;
-  it.done_ = false;
-  it.enter_band();
-  it.settle();
+  if (!dir_ || dir_->empty()) return it;
+  std::uint64_t first = whole_ ? 0 : band_of(range_.start.row);
+  auto c = std::lower_bound(dir_->begin(), dir_->end(), first >> 6, chunk_less);
+  it.chunk_ = static_cast<std::size_t>(c - dir_->begin());
+  it.slot_ = (c != dir_->end() && c->first == (first >> 6)) ? first & 63 : 0;
+  if (it.find_band(false)) {
+    it.enter_band();
+    it.settle();
+  }
   return it;
 }
 
+bool Walk::Iterator::find_band(bool advance) {
+  if (advance) ++slot_;
+  const std::uint64_t last = whole_ ? UINT64_MAX : band_of(range_.end.row);
+  for (; chunk_ < dir_->size(); ++chunk_, slot_ = 0) {
+    const ChunkEntry& e = (*dir_)[chunk_];
+    for (; slot_ < 64; ++slot_) {
+      if (!e.second->bands[slot_]) continue;
+      if (std::uint64_t{e.first} * 64 + slot_ > last) {
+        band_ = nullptr;
+        return false;
+      }
+      band_ = e.second->bands[slot_].get();
+      return true;
+    }
+  }
+  band_ = nullptr;
+  return false;
+}
+
 void Walk::Iterator::enter_band() {
-  const Band& b = *bands_[band_].second;
   row_i_ = 0;
   if (!whole_) {
-    auto it = std::lower_bound(b.rows().begin(), b.rows().end(), range_.start.row,
+    auto it = std::lower_bound(band_->rows().begin(), band_->rows().end(), range_.start.row,
                                [](const Band::Row& r, std::uint32_t v) { return r.row < v; });
-    row_i_ = static_cast<std::size_t>(it - b.rows().begin());
+    row_i_ = static_cast<std::size_t>(it - band_->rows().begin());
   }
   enter_row();
 }
 
 void Walk::Iterator::enter_row() {
-  const Band& b = *bands_[band_].second;
-  if (row_i_ >= b.rows().size() || (!whole_ && b.rows()[row_i_].row > range_.end.row)) {
-    row_i_ = b.rows().size();
-    cur_ = end_ = nullptr;
+  const auto& rows = band_->rows();
+  if (row_i_ >= rows.size() || (!whole_ && rows[row_i_].row > range_.end.row)) {
+    row_i_ = rows.size();
+    cur_ = end_ = 0;
     return;
   }
-  row_ = b.rows()[row_i_].row;
-  std::span<const Slot> slots = b.row_slots(row_i_);
-  cur_ = slots.data();
-  end_ = slots.data() + slots.size();
-  if (!whole_) {
-    auto less = [](const Slot& s, std::uint32_t c) { return s.col < c; };
-    auto greater = [](std::uint32_t c, const Slot& s) { return c < s.col; };
-    cur_ = std::lower_bound(cur_, end_, range_.start.col, less);
-    end_ = std::upper_bound(cur_, end_, range_.end.col, greater);
-  }
+  row_ = rows[row_i_].row;
+  cur_ = band_->row_begin(row_i_);
+  end_ = rows[row_i_].end;
+  if (!whole_) std::tie(cur_, end_) = col_span(*band_, cur_, end_, range_.start.col, range_.end.col);
 }
 
 void Walk::Iterator::settle() {
-  while (cur_ == end_) {
-    const Band& b = *bands_[band_].second;
-    if (row_i_ < b.rows().size()) {
+  while (band_ && cur_ == end_) {
+    if (row_i_ < band_->rows().size()) {
       ++row_i_;
       enter_row();
       continue;
     }
-    if (++band_ == bands_.size()) {
-      done_ = true;
-      return;
-    }
+    if (!find_band(true)) return;
     enter_band();
   }
 }
 
-Walk CellStore::iter() const { return Walk(bands_, RangeRef(), true); }
+Walk CellStore::iter() const { return Walk(dir_.get(), RangeRef(), true); }
+Walk CellStore::iter_range(const RangeRef& range) const { return Walk(dir_.get(), range, false); }
 
-Walk CellStore::iter_range(const RangeRef& range) const {
-  auto first = std::lower_bound(bands_.begin(), bands_.end(), band_of(range.start.row), entry_less);
-  auto last = std::lower_bound(first, bands_.end(), band_of(range.end.row) + 1, entry_less);
-  return Walk(std::span<const BandEntry>(first, last), range, false);
+// ---- bands ----
+
+const Band* CellStore::find_band(std::uint32_t index) const {
+  if (!dir_) return nullptr;
+  auto it = std::lower_bound(dir_->begin(), dir_->end(), std::uint64_t{index >> 6}, chunk_less);
+  if (it == dir_->end() || it->first != (index >> 6)) return nullptr;
+  return it->second->bands[index & 63].get();
+}
+
+Band& CellStore::unique_band(std::uint32_t index) {
+  if (!dir_) {
+    dir_ = std::make_shared<Directory>();
+  } else if (dir_.use_count() != 1) {
+    dir_ = std::make_shared<Directory>(*dir_);
+  }
+  auto it = std::lower_bound(dir_->begin(), dir_->end(), std::uint64_t{index >> 6}, chunk_less);
+  if (it == dir_->end() || it->first != (index >> 6)) {
+    it = dir_->insert(it, {index >> 6, std::make_shared<Chunk>()});
+  } else if (it->second.use_count() != 1) {
+    it->second = std::make_shared<Chunk>(*it->second);
+  }
+  std::shared_ptr<Band>& slot = it->second->bands[index & 63];
+  if (!slot) {
+    slot = std::make_shared<Band>();
+  } else if (slot.use_count() != 1) {
+    slot = std::make_shared<Band>(*slot);
+  }
+  return *slot;
+}
+
+// Only after unique_band(index): the directory and chunk are this store's own.
+void CellStore::drop_band(std::uint32_t index) {
+  auto it = std::lower_bound(dir_->begin(), dir_->end(), std::uint64_t{index >> 6}, chunk_less);
+  it->second->bands[index & 63].reset();
+  auto& bands = it->second->bands;
+  if (std::none_of(bands.begin(), bands.end(), [](const auto& b) { return bool(b); })) {
+    dir_->erase(it);
+  }
+}
+
+std::vector<std::uint32_t> CellStore::band_indexes(std::uint64_t first, std::uint64_t last) const {
+  std::vector<std::uint32_t> out;
+  if (!dir_) return out;
+  for (auto c = std::lower_bound(dir_->begin(), dir_->end(), first >> 6, chunk_less);
+       c != dir_->end() && c->first <= (last >> 6); ++c) {
+    for (std::uint32_t s = 0; s < 64; ++s) {
+      std::uint64_t index = std::uint64_t{c->first} * 64 + s;
+      if (c->second->bands[s] && index >= first && index <= last) {
+        out.push_back(static_cast<std::uint32_t>(index));
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<CellStore::BandEntry> CellStore::bands() const {
+  std::vector<BandEntry> out;
+  if (!dir_) return out;
+  for (const auto& [c, chunk] : *dir_) {
+    for (std::uint32_t s = 0; s < 64; ++s) {
+      if (chunk->bands[s]) out.emplace_back(c * 64 + s, chunk->bands[s]);
+    }
+  }
+  return out;
+}
+
+CellStore CellStore::from_bands(std::vector<BandEntry> bands) {
+  CellStore store;
+  store.dir_ = std::make_shared<Directory>();
+  for (auto& [index, band] : bands) {
+    store.len_ += band->size();
+    Directory& dir = *store.dir_;
+    if (dir.empty() || dir.back().first != (index >> 6)) dir.emplace_back(index >> 6, std::make_shared<Chunk>());
+    dir.back().second->bands[index & 63] = std::move(band);
+  }
+  return store;
 }
 
 // ---- point operations ----
 
-const Band* CellStore::find_band(std::uint32_t index) const {
-  auto it = std::lower_bound(bands_.begin(), bands_.end(), index, entry_less);
-  if (it == bands_.end() || it->first != index) return nullptr;
-  return it->second.get();
-}
-
-std::vector<CellStore::BandEntry>::iterator CellStore::band_entry(std::uint32_t index) {
-  auto it = std::lower_bound(bands_.begin(), bands_.end(), index, entry_less);
-  if (it == bands_.end() || it->first != index) {
-    it = bands_.insert(it, {index, std::make_shared<Band>()});
-  }
-  return it;
-}
-
-Band& CellStore::unique(std::shared_ptr<Band>& band) {
-  if (band.use_count() != 1) band = std::make_shared<Band>(*band);
-  return *band;
-}
-
 const Cell* CellStore::get(std::uint32_t row, std::uint32_t col) const {
   const Band* band = find_band(band_of(row));
-  return band ? band->find(row, col) : nullptr;
+  if (!band) return nullptr;
+  std::size_t p = band->find(row, col);
+  return p == band->size() ? nullptr : &band->cells()[p];
 }
 
 bool CellStore::has(std::uint32_t row, std::uint32_t col) const {
@@ -123,18 +201,13 @@ bool CellStore::has(std::uint32_t row, std::uint32_t col) const {
   return c && (!c->value.is_empty() || c->formula);
 }
 
-std::span<const Slot> CellStore::row(std::uint32_t row, std::uint32_t first,
-                                     std::uint32_t last) const {
+RowView CellStore::row(std::uint32_t row, std::uint32_t first, std::uint32_t last) const {
   const Band* band = find_band(band_of(row));
   if (!band || first > last) return {};
   std::size_t i = band->find_row(row);
   if (i == band->rows().size()) return {};
-  std::span<const Slot> slots = band->row_slots(i);
-  auto lo = std::lower_bound(slots.begin(), slots.end(), first,
-                             [](const Slot& s, std::uint32_t c) { return s.col < c; });
-  auto hi = std::upper_bound(lo, slots.end(), last,
-                             [](std::uint32_t c, const Slot& s) { return c < s.col; });
-  return {lo, hi};
+  auto [lo, hi] = col_span(*band, band->row_begin(i), band->rows()[i].end, first, last);
+  return {band->cols().data() + lo, band->cells().data() + lo, hi - lo};
 }
 
 void CellStore::set(std::uint32_t row, std::uint32_t col, Cell cell) {
@@ -142,42 +215,42 @@ void CellStore::set(std::uint32_t row, std::uint32_t col, Cell cell) {
     remove(row, col);
     return;
   }
-  auto it = band_entry(band_of(row));
-  if (unique(it->second).put(row, col, std::move(cell))) ++len_;
+  if (unique_band(band_of(row)).put(row, col, std::move(cell))) ++len_;
 }
 
 std::optional<Cell> CellStore::remove(std::uint32_t row, std::uint32_t col) {
   if (!get(row, col)) return std::nullopt;
-  auto it = band_entry(band_of(row));
-  Band& band = unique(it->second);
+  Band& band = unique_band(band_of(row));
   Cell out;
   band.take(row, col, out);
-  if (band.rows().empty()) bands_.erase(it);
+  if (band.rows().empty()) drop_band(band_of(row));
   drop_count(1);
   return out;
 }
 
 Cell* CellStore::get_mut(std::uint32_t row, std::uint32_t col) {
   if (!get(row, col)) return nullptr;
-  return unique(band_entry(band_of(row))->second).find(row, col);
+  Band& band = unique_band(band_of(row));
+  return &band.cells_[band.find(row, col)];
 }
 
 // ---- many cells ----
 
 std::optional<RangeRef> CellStore::used_range() const {
-  if (bands_.empty()) return std::nullopt;
-  const Band& low = *bands_.front().second;
-  const Band& high = *bands_.back().second;
+  if (!dir_ || dir_->empty()) return std::nullopt;
+  std::vector<BandEntry> all = bands();
+  const Band& low = *all.front().second;
+  const Band& high = *all.back().second;
   if (low.rows().empty() || high.rows().empty()) return std::nullopt;
   std::uint32_t first_col = UINT32_MAX, last_col = 0;
   bool any = false;
-  for (const auto& [index, band] : bands_) {
+  for (const auto& [index, band] : all) {
     for (std::size_t i = 0; i < band->rows().size(); ++i) {
-      std::span<const Slot> slots = band->row_slots(i);
-      if (slots.empty()) continue;
+      std::size_t b = band->row_begin(i), e = band->rows()[i].end;
+      if (b == e) continue;
       any = true;
-      first_col = std::min(first_col, slots.front().col);
-      last_col = std::max(last_col, slots.back().col);
+      first_col = std::min(first_col, band->cols()[b]);
+      last_col = std::max(last_col, band->cols()[e - 1]);
     }
   }
   if (!any) return std::nullopt;
@@ -185,65 +258,53 @@ std::optional<RangeRef> CellStore::used_range() const {
 }
 
 template <class Pick>
-void CellStore::take_where(std::size_t first, std::size_t last, Pick pick,
+void CellStore::take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
                            std::vector<std::pair<CellRef, Cell>>& out) {
   std::uint64_t taken = 0;
-  bool emptied = false;
-  for (std::size_t e = first; e < last; ++e) {
-    const Band& seen = *bands_[e].second;
+  for (std::uint32_t index : indexes) {
+    const Band& seen = *find_band(index);
     bool any = false;
     for (std::size_t i = 0; i < seen.rows().size() && !any; ++i) {
-      for (const Slot& s : seen.row_slots(i)) {
-        if (pick(seen.rows()[i].row, s.col)) {
+      for (std::size_t p = seen.row_begin(i); p < seen.rows()[i].end; ++p) {
+        if (pick(seen.rows()[i].row, seen.cols()[p])) {
           any = true;
           break;
         }
       }
     }
     if (!any) continue;
-    Band& band = unique(bands_[e].second);
-    std::vector<Band::Row> rows;
-    std::vector<Slot> slots;
-    rows.reserve(band.rows_.size());
-    slots.reserve(band.slots_.size());
+    Band& band = unique_band(index);
+    Band kept;
+    kept.rows_.reserve(band.rows_.size());
+    kept.reserve(band.size());
     for (std::size_t i = 0; i < band.rows_.size(); ++i) {
       std::uint32_t row = band.rows_[i].row;
       std::size_t begin = band.row_begin(i), end = band.rows_[i].end;
-      std::size_t kept_before = slots.size();
-      for (std::size_t k = begin; k < end; ++k) {
-        Slot& s = band.slots_[k];
-        if (pick(row, s.col)) {
-          out.emplace_back(CellRef{row, s.col}, std::move(static_cast<Cell&>(s)));
+      std::size_t kept_before = kept.size();
+      kept.rows_.push_back({row, static_cast<std::uint32_t>(kept_before)});
+      for (std::size_t p = begin; p < end; ++p) {
+        if (pick(row, band.cols_[p])) {
+          out.emplace_back(CellRef{row, band.cols_[p]}, std::move(band.cells_[p]));
           ++taken;
         } else {
-          slots.push_back(std::move(s));
+          kept.cols_.push_back(band.cols_[p]);
+          kept.cells_.push_back(std::move(band.cells_[p]));
         }
       }
+      kept.rows_.back().end = static_cast<std::uint32_t>(kept.size());
       // A row emptied by this take goes; one that was empty already stays.
-      if (slots.size() > kept_before || begin == end) {
-        rows.push_back({row, static_cast<std::uint32_t>(slots.size())});
-      }
+      if (kept.size() == kept_before && begin != end) kept.rows_.pop_back();
     }
-    band.rows_ = std::move(rows);
-    band.slots_ = std::move(slots);
-    band.trim();
-    if (band.rows_.empty()) {
-      bands_[e].second.reset();
-      emptied = true;
-    }
-  }
-  if (emptied) {
-    std::erase_if(bands_, [](const BandEntry& e) { return !e.second; });
+    kept.trim();
+    band = std::move(kept);
+    if (band.rows_.empty()) drop_band(index);
   }
   drop_count(taken);
 }
 
 std::vector<std::pair<CellRef, Cell>> CellStore::take_range(const RangeRef& range) {
   std::vector<std::pair<CellRef, Cell>> out;
-  auto first = std::lower_bound(bands_.begin(), bands_.end(), band_of(range.start.row), entry_less);
-  auto last = std::lower_bound(first, bands_.end(), band_of(range.end.row) + 1, entry_less);
-  take_where(static_cast<std::size_t>(first - bands_.begin()),
-             static_cast<std::size_t>(last - bands_.begin()),
+  take_where(band_indexes(band_of(range.start.row), band_of(range.end.row)),
              [&](std::uint32_t row, std::uint32_t col) {
                return row >= range.start.row && row <= range.end.row && col >= range.start.col &&
                       col <= range.end.col;
@@ -262,16 +323,14 @@ void CellStore::put_sorted(std::vector<std::pair<CellRef, Cell>>&& items) {
     std::size_t g_end = g;
     while (g_end < n && band_of(items[g_end].first.row) == index) ++g_end;
 
-    auto it = std::lower_bound(bands_.begin(), bands_.end(), index, entry_less);
-    bool existed = it != bands_.end() && it->first == index;
-    if (!existed) it = bands_.insert(it, {index, std::make_shared<Band>()});
-    Band& band = unique(it->second);
-    bool had_rows = !band.rows_.empty();
+    const Band* before = find_band(index);
+    bool existed = before != nullptr;
+    bool had_rows = existed && !before->rows().empty();
+    Band& band = unique_band(index);
 
-    std::vector<Band::Row> rows;
-    std::vector<Slot> slots;
-    rows.reserve(band.rows_.size() + (g_end - g));
-    slots.reserve(band.slots_.size() + (g_end - g));
+    Band merged;
+    merged.rows_.reserve(band.rows_.size() + (g_end - g));
+    merged.reserve(band.size() + (g_end - g));
     std::size_t i = 0, j = g;
     while (i < band.rows_.size() || j < g_end) {
       std::uint32_t row = UINT32_MAX;
@@ -280,47 +339,42 @@ void CellStore::put_sorted(std::vector<std::pair<CellRef, Cell>>&& items) {
       bool old_row = i < band.rows_.size() && band.rows_[i].row == row;
       std::size_t k = old_row ? band.row_begin(i) : 0, k_end = old_row ? band.rows_[i].end : 0;
       bool was_empty = old_row && k == k_end;
-      std::size_t row_start = slots.size();
+      std::size_t row_start = merged.size();
+      merged.rows_.push_back({row, static_cast<std::uint32_t>(row_start)});
       while (k < k_end || (j < g_end && items[j].first.row == row)) {
         bool from_old = k < k_end;
         bool from_new = j < g_end && items[j].first.row == row;
         if (from_old && from_new) {
-          std::uint32_t c_old = band.slots_[k].col, c_new = items[j].first.col;
+          std::uint32_t c_old = band.cols_[k], c_new = items[j].first.col;
           if (c_old < c_new) from_new = false;
           if (c_new < c_old) from_old = false;
         }
-        if (from_new) {
-          // The same address may come twice (a file can list one row in two
-          // bands); the later item wins, as repeated stores would.
-          std::uint32_t col = items[j].first.col;
-          while (j + 1 < g_end && items[j + 1].first == items[j].first) ++j;
-          Cell& cell = items[j].second;
-          ++j;
-          if (from_old) {
-            ++k;
-            drop_count(1);
-          }
-          if (cell.holds_nothing()) continue;
-          Slot s;
-          static_cast<Cell&>(s) = std::move(cell);
-          s.col = col;
-          slots.push_back(std::move(s));
-          ++len_;
-        } else {
-          slots.push_back(std::move(band.slots_[k++]));
+        if (!from_new) {
+          merged.cols_.push_back(band.cols_[k]);
+          merged.cells_.push_back(std::move(band.cells_[k++]));
+          continue;
         }
+        // The same address may come twice (a file can list one row in two
+        // bands); the later item wins, as repeated stores would.
+        while (j + 1 < g_end && items[j + 1].first == items[j].first) ++j;
+        std::uint32_t col = items[j].first.col;
+        Cell& cell = items[j++].second;
+        if (from_old) {
+          ++k;
+          drop_count(1);
+        }
+        if (cell.holds_nothing()) continue;
+        merged.cols_.push_back(col);
+        merged.cells_.push_back(std::move(cell));
+        ++len_;
       }
-      if (slots.size() > row_start || was_empty) {
-        rows.push_back({row, static_cast<std::uint32_t>(slots.size())});
-      }
+      merged.rows_.back().end = static_cast<std::uint32_t>(merged.size());
+      if (merged.size() == row_start && !was_empty) merged.rows_.pop_back();
       if (old_row) ++i;
     }
-    band.rows_ = std::move(rows);
-    band.slots_ = std::move(slots);
-    band.trim();
-    if (band.rows_.empty() && (!existed || had_rows)) {
-      bands_.erase(it);
-    }
+    merged.trim();
+    band = std::move(merged);
+    if (band.rows_.empty() && (!existed || had_rows)) drop_band(index);
     g = g_end;
   }
 }
@@ -346,14 +400,16 @@ auto col_of = [](CellRef& c) -> std::uint32_t& { return c.col; };
 
 void CellStore::shift_rows(std::uint32_t at, std::int64_t delta) {
   std::vector<std::pair<CellRef, Cell>> items;
-  take_where(0, bands_.size(), [&](std::uint32_t row, std::uint32_t) { return row >= at; }, items);
+  take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t row, std::uint32_t) { return row >= at; },
+             items);
   move_items(items, delta, row_of, MAX_ROW);
   put_sorted(std::move(items));
 }
 
 void CellStore::shift_cols(std::uint32_t at, std::int64_t delta) {
   std::vector<std::pair<CellRef, Cell>> items;
-  take_where(0, bands_.size(), [&](std::uint32_t, std::uint32_t col) { return col >= at; }, items);
+  take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t, std::uint32_t col) { return col >= at; },
+             items);
   move_items(items, delta, col_of, MAX_COL);
   put_sorted(std::move(items));
 }
@@ -372,43 +428,51 @@ void CellStore::shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_r
   put_sorted(std::move(items));
 }
 
+namespace {
+
+// Appends the addresses of `a`'s cells that `b` lacks or holds differently,
+// then of `b`'s cells that `a` lacks.
+void diff_bands(const Band& a, const Band& b, std::vector<CellRef>& out) {
+  for (std::size_t i = 0; i < a.rows().size(); ++i) {
+    std::uint32_t row = a.rows()[i].row;
+    for (std::size_t p = a.row_begin(i); p < a.rows()[i].end; ++p) {
+      std::size_t q = b.find(row, a.cols()[p]);
+      if (q == b.size() || !(a.cells()[p] == b.cells()[q])) out.push_back({row, a.cols()[p]});
+    }
+  }
+  for (std::size_t i = 0; i < b.rows().size(); ++i) {
+    std::uint32_t row = b.rows()[i].row;
+    for (std::size_t p = b.row_begin(i); p < b.rows()[i].end; ++p) {
+      if (a.find(row, b.cols()[p]) == a.size()) out.push_back({row, b.cols()[p]});
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<CellRef> CellStore::diff(const CellStore& other) const {
   std::vector<CellRef> out;
+  if (dir_ == other.dir_) return out;
+  static const Directory no_chunks;
   static const Band no_band;
-  auto a = bands_.begin(), b = other.bands_.begin();
-  while (a != bands_.end() || b != other.bands_.end()) {
-    std::uint32_t index = UINT32_MAX;
-    if (a != bands_.end()) index = a->first;
-    if (b != other.bands_.end()) index = std::min(index, b->first);
-    const Band* band_a = &no_band;
-    const Band* band_b = &no_band;
-    if (a != bands_.end() && a->first == index) band_a = (a++)->second.get();
-    if (b != other.bands_.end() && b->first == index) band_b = (b++)->second.get();
-    if (band_a == band_b) continue;  // shared: unchanged
-    for (std::size_t i = 0; i < band_a->rows().size(); ++i) {
-      std::uint32_t row = band_a->rows()[i].row;
-      for (const Slot& s : band_a->row_slots(i)) {
-        const Slot* t = band_b->find(row, s.col);
-        if (!t || !(static_cast<const Cell&>(*t) == static_cast<const Cell&>(s))) {
-          out.push_back({row, s.col});
-        }
-      }
-    }
-    for (std::size_t i = 0; i < band_b->rows().size(); ++i) {
-      std::uint32_t row = band_b->rows()[i].row;
-      for (const Slot& s : band_b->row_slots(i)) {
-        if (!band_a->find(row, s.col)) out.push_back({row, s.col});
-      }
+  const Directory& da = dir_ ? *dir_ : no_chunks;
+  const Directory& db = other.dir_ ? *other.dir_ : no_chunks;
+  auto a = da.begin(), b = db.begin();
+  while (a != da.end() || b != db.end()) {
+    std::uint32_t c = UINT32_MAX;
+    if (a != da.end()) c = a->first;
+    if (b != db.end()) c = std::min(c, b->first);
+    const Chunk* ca = (a != da.end() && a->first == c) ? (a++)->second.get() : nullptr;
+    const Chunk* cb = (b != db.end() && b->first == c) ? (b++)->second.get() : nullptr;
+    if (ca == cb) continue;  // shared: unchanged
+    for (std::size_t s = 0; s < 64; ++s) {
+      const Band* ba = ca ? ca->bands[s].get() : nullptr;
+      const Band* bb = cb ? cb->bands[s].get() : nullptr;
+      if (ba == bb) continue;
+      diff_bands(ba ? *ba : no_band, bb ? *bb : no_band, out);
     }
   }
   return out;
-}
-
-CellStore CellStore::from_bands(std::vector<BandEntry> bands) {
-  CellStore store;
-  store.bands_ = std::move(bands);
-  for (const auto& [index, band] : store.bands_) store.len_ += band->slots().size();
-  return store;
 }
 
 }  // namespace tabulex_model::store

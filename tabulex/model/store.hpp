@@ -1,14 +1,16 @@
-// The cells of one sheet, in bands of 64 rows held through shared pointers. A
-// copy of a store shares every band; before a band changes the store makes its
-// reference unique, copying the band when another store still holds it, so a
-// copy costs one reference per band and an edit copies at most one band.
-// Addresses are not checked: callers pass rows 0..1,048,575, columns 0..16,383.
+// The cells of one sheet, in bands of 64 rows held through shared pointers.
+// Bands are grouped 64 to a chunk and the chunks listed in a directory, all
+// shared between copies: copying a store takes one reference, and the first
+// change after a copy copies the directory, the one chunk and the one band it
+// touches, so an edit copies at most one band (64 rows) and `diff` skips
+// whatever both stores still share. Addresses are not checked: callers pass
+// rows 0..1,048,575 and columns 0..16,383.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,13 +21,18 @@ namespace tabulex_model::store {
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
 
+// 64 consecutive band slots: chunk c holds bands 64c to 64c+63.
+struct Chunk {
+  std::array<std::shared_ptr<Band>, 64> bands;
+};
+using ChunkEntry = std::pair<std::uint32_t, std::shared_ptr<Chunk>>;
+using Directory = std::vector<ChunkEntry>;  // ascending chunk index
+
 // One stored cell met by a walk; the reference is valid until the store changes.
 struct WalkItem {
   CellRef at;
   const Cell& cell;
 };
-
-class CellStore;
 
 // A lazy row-major walk over the stored cells of the whole store or of a
 // range. It may be abandoned after any item; the store must not change while
@@ -37,30 +44,32 @@ class Walk {
     using value_type = WalkItem;
     using difference_type = std::ptrdiff_t;
 
-    WalkItem operator*() const { return {{row_, cur_->col}, *cur_}; }
+    WalkItem operator*() const { return {{row_, band_->cols()[cur_]}, band_->cells()[cur_]}; }
     Iterator& operator++() {
       ++cur_;
       settle();
       return *this;
     }
     void operator++(int) { ++*this; }
-    friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a.done_; }
+    friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a.band_ == nullptr; }
 
    private:
     friend class Walk;
-    void settle();
+    bool find_band(bool first);
     void enter_band();
     void enter_row();
+    void settle();
 
-    std::span<const std::pair<std::uint32_t, std::shared_ptr<Band>>> bands_;
+    const Directory* dir_ = nullptr;
     RangeRef range_;
     bool whole_ = true;
-    std::size_t band_ = 0;
+    std::size_t chunk_ = 0;
+    std::size_t slot_ = 0;
+    const Band* band_ = nullptr;
     std::size_t row_i_ = 0;
     std::uint32_t row_ = 0;
-    const Slot* cur_ = nullptr;
-    const Slot* end_ = nullptr;
-    bool done_ = true;
+    std::size_t cur_ = 0;
+    std::size_t end_ = 0;
   };
 
   Iterator begin() const;
@@ -68,11 +77,9 @@ class Walk {
 
  private:
   friend class CellStore;
-  using BandEntry = std::pair<std::uint32_t, std::shared_ptr<Band>>;
-  Walk(std::span<const BandEntry> bands, RangeRef range, bool whole)
-      : bands_(bands), range_(range), whole_(whole) {}
+  Walk(const Directory* dir, RangeRef range, bool whole) : dir_(dir), range_(range), whole_(whole) {}
 
-  std::span<const BandEntry> bands_;  // only the bands of the row span
+  const Directory* dir_;
   RangeRef range_;
   bool whole_;
 };
@@ -86,7 +93,7 @@ class CellStore {
   // A cell is stored there and has a value or a formula.
   bool has(std::uint32_t row, std::uint32_t col) const;
   // The stored cells of `row` with first <= column <= last, ascending.
-  std::span<const Slot> row(std::uint32_t row, std::uint32_t first, std::uint32_t last) const;
+  RowView row(std::uint32_t row, std::uint32_t first, std::uint32_t last) const;
   // Stores the cell; a cell that holds nothing removes the stored one instead.
   void set(std::uint32_t row, std::uint32_t col, Cell cell);
   std::optional<Cell> remove(std::uint32_t row, std::uint32_t col);
@@ -106,11 +113,12 @@ class CellStore {
                           std::int64_t delta);
   void shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row, std::uint32_t at,
                           std::int64_t delta);
-  // Addresses whose cells differ; bands both stores share are skipped unseen.
+  // Addresses whose cells differ; chunks and bands both stores share are
+  // skipped without looking at their cells.
   std::vector<CellRef> diff(const CellStore& other) const;
 
-  // The bands by ascending index, for readers, writers and tests.
-  const std::vector<BandEntry>& bands() const { return bands_; }
+  // The bands by ascending index, for writers and tests.
+  std::vector<BandEntry> bands() const;
   // A store as read from a file: bands taken as given (ascending, unshared).
   // The count is recomputed from the cells so that it can never disagree
   // with them.
@@ -118,17 +126,21 @@ class CellStore {
 
  private:
   const Band* find_band(std::uint32_t index) const;
-  std::vector<BandEntry>::iterator band_entry(std::uint32_t index);
-  Band& unique(std::shared_ptr<Band>& band);
-  // Takes out the cells of bands [first, last) that `pick` selects, row-major.
+  // Band `index` made exclusive to this store: the directory, its chunk and
+  // the band are each copied when shared, and created when missing.
+  Band& unique_band(std::uint32_t index);
+  void drop_band(std::uint32_t index);
+  // Indexes of the bands from `first` to `last`, ascending.
+  std::vector<std::uint32_t> band_indexes(std::uint64_t first, std::uint64_t last) const;
+  // Takes out the cells of the listed bands that `pick` selects, row-major.
   template <class Pick>
-  void take_where(std::size_t first, std::size_t last, Pick pick,
+  void take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
                   std::vector<std::pair<CellRef, Cell>>& out);
   // Stores row-major, distinct items as `set` would, one band at a time.
   void put_sorted(std::vector<std::pair<CellRef, Cell>>&& items);
   void drop_count(std::uint64_t n) { len_ = n > len_ ? 0 : len_ - n; }
 
-  std::vector<BandEntry> bands_;
+  std::shared_ptr<Directory> dir_;
   std::uint64_t len_ = 0;
 };
 

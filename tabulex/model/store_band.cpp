@@ -1,81 +1,74 @@
-// Point changes inside one band. Slots of later rows shift by one on insert
+// Point changes inside one band. Cells of later rows shift by one on insert
 // and removal, so a change costs at most the band's own cells; arrays grow by
 // a quarter at a time to keep the unused room of a full sheet small.
 #include "tabulex/model/store_band.hpp"
 
 #include <algorithm>
-#include <utility>
 
 namespace tabulex_model::store {
 
-static_assert(sizeof(Slot) == sizeof(Cell), "the column must fit in the cell's tail padding");
-
-namespace {
-
-auto col_less = [](const Slot& s, std::uint32_t col) { return s.col < col; };
-
-}  // namespace
-
 std::size_t Band::find_row(std::uint32_t row) const {
+  // Bands are usually dense: try the row's own place first.
+  if (!rows_.empty() && row >= rows_.front().row) {
+    std::size_t guess = row - rows_.front().row;
+    if (guess < rows_.size() && rows_[guess].row == row) return guess;
+  }
   auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
                              [](const Row& r, std::uint32_t v) { return r.row < v; });
   if (it == rows_.end() || it->row != row) return rows_.size();
   return static_cast<std::size_t>(it - rows_.begin());
 }
 
-const Slot* Band::find(std::uint32_t row, std::uint32_t col) const {
-  std::size_t i = find_row(row);
-  if (i == rows_.size()) return nullptr;
-  auto begin = slots_.begin() + static_cast<std::ptrdiff_t>(row_begin(i));
-  auto end = slots_.begin() + rows_[i].end;
-  auto it = std::lower_bound(begin, end, col, col_less);
-  if (it == end || it->col != col) return nullptr;
-  return &*it;
+std::size_t Band::col_position(std::size_t i, std::uint32_t col) const {
+  auto begin = cols_.begin() + static_cast<std::ptrdiff_t>(row_begin(i));
+  auto end = cols_.begin() + rows_[i].end;
+  return static_cast<std::size_t>(std::lower_bound(begin, end, col) - cols_.begin());
 }
 
-Slot* Band::find(std::uint32_t row, std::uint32_t col) {
-  return const_cast<Slot*>(std::as_const(*this).find(row, col));
+std::size_t Band::find(std::uint32_t row, std::uint32_t col) const {
+  std::size_t i = find_row(row);
+  if (i == rows_.size()) return cells_.size();
+  std::size_t p = col_position(i, col);
+  if (p == rows_[i].end || cols_[p] != col) return cells_.size();
+  return p;
 }
 
 void Band::grow_for_one() {
-  if (slots_.size() < slots_.capacity()) return;
-  slots_.reserve(slots_.size() + slots_.size() / 4 + 8);
+  if (cells_.size() < cells_.capacity()) return;
+  reserve(cells_.size() + cells_.size() / 4 + 8);
 }
 
 void Band::trim() {
-  if (slots_.capacity() > slots_.size() + slots_.size() / 4 + 8) slots_.shrink_to_fit();
+  if (cells_.capacity() > cells_.size() + cells_.size() / 4 + 8) {
+    cells_.shrink_to_fit();
+    cols_.shrink_to_fit();
+  }
   if (rows_.capacity() > rows_.size() + 8) rows_.shrink_to_fit();
 }
 
-void Band::append_slot(std::uint32_t col, Cell&& cell) {
+void Band::append_cell(std::uint32_t col, Cell&& cell) {
   grow_for_one();
-  Slot slot;
-  static_cast<Cell&>(slot) = std::move(cell);
-  slot.col = col;
-  slots_.push_back(std::move(slot));
-  rows_.back().end = static_cast<std::uint32_t>(slots_.size());
+  cols_.push_back(col);
+  cells_.push_back(std::move(cell));
+  rows_.back().end = static_cast<std::uint32_t>(cells_.size());
 }
 
 bool Band::put(std::uint32_t row, std::uint32_t col, Cell&& cell) {
-  auto rit = std::lower_bound(rows_.begin(), rows_.end(), row,
-                              [](const Row& r, std::uint32_t v) { return r.row < v; });
-  std::size_t i = static_cast<std::size_t>(rit - rows_.begin());
-  if (rit == rows_.end() || rit->row != row) {
-    rows_.insert(rit, Row{row, static_cast<std::uint32_t>(row_begin(i))});
+  std::size_t i = find_row(row);
+  if (i == rows_.size()) {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
+                               [](const Row& r, std::uint32_t v) { return r.row < v; });
+    i = static_cast<std::size_t>(it - rows_.begin());
+    rows_.insert(it, Row{row, static_cast<std::uint32_t>(row_begin(i))});
   }
-  auto begin = slots_.begin() + static_cast<std::ptrdiff_t>(row_begin(i));
-  auto end = slots_.begin() + rows_[i].end;
-  auto it = std::lower_bound(begin, end, col, col_less);
-  if (it != end && it->col == col) {
-    static_cast<Cell&>(*it) = std::move(cell);
+  std::size_t p = col_position(i, col);
+  if (p != rows_[i].end && cols_[p] == col) {
+    cells_[p] = std::move(cell);
     return false;
   }
-  auto at = it - slots_.begin();
   grow_for_one();
-  Slot slot;
-  static_cast<Cell&>(slot) = std::move(cell);
-  slot.col = col;
-  slots_.insert(slots_.begin() + at, std::move(slot));
+  cols_.insert(cols_.begin() + static_cast<std::ptrdiff_t>(p), col);
+  cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(p), std::move(cell));
   for (std::size_t j = i; j < rows_.size(); ++j) ++rows_[j].end;
   return true;
 }
@@ -83,12 +76,11 @@ bool Band::put(std::uint32_t row, std::uint32_t col, Cell&& cell) {
 bool Band::take(std::uint32_t row, std::uint32_t col, Cell& out) {
   std::size_t i = find_row(row);
   if (i == rows_.size()) return false;
-  auto begin = slots_.begin() + static_cast<std::ptrdiff_t>(row_begin(i));
-  auto end = slots_.begin() + rows_[i].end;
-  auto it = std::lower_bound(begin, end, col, col_less);
-  if (it == end || it->col != col) return false;
-  out = std::move(static_cast<Cell&>(*it));
-  slots_.erase(it);
+  std::size_t p = col_position(i, col);
+  if (p == rows_[i].end || cols_[p] != col) return false;
+  out = std::move(cells_[p]);
+  cols_.erase(cols_.begin() + static_cast<std::ptrdiff_t>(p));
+  cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(p));
   for (std::size_t j = i; j < rows_.size(); ++j) --rows_[j].end;
   if (row_begin(i) == rows_[i].end) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
   return true;

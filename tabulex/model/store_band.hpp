@@ -1,11 +1,11 @@
 // One band of a cell store: the cells of 64 consecutive rows (band b holds
-// rows 64b to 64b+63), kept row-major in one array so that walks are linear
-// and a numeric cell costs little more than the cell itself. Bands are shared
-// between copies of a store and are never changed while shared.
+// rows 64b to 64b+63), kept row-major in one array with the columns in a
+// parallel array of keys, so that look-ups search compact keys and walks are
+// linear. Bands are shared between copies of a store and are never changed
+// while shared.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "tabulex/model/cell.hpp"
@@ -15,15 +15,51 @@ namespace tabulex_model::store {
 using cell::Cell;
 class CellStore;
 
-// A stored cell with its column. The column sits in the cell's tail padding,
-// so a slot is no larger than the cell.
-struct Slot : Cell {
-  std::uint32_t col = 0;
+// One stored cell of a row, as the row view yields it.
+struct RowItem {
+  std::uint32_t col;
+  const Cell& cell;
+};
+
+// The cells of one row between two columns; valid until the store changes.
+class RowView {
+ public:
+  class Iterator {
+   public:
+    using value_type = RowItem;
+    using difference_type = std::ptrdiff_t;
+    RowItem operator*() const { return {*col_, *cell_}; }
+    Iterator& operator++() {
+      ++col_;
+      ++cell_;
+      return *this;
+    }
+    void operator++(int) { ++*this; }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.col_ == b.col_; }
+
+   private:
+    friend class RowView;
+    Iterator(const std::uint32_t* col, const Cell* cell) : col_(col), cell_(cell) {}
+    const std::uint32_t* col_;
+    const Cell* cell_;
+  };
+
+  RowView() = default;
+  RowView(const std::uint32_t* cols, const Cell* cells, std::size_t n) : cols_(cols), cells_(cells), n_(n) {}
+  Iterator begin() const { return {cols_, cells_}; }
+  Iterator end() const { return {cols_ + n_, cells_ + n_}; }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+
+ private:
+  const std::uint32_t* cols_ = nullptr;
+  const Cell* cells_ = nullptr;
+  std::size_t n_ = 0;
 };
 
 class Band {
  public:
-  // A row of the band: its slots run from the previous row's `end` (0 for
+  // A row of the band: its cells run from the previous row's `end` (0 for
   // the first row) to its own `end`. A row read from a file may be empty.
   struct Row {
     std::uint32_t row;
@@ -31,15 +67,18 @@ class Band {
   };
 
   const std::vector<Row>& rows() const { return rows_; }
-  const std::vector<Slot>& slots() const { return slots_; }
+  const std::vector<std::uint32_t>& cols() const { return cols_; }
+  const std::vector<Cell>& cells() const { return cells_; }
+  std::size_t size() const { return cells_.size(); }
   std::size_t row_begin(std::size_t i) const { return i == 0 ? 0 : rows_[i - 1].end; }
-  std::span<const Slot> row_slots(std::size_t i) const {
-    return {slots_.data() + row_begin(i), slots_.data() + rows_[i].end};
+  RowView row_view(std::size_t i) const {
+    std::size_t b = row_begin(i);
+    return {cols_.data() + b, cells_.data() + b, rows_[i].end - b};
   }
   // Index of `row` in rows(), or rows().size() when absent.
   std::size_t find_row(std::uint32_t row) const;
-  const Slot* find(std::uint32_t row, std::uint32_t col) const;
-  Slot* find(std::uint32_t row, std::uint32_t col);
+  // Position of the cell in cells(), or size() when absent.
+  std::size_t find(std::uint32_t row, std::uint32_t col) const;
 
   // Stores `cell` at (row, col); true when it was added rather than replaced.
   bool put(std::uint32_t row, std::uint32_t col, Cell&& cell);
@@ -48,17 +87,23 @@ class Band {
 
   // Appends in row-major order: rows ascending, columns ascending within a
   // row. Used by readers and bulk operations that build bands in order.
-  void append_row(std::uint32_t row) { rows_.push_back({row, static_cast<std::uint32_t>(slots_.size())}); }
-  void append_slot(std::uint32_t col, Cell&& cell);
+  void append_row(std::uint32_t row) { rows_.push_back({row, static_cast<std::uint32_t>(cells_.size())}); }
+  void append_cell(std::uint32_t col, Cell&& cell);
+  void reserve(std::size_t cells) {
+    cols_.reserve(cells);
+    cells_.reserve(cells);
+  }
   // Gives back unused room when it exceeds what growth would leave.
   void trim();
 
  private:
   friend class CellStore;
   void grow_for_one();
+  std::size_t col_position(std::size_t row_index, std::uint32_t col) const;
 
   std::vector<Row> rows_;
-  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> cols_;
+  std::vector<Cell> cells_;
 };
 
 }  // namespace tabulex_model::store

@@ -12,7 +12,6 @@ namespace support::json {
 using tabulex_model::cell::Cell;
 using tabulex_model::store::Band;
 using tabulex_model::store::CellStore;
-using tabulex_model::store::Slot;
 
 namespace {
 
@@ -29,9 +28,9 @@ void write_band(Writer& w, const Band& band) {
   for (std::size_t i = 0; i < band.rows().size(); ++i) {
     write_u32_key(w, band.rows()[i].row);
     w.begin_object();
-    for (const Slot& s : band.row_slots(i)) {
-      write_u32_key(w, s.col);
-      Codec<Cell>::write(w, s);
+    for (auto [col, cell] : band.row_view(i)) {
+      write_u32_key(w, col);
+      Codec<Cell>::write(w, cell);
     }
     w.end_object();
   }
@@ -92,9 +91,12 @@ bool read_rows(Reader& r, std::shared_ptr<Band>& band) {
   if (r.failed()) return false;
   order_last_wins(rows);
   band = std::make_shared<Band>();
+  std::size_t total = 0;
+  for (const auto& [row, cells] : rows) total += cells.size();
+  band->reserve(total);
   for (auto& [row, cells] : rows) {
     band->append_row(row);
-    for (auto& [col, cell] : cells) band->append_slot(col, std::move(cell));
+    for (auto& [col, cell] : cells) band->append_cell(col, std::move(cell));
   }
   band->trim();
   return true;

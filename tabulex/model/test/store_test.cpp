@@ -89,7 +89,7 @@ TEST(CellStore, RowWalksColumnSpan) {
   CellStore s;
   for (std::uint32_t c : {5u, 1u, 3u}) s.set(4, c, num(c));
   std::vector<std::uint32_t> cols;
-  for (const Slot& slot : s.row(4, 0, 16383)) cols.push_back(slot.col);
+  for (auto [col, cell] : s.row(4, 0, 16383)) cols.push_back(col);
   EXPECT_EQ(cols, (std::vector<std::uint32_t>{1, 3, 5}));
   EXPECT_EQ(s.row(4, 2, 3).size(), 1u);
   EXPECT_TRUE(s.row(9, 0, 16383).empty());
