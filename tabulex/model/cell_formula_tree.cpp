@@ -1,21 +1,50 @@
 // The parts of the formula record that touch syntax trees: building from typed
-// text or from a tree, copying the tree out, and comparing trees. Until the
-// formula language is part of the build this file stands in for it: no text
-// parses, so every formula keeps its text and carries no tree.
+// text or from a tree, copying the tree out, and comparing trees. Parse errors
+// are dropped here: a formula whose text does not parse keeps that text and
+// has no tree.
+#include "tabulex/formula/ast.hpp"
+#include "tabulex/formula/parser.hpp"
+#include "tabulex/formula/printer.hpp"
 #include "tabulex/model/cell.hpp"
 
 namespace tabulex_model::cell {
 
 Formula::Formula(std::string_view typed) {
   if (!typed.empty() && typed.front() == '=') typed.remove_prefix(1);
-  text = std::string(typed);
+  auto tree = tabulex_formula::parser::parse(typed);
+  if (!tree) {
+    text = std::string(typed);
+    return;
+  }
+  text = tabulex_formula::printer::print(*tree);
+  parsed = std::make_shared<const Expr>(std::move(*tree));
 }
 
-std::shared_ptr<const Expr> Formula::expr_arc() const { return parsed; }
+Formula Formula::from_expr(Expr expr) {
+  Formula f;
+  f.text = tabulex_formula::printer::print(expr);
+  f.parsed = std::make_shared<const Expr>(std::move(expr));
+  return f;
+}
+
+std::optional<Expr> Formula::expr() const {
+  if (parsed) return Expr(*parsed);
+  auto tree = tabulex_formula::parser::parse(text);
+  if (!tree) return std::nullopt;
+  return std::move(*tree);
+}
+
+std::shared_ptr<const Expr> Formula::expr_arc() const {
+  if (parsed) return parsed;
+  auto tree = tabulex_formula::parser::parse(text);
+  if (!tree) return nullptr;
+  return std::make_shared<const Expr>(std::move(*tree));
+}
 
 bool operator==(const Formula& a, const Formula& b) {
-  // Without a parser no formula has a tree, so only the pointers can match.
-  return a.text == b.text && a.parsed == b.parsed && a.array == b.array;
+  if (a.text != b.text || bool(a.parsed) != bool(b.parsed)) return false;
+  if (a.parsed && a.parsed != b.parsed && !(*a.parsed == *b.parsed)) return false;
+  return a.array == b.array;
 }
 
 }  // namespace tabulex_model::cell

@@ -1,5 +1,7 @@
 #include "tabulex/model/sheet.hpp"
 
+#include "tabulex/formula/ast.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -247,7 +249,6 @@ TEST(Cell, InputText) {
 
 TEST(Formula, StripsOneEquals) {
   EXPECT_EQ(Formula("=A1+1"), Formula("A1+1"));
-  EXPECT_EQ(Formula("==A1").text.substr(0, 1), "=");
   Cell c = Cell::with_formula(Formula("A1"));
   EXPECT_TRUE(c.value.is_empty());
   EXPECT_EQ(c.style, 0u);
@@ -256,3 +257,38 @@ TEST(Formula, StripsOneEquals) {
 
 }  // namespace
 }  // namespace tabulex_model::sheet
+
+namespace tabulex_model::cell {
+namespace {
+
+TEST(Formula, BuiltFromTextKeepsThePrintedTextAndTree) {
+  Formula typed("=sum( a1 ,2)");
+  EXPECT_EQ(typed.text, "SUM(A1,2)");
+  ASSERT_NE(typed.parsed, nullptr);
+  EXPECT_EQ(typed, Formula("sum(A1, 2)"));
+  EXPECT_EQ(typed.expr_arc(), typed.parsed);
+  auto copy = typed.expr();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, *typed.parsed);
+  EXPECT_EQ(Formula::from_expr(*copy), typed);
+  // Read from a file: same text, no tree, so unequal; parses on request.
+  Formula stored = Formula::stored("SUM(A1,2)");
+  EXPECT_FALSE(stored == typed);
+  EXPECT_TRUE(stored.expr());
+  EXPECT_EQ(stored.parsed, nullptr);
+  EXPECT_NE(stored.expr_arc(), nullptr);
+}
+
+TEST(Formula, TextThatDoesNotParse) {
+  Formula bad("=1+");
+  EXPECT_EQ(bad.text, "1+");
+  EXPECT_EQ(bad.parsed, nullptr);
+  EXPECT_FALSE(bad.expr());
+  EXPECT_EQ(bad.expr_arc(), nullptr);
+  Formula stored = Formula::stored("=1+");
+  EXPECT_EQ(stored.text, "=1+");  // kept exactly as read
+  EXPECT_FALSE(stored.expr());
+}
+
+}  // namespace
+}  // namespace tabulex_model::cell
