@@ -82,9 +82,10 @@ std::expected<Opened, std::string> open_with_renderer(const App& app) {
   return open_opengl(app);
 }
 
-// The renderer of the open window, for texture uploads from drawing code
-// that has no window at hand.
+// The open window's renderer and fonts, for drawing code that has no window
+// at hand.
 Renderer* current_renderer = nullptr;
+const Shell* current_shell = nullptr;
 
 }  // namespace
 
@@ -94,6 +95,15 @@ uint64_t create_texture(const uint8_t* rgba, int width, int height) {
 
 void destroy_texture(uint64_t texture) {
   if (current_renderer) current_renderer->destroy_texture(texture);
+}
+
+ImFont* face_font(const fonts::Family& family) {
+  if (current_shell == nullptr) return nullptr;
+  if (family.face < 0 || family.face >= fonts::FACE_COUNT || family.style < 0 || family.style >= fonts::STYLE_COUNT) {
+    return current_shell->ui_font;
+  }
+  ImFont* font = current_shell->faces[family.face][family.style];
+  return font != nullptr ? font : current_shell->ui_font;
 }
 
 void request_repaint() {
@@ -136,11 +146,13 @@ std::expected<std::unique_ptr<Window>, std::string> Window::open(App& app) {
 Window::Window(App& app, SDL_Window* window, std::unique_ptr<Shell> shell)
     : app_(app), window_(window), shell_(std::move(shell)) {
   current_renderer = shell_->renderer.get();
+  current_shell = shell_.get();
 }
 
 Window::~Window() {
   set_open_file_handler(nullptr);
   current_renderer = nullptr;
+  current_shell = nullptr;
   shell_->renderer.reset();
   ImGui::DestroyContext();
   SDL_DestroyWindow(window_);

@@ -12,6 +12,9 @@
 
 #include "velmic/ui/renderer.hpp"
 
+#include "velmic/fonts/fonts.hpp"
+
+struct ImFont;
 struct SDL_Window;
 union SDL_Event;
 
@@ -72,5 +75,9 @@ void request_repaint();
 // thread only.
 uint64_t create_texture(const uint8_t* rgba, int width, int height);
 void destroy_texture(uint64_t texture);
+
+// The loaded font that draws a face of the font table (`fonts::family`); the
+// interface font for the default family or when no window is open.
+ImFont* face_font(const fonts::Family& family);
 
 }  // namespace Velmic::ui
