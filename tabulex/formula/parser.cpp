@@ -481,8 +481,13 @@ Expr combine(BinOp op, Expr&& left, Expr&& right) {
     if (l && r && r->ref.sheet.is_current()) {
       auto* la = std::get_if<ast::RefKind::Cell>(&l->ref.kind.v);
       auto* ra = std::get_if<ast::RefKind::Cell>(&r->ref.kind.v);
-      if (la && ra)
-        return Expr::ref(ast::Reference::range(std::move(l->ref.sheet), la->anchor, ra->anchor));
+      if (la && ra) {
+        // The left operand becomes the range; its sheet selection stays.
+        const ast::Anchor first = la->anchor;
+        const ast::Anchor second = ra->anchor;
+        l->ref.kind.v = ast::RefKind::Range{first, second};
+        return std::move(left);
+      }
     }
   }
   return Expr::binary(op, std::move(left), std::move(right));

@@ -182,8 +182,12 @@ TEST(Parser, ErrorTextsAndOffsets) {
 
 std::string call_with(int n) {
   std::string s = "F(";
-  for (int i = 0; i < n; ++i) s += i ? ",1" : "1";
-  return s + ")";
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) s += ',';
+    s += '1';
+  }
+  s += ')';
+  return s;
 }
 
 TEST(Parser, ArgumentLimit) {
@@ -196,12 +200,19 @@ TEST(Parser, ArgumentLimit) {
 }
 
 TEST(Parser, NestingLimit) {
-  auto nested = [](int n) { return std::string(n, '(') + "1" + std::string(n, ')'); };
+  auto nested = [](int n) {
+    std::string s(static_cast<size_t>(n), '(');
+    s += '1';
+    s.append(static_cast<size_t>(n), ')');
+    return s;
+  };
   EXPECT_TRUE(parse(nested(255)).has_value());
   auto e = parse(nested(256));
   ASSERT_FALSE(e.has_value());
   EXPECT_EQ(e.error().message, "formula is nested too deeply");
-  auto minus = parse(std::string(300, '-') + "1");
+  std::string minuses(300, '-');
+  minuses += '1';
+  auto minus = parse(minuses);
   ASSERT_FALSE(minus.has_value());
   EXPECT_EQ(minus.error().message, "formula is nested too deeply");
 }
@@ -211,7 +222,8 @@ TEST(Parser, LengthLimit) {
   while (ok.size() + 2 <= tabulex_formula::parser::MAX_FORMULA_CHARS) ok += "+1";
   EXPECT_TRUE(parse(ok).has_value());
   EXPECT_TRUE(parse("=" + ok).has_value());  // the "=" is not counted
-  std::string long_text = ok + "+1";
+  std::string long_text = ok;
+  long_text += "+1";
   auto e = parse(long_text);
   ASSERT_FALSE(e.has_value());
   EXPECT_EQ(e.error().message, "formula is too long (more than 8192 characters)");

@@ -20,7 +20,10 @@ inline std::string tree_text(const ast::Expr& e) {
   static const char* TRIM[] = {"Leading", "Trailing", "All"};
   auto list = [](const std::vector<Expr>& xs) {
     std::string out;
-    for (size_t i = 0; i < xs.size(); ++i) out += (i ? "," : "") + tree_text(xs[i]);
+    for (size_t i = 0; i < xs.size(); ++i) {
+      if (i > 0) out += ',';
+      out += tree_text(xs[i]);
+    }
     return out;
   };
   switch (e.kind()) {
@@ -31,7 +34,10 @@ inline std::string tree_text(const ast::Expr& e) {
     case Expr::Kind::Array: {
       std::string out = "{";
       const auto& rows = e.get<Array>()->rows;
-      for (size_t r = 0; r < rows.size(); ++r) out += (r ? ";" : "") + list(rows[r]);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) out += ';';
+        out += list(rows[r]);
+      }
       return out + "}";
     }
     case Expr::Kind::Ref: {
