@@ -151,7 +151,8 @@ Criterion Criterion::parse_arg_truncated(const Value& value) {
 }
 
 bool Criterion::matches(const Value& value) const {
-  const Value& v = value.is_array() ? first_of(value) : value;
+  if (value.is_array()) return matches(first_of(value));
+  const Value& v = value;
   if (empty) return v.is_empty() || (v.is_text() && v.as_text().empty());
   const bool eq = op == Op::Eq, ne = op == Op::Ne;
   switch (kind) {

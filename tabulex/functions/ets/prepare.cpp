@@ -78,17 +78,37 @@ std::pair<double, double> line_fit(const std::vector<double>& y) {
   return {slope, ybar - ibar * slope};
 }
 
-// Σ r(i)·r(i+k) for lags k0 … k0+3 at once, each sum kept in index order.
+// Σ r(i)·r(i+k) for LAG_BLOCK lags from k0 at once. Each lag keeps its own
+// accumulator (a lane of a two-double vector) and adds in index order, so
+// every sum is exactly the plain sequential one; the block only shares loads.
+constexpr size_t LAG_BLOCK = 16;
+using Pair2 = double __attribute__((vector_size(16)));
+
 void lag_sums(const std::vector<double>& r, size_t k0, size_t lags, double* out) {
   const size_t n = r.size();
-  double acc[4] = {-0.0, -0.0, -0.0, -0.0};
-  const size_t full = n > k0 + lags - 1 ? n - (k0 + lags - 1) : 0;
+  const double* d = r.data();
   size_t i = 0;
-  for (; i < full; ++i)
-    for (size_t j = 0; j < lags; ++j) acc[j] += r[i] * r[i + k0 + j];
+  if (lags == LAG_BLOCK) {
+    Pair2 acc[LAG_BLOCK / 2];
+    for (auto& a : acc) a = Pair2{-0.0, -0.0};
+    const size_t full = n > k0 + LAG_BLOCK - 1 ? n - (k0 + LAG_BLOCK - 1) : 0;
+    for (; i < full; ++i) {
+      const Pair2 x = {d[i], d[i]};
+      for (size_t j = 0; j < LAG_BLOCK / 2; ++j) {
+        Pair2 y;
+        __builtin_memcpy(&y, d + i + k0 + 2 * j, sizeof y);
+        acc[j] += x * y;
+      }
+    }
+    for (size_t j = 0; j < LAG_BLOCK / 2; ++j) {
+      out[2 * j] = acc[j][0];
+      out[2 * j + 1] = acc[j][1];
+    }
+  } else {
+    for (size_t j = 0; j < lags; ++j) out[j] = -0.0;
+  }
   for (size_t j = 0; j < lags; ++j)
-    for (size_t ii = i; ii + k0 + j < n; ++ii) acc[j] += r[ii] * r[ii + k0 + j];
-  for (size_t j = 0; j < lags; ++j) out[j] = acc[j];
+    for (size_t ii = i; ii + k0 + j < n; ++ii) out[j] += d[ii] * d[ii + k0 + j];
 }
 
 }  // namespace
@@ -133,8 +153,8 @@ uint32_t detect_season(const std::vector<double>& y) {
   const size_t max_lag = std::min<size_t>(n / 2, 8760);
   const size_t top = std::min(max_lag + 1, n - 1);
   std::vector<double> c(top + 1);
-  for (size_t k = 0; k <= top; k += 4) {
-    const size_t lags = std::min<size_t>(4, top + 1 - k);
+  for (size_t k = 0; k <= top; k += LAG_BLOCK) {
+    const size_t lags = std::min<size_t>(LAG_BLOCK, top + 1 - k);
     lag_sums(r, k, lags, &c[k]);
   }
   for (double& v : c) v /= u;

@@ -38,8 +38,17 @@ double binom_cdf(double k, double n, double p) {
     if (p == 1) return 0;
     return sp::reg_inc_beta(1 - p, n - k, k + 1);
   }
+  if (p == 0 || p == 1) {
+    double s = 0;
+    for (double j = 0; j <= k; j += 1) s += binom_mass(j, n, p);
+    return std::min(s, 1.0);
+  }
+  // The masses of binom_mass, with the factors that do not depend on j
+  // computed once: the same operations on the same values.
+  const double ln_n = sp::ln_gamma(n + 1), ln_p = std::log(p), ln_q = std::log(1 - p);
   double s = 0;
-  for (double j = 0; j <= k; j += 1) s += binom_mass(j, n, p);
+  for (double j = 0; j <= k; j += 1)
+    s += std::exp(ln_n - sp::ln_gamma(j + 1) - sp::ln_gamma(n - j + 1) + j * ln_p + (n - j) * ln_q);
   return std::min(s, 1.0);
 }
 
