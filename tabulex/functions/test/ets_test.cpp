@@ -127,3 +127,41 @@ TEST(Ets, StatAndConfint) {
 
 }  // namespace
 }  // namespace tabulex_functions::testing
+
+namespace tabulex_functions::testing {
+namespace {
+
+TEST(Ets, TargetsAtAndJustBeforeTheLastPoint) {
+  const Value ys = arr(6, 1, {N(3), N(5), N(4), N(6), N(5), N(7)});
+  const Value ts = arr(6, 1, {N(1), N(2), N(3), N(4), N(5), N(6)});
+  Value at = call_ets("FORECAST.ETS", {N(6), ys, ts});
+  ASSERT_TRUE(at.is_number());
+  EXPECT_EQ(call_ets("FORECAST.ETS", {N(6 - 1e-10), ys, ts}), at);
+  EXPECT_EQ(call_ets("FORECAST.ETS", {N(5), ys, ts}), E(CellError::Num));
+}
+
+TEST(Ets, ConfintWithinOneStepUsesTheOneStepError) {
+  const Value ys = arr(6, 1, {N(3), N(5), N(4), N(6), N(5), N(7)});
+  const Value ts = arr(6, 1, {N(1), N(2), N(3), N(4), N(5), N(6)});
+  Value a = call_ets("FORECAST.ETS.CONFINT", {N(6.5), ys, ts});
+  Value b = call_ets("FORECAST.ETS.CONFINT", {N(7), ys, ts});
+  ASSERT_TRUE(a.is_number());
+  EXPECT_EQ(a, b);
+  std::vector<Arg> omitted = {Arg::val(N(7)), Arg::ref(ys), Arg::ref(ts), Arg::val(Value())};
+  EXPECT_EQ(call_fn("FORECAST.ETS.CONFINT", omitted), b);
+}
+
+TEST(Ets, OptionReading) {
+  const Value ys = arr(4, 1, {N(1), N(2), N(3), N(4)});
+  const Value ts = arr(4, 1, {N(1), N(2), N(3), N(4)});
+  std::vector<Arg> args = {Arg::ref(ys), Arg::ref(ts), Arg::val(N(1.9)), Arg::val(N(-1)), Arg::val(N(0))};
+  auto o = ets::options(args, true, 2, 4, 4);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->seasonality.kind, ets::Seasonality::Kind::Auto);
+  EXPECT_EQ(ets::options(args, true, 3, 4, 4).error(), CellError::Num);
+  std::vector<Arg> big = {Arg::val(N(8760))};
+  EXPECT_EQ(ets::options(big, true, 0, 5, 5)->seasonality.length, 8760u);
+}
+
+}  // namespace
+}  // namespace tabulex_functions::testing
