@@ -5,6 +5,7 @@
 #include "tabulex/functions/special/special.hpp"
 
 #include <array>
+#include <vector>
 
 namespace tabulex_functions::special {
 namespace {
@@ -80,15 +81,34 @@ double gamma(double x) {
   return std::exp(ln_gamma(x));
 }
 
-double ln_gamma(double x) {
-  if (!std::isfinite(x) || (is_int(x) && x <= 0)) return NaN;
-  if (x < 0.5) return std::log(PI / std::fabs(std::sin(PI * x))) - ln_gamma(1 - x);
-  if (is_int(x) && x < 15) return x <= 2 ? 0 : std::log(int_factorial_below(x));
+namespace {
+double lanczos_ln_gamma(double x) {
   const double y = x - 1;
   const double t = y + 7.5;
   double s = LANCZOS[0];
   for (int i = 1; i < 9; ++i) s += LANCZOS[i] / (y + i);
   return std::log(s) + ((y + 0.5) * std::log(t) + HALF_LN_2PI - t);
+}
+
+// lnΓ of the whole numbers 15 … 10,001, each the Lanczos value itself: the
+// discrete distributions take thousands of them per call.
+constexpr int TABLE_LAST = 10001;
+const std::vector<double>& whole_ln_gamma() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(TABLE_LAST + 1, 0.0);
+    for (int i = 15; i <= TABLE_LAST; ++i) t[i] = lanczos_ln_gamma(i);
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
+double ln_gamma(double x) {
+  if (!std::isfinite(x) || (is_int(x) && x <= 0)) return NaN;
+  if (x < 0.5) return std::log(PI / std::fabs(std::sin(PI * x))) - ln_gamma(1 - x);
+  if (is_int(x) && x < 15) return x <= 2 ? 0 : std::log(int_factorial_below(x));
+  if (is_int(x) && x <= TABLE_LAST) return whole_ln_gamma()[static_cast<size_t>(x)];
+  return lanczos_ln_gamma(x);
 }
 
 double ln_beta(double a, double b) { return ln_gamma(a) + ln_gamma(b) - ln_gamma(a + b); }
