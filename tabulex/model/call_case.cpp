@@ -24,25 +24,6 @@ bool is_lambda_formula(std::string_view formula) {
   return formula.size() >= 7 && iequals_ascii(formula.substr(0, 7), "lambda(");
 }
 
-// A copy of the cached tree, else a parse of the text; nothing when the text
-// does not parse.
-std::optional<Expr> tree_of(const cell::Formula& formula) {
-  if (formula.parsed) return *formula.parsed;
-  auto parsed = tabulex_formula::parser::parse(formula.text);
-  if (!parsed) return std::nullopt;
-  return std::move(*parsed);
-}
-
-// A formula built from a rewritten tree: printed text, tree cached, and the
-// array range of the formula it replaces.
-std::shared_ptr<const cell::Formula> respelt(Expr tree, std::optional<tabulex_core::addr::RangeRef> array) {
-  auto formula = std::make_shared<cell::Formula>();
-  formula->text = tabulex_formula::printer::print(tree);
-  formula->parsed = std::make_shared<const Expr>(std::move(tree));
-  formula->array = array;
-  return formula;
-}
-
 }  // namespace
 
 std::vector<std::string> Workbook::lambda_names() const {
@@ -82,11 +63,14 @@ void Workbook::apply_name_call_case() {
     for (const auto& item : sheets[s]->cells.iter()) {
       const auto& formula = item.cell.formula;
       if (!formula) continue;
-      std::optional<Expr> tree = tree_of(*formula);
+      // The cached tree when there is one, else a parse of the text.
+      std::optional<Expr> tree = formula->expr();
       if (!tree) continue;
       Expr rewritten = spell_calls(*tree, lambdas);
       if (rewritten == *tree) continue;
-      changed.emplace_back(item.at, respelt(std::move(rewritten), formula->array));
+      cell::Formula respelt = cell::Formula::from_expr(std::move(rewritten));
+      respelt.array = formula->array;
+      changed.emplace_back(item.at, std::make_shared<const cell::Formula>(std::move(respelt)));
     }
     if (changed.empty()) continue;
     sheet::Sheet* sheet = sheet_mut(s);
