@@ -61,5 +61,19 @@ TEST(Registry, MathRowsInOrder) {
   for (const FnSpec& s : rows) EXPECT_EQ(lookup(s.name), &s) << s.name;
 }
 
+TEST(Registry, StatisticalAndSmoothingRowsFollow) {
+  auto rows = all();
+  ASSERT_GE(rows.size(), 227u);
+  EXPECT_EQ(rows[86].name, "AVERAGE");
+  EXPECT_EQ(rows[222].name, "GAUSS");
+  EXPECT_EQ(rows[223].name, "FORECAST.ETS");
+  EXPECT_EQ(rows[226].name, "FORECAST.ETS.STAT");
+  EXPECT_EQ(lookup("RAND")->is_volatile, 1);
+  EXPECT_EQ(lookup("SUM")->is_volatile, 0);
+  EXPECT_EQ(category_name(lookup("CEILING")->category), "Compatibility");
+  EXPECT_EQ(category_name(lookup("COUNTIF")->category), "Statistical");
+  EXPECT_EQ(lookup("PI")->max_args, 0);
+}
+
 }  // namespace
 }  // namespace tabulex_functions::testing
