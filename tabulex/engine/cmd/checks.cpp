@@ -1,0 +1,252 @@
+// Locked-cell and array checks and the automatic row height. Allowed edit
+// ranges are still kept by the model as their JSON records; their title,
+// ranges and password are read from there.
+#include "tabulex/engine/cmd/checks.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "tabulex/engine/display.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "tabulex/model/workbook.hpp"
+
+namespace tabulex_engine::cmd {
+
+using tabulex_core::addr::CellRef;
+using tabulex_core::addr::RangeRef;
+using tabulex_model::cell::Cell;
+
+namespace {
+
+bool empty_cell(const Cell* c) { return !c || (!c->formula && c->value.is_empty()); }
+
+struct EditRangeView {
+  std::string title;
+  std::vector<RangeRef> ranges;
+  bool has_password = false;
+};
+
+EditRangeView view_of(const tabulex_model::features::EditRange& r) {
+  EditRangeView v;
+  if (!r.raw || !r.raw->is_object()) return v;
+  const auto& j = *r.raw;
+  if (auto it = j.find("title"); it != j.end() && it->is_string()) v.title = it->get<std::string>();
+  const auto add = [&](const nlohmann::json& item) {
+    if (item.is_string()) {
+      if (auto range = RangeRef::parse(item.get<std::string>())) v.ranges.push_back(*range);
+    }
+  };
+  for (const char* key : {"ranges", "range", "refs"}) {
+    auto it = j.find(key);
+    if (it == j.end()) continue;
+    if (it->is_array()) {
+      for (const auto& item : *it) add(item);
+    } else {
+      add(*it);
+    }
+  }
+  if (auto it = j.find("password"); it != j.end() && !it->is_null()) v.has_password = true;
+  return v;
+}
+
+float round_half_away(float x) { return std::round(x); }
+
+// A rough width of a line of text in the sheet's length unit: an average
+// glyph of 0.55 em, a tenth wider in bold.
+float approx_text_width(std::string_view text, float size, bool bold) {
+  std::size_t chars = 0;
+  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+  const float em = size * 96.0f / 72.0f;
+  return static_cast<float>(chars) * em * 0.55f * (bold ? 1.1f : 1.0f);
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const auto lf = text.find('\n', from);
+    if (lf == std::string_view::npos) {
+      if (from < text.size() || lines.empty()) lines.push_back(text.substr(from));
+      break;
+    }
+    auto line = text.substr(from, lf - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    from = lf + 1;
+  }
+  return lines;
+}
+
+bool record_is_empty(const tabulex_model::features::LineInfo& li) {
+  return !li.size && !li.hidden && !li.collapsed && li.outline == 0 && !li.style && !li.custom;
+}
+
+}  // namespace
+
+bool same_content(const Cell* a, const Cell* b) {
+  if (!a && !b) return true;
+  if (!a || !b) return empty_cell(a ? a : b);
+  if (!a->formula && !b->formula) {
+    const auto& x = a->value;
+    const auto& y = b->value;
+    if (x.is_number() && y.is_number()) return x.as_number() == y.as_number();
+    return x == y;
+  }
+  if (a->formula && b->formula) {
+    return a->formula->text == b->formula->text && a->formula->array == b->formula->array;
+  }
+  return false;
+}
+
+const Sheet* paired_sheet(const Sheet* old, std::size_t old_index, const Workbook& before, const Workbook& now,
+                          const SheetOrigins& origins) {
+  bool any_lineage = false;
+  for (const auto& s : now.sheets) {
+    if (s.get() == old) return s.get();
+    auto it = origins.find(s.get());
+    if (it == origins.end()) continue;
+    any_lineage = true;
+    if (it->second == old) return s.get();
+  }
+  // Without a lineage record (a step that copied sheets itself), the sheet at
+  // the same position stands for it as long as no sheet was added or removed.
+  if (!any_lineage && before.sheets.size() == now.sheets.size() && old_index < now.sheets.size()) {
+    return now.sheets[old_index].get();
+  }
+  return nullptr;
+}
+
+std::optional<std::string> locked_cell_error(const Sheet& sheet, std::uint32_t row, std::uint32_t col,
+                                             const UnlockedRanges& unlocked) {
+  std::optional<std::string> remembered;
+  for (const auto& raw : sheet.edit_ranges) {
+    const auto range = view_of(raw);
+    bool inside = false;
+    for (const auto& r : range.ranges) inside = inside || r.contains(CellRef{row, col});
+    if (!inside) continue;
+    if (!range.has_password) return std::nullopt;
+    for (const auto& [name, title] : unlocked) {
+      if (name == sheet.name && title == range.title) return std::nullopt;
+    }
+    if (!remembered) remembered = range.title;
+  }
+  if (remembered) {
+    return "The range \"" + *remembered +
+           "\" needs its password before it can be changed (Review \xE2\x80\xBA Allow Edit Ranges).";
+  }
+  return std::string("The cell or chart you're trying to change is on a protected sheet.");
+}
+
+Result<void> check_protection(const Workbook& old_wb, const Workbook& new_wb, const UnlockedRanges& unlocked,
+                              const SheetOrigins& origins) {
+  for (std::size_t i = 0; i < old_wb.sheets.size(); ++i) {
+    const Sheet& old_sheet = *old_wb.sheets[i];
+    if (!old_sheet.protection) continue;
+    const Sheet* now = paired_sheet(&old_sheet, i, old_wb, new_wb, origins);
+    if (!now || now == &old_sheet || !now->protection) continue;
+    for (const CellRef at : old_sheet.cells.diff(now->cells)) {
+      if (same_content(old_sheet.cell(at.row, at.col), now->cell(at.row, at.col))) continue;
+      if (!old_wb.styles.get(old_sheet.style_id(at.row, at.col)).protection.locked) continue;
+      if (auto message = locked_cell_error(old_sheet, at.row, at.col, unlocked)) {
+        return std::unexpected(EngineError::message(std::move(*message)));
+      }
+    }
+  }
+  return {};
+}
+
+Result<void> check_arrays(const Workbook& old_wb, const Workbook& new_wb, const SheetOrigins& origins) {
+  for (std::size_t i = 0; i < old_wb.sheets.size(); ++i) {
+    const Sheet& old_sheet = *old_wb.sheets[i];
+    if (old_sheet.spill_values.empty()) continue;
+    const Sheet* now = paired_sheet(&old_sheet, i, old_wb, new_wb, origins);
+    if (!now || now == &old_sheet) continue;
+    for (const CellRef at : old_sheet.cells.diff(now->cells)) {
+      const Cell* fresh = now->cell(at.row, at.col);
+      if (empty_cell(fresh)) continue;
+      if (!old_sheet.spill_values.contains(at)) continue;
+      if (same_content(old_sheet.cell(at.row, at.col), fresh)) continue;
+      for (const auto& [anchor, spilled] : old_sheet.spill_ranges) {
+        if (anchor == at) continue;
+        const Cell* head = now->cell(anchor.row, anchor.col);
+        if (!head || !head->formula || !head->formula->array) continue;
+        const RangeRef& block = *head->formula->array;
+        if (block.start == anchor && block.contains(at)) {
+          return std::unexpected(EngineError::message("You can't change part of an array."));
+        }
+      }
+    }
+  }
+  return {};
+}
+
+void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
+  if (sheet_index >= wb.sheets.size()) return;
+  const Sheet& sheet = *wb.sheets[sheet_index];
+  const auto rec = sheet.rows.find(row);
+  if (rec != sheet.rows.end() && rec->second.custom) return;
+  const float d = sheet.default_row_height;
+  const auto slots = sheet.cells.row(row, 0, tabulex_core::addr::MAX_COL);
+
+  bool measure = false;
+  for (const auto& slot : slots) {
+    const auto& st = wb.styles.get(slot.style);
+    if (!(st.font.size <= 11.0f) || st.align.wrap ||
+        (slot.value.is_text() && slot.value.as_text().find('\n') != std::string_view::npos)) {
+      measure = true;
+      break;
+    }
+  }
+  const auto one_line = [d](float m) {
+    const float a = round_half_away(1.8f * m);
+    const float b = d * m / 11.0f;
+    return std::isnan(b) ? a : std::max(a, b);
+  };
+  std::optional<float> height;
+  if (measure) {
+    float e = d;
+    for (const auto& slot : slots) {
+      const auto& st = wb.styles.get(slot.style);
+      const float m = st.font.size;
+      float candidate = 0;
+      if (slot.value.is_empty() && !slot.formula) {
+        if (!(m > 11.0f)) continue;
+        candidate = one_line(m);
+      } else {
+        std::string text;
+        if (sheet.show_formulas && slot.formula && !display::formula_hidden(wb, sheet, row, slot.col)) {
+          text = "=" + slot.formula->text;
+        } else {
+          text = display::value_text(wb, sheet, row, slot.col);
+        }
+        const auto lines = split_lines(text);
+        float n = static_cast<float>(std::max<std::size_t>(lines.size(), 1));
+        if (st.align.wrap) {
+          const float w = sheet.col_width(slot.col);
+          const float avail = std::max(std::max(w, 1.0f) - 6.0f, 1.0f);
+          float total = 0;
+          for (auto line : lines) {
+            total += std::max(std::ceil(approx_text_width(line, m, st.font.bold) / avail), 1.0f);
+          }
+          n = std::max(total, 1.0f);
+        }
+        candidate = n > 1.0f ? std::ceil(m * 96.0f / 72.0f * 1.22f * n + 5.0f) : one_line(m);
+      }
+      candidate = std::min(candidate, 546.0f);
+      if (candidate > e) e = candidate;
+    }
+    if (std::fabs(e - d) >= 0.5f) height = e;
+  }
+  // Change the record only when it must change, so an untouched row never
+  // copies the sheet.
+  const bool has_rec = rec != sheet.rows.end();
+  if (!height && (!has_rec || !rec->second.size)) return;
+  if (height && has_rec && rec->second.size == height) return;
+  Sheet* s = wb.sheet_mut(sheet_index);
+  auto& li = s->rows[row];
+  li.size = height;
+  if (record_is_empty(li)) s->rows.erase(row);
+}
+
+}  // namespace tabulex_engine::cmd

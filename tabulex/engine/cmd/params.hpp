@@ -1,0 +1,48 @@
+// Readers of command parameters and of the sheet, cell and ranges a command
+// works on. Single-value readers never fail (a member of the wrong kind reads
+// as absent); the target readers fail with the parameter's name as subject.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "tabulex/core/addr.hpp"
+#include "tabulex/engine/error.hpp"
+
+namespace tabulex_engine {
+class Session;
+}
+
+namespace tabulex_engine::cmd {
+
+using tabulex_core::addr::CellRef;
+using tabulex_core::addr::RangeRef;
+
+enum class AnchorMode : std::uint8_t { MoveAndSize, MoveOnly, Absolute };
+
+const nlohmann::json* member(const nlohmann::json& params, std::string_view key);
+std::optional<std::string> str_param(const nlohmann::json& params, std::string_view key);
+std::optional<std::uint32_t> u32_param(const nlohmann::json& params, std::string_view key);
+std::optional<std::int64_t> i64_param(const nlohmann::json& params, std::string_view key);
+std::optional<double> f64_param(const nlohmann::json& params, std::string_view key);
+std::optional<bool> bool_param(const nlohmann::json& params, std::string_view key);
+
+EngineError bad(std::string_view id, std::string message);
+
+// (sheet name, address) of "Sheet2!B3" or "'My ''Sheet'''!A1:B2".
+std::pair<std::optional<std::string>, std::string> split_sheet(std::string_view text);
+
+Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
+Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
+                                             std::string_view key, std::size_t sheet);
+Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
+Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
+std::optional<AnchorMode> anchor_mode_param(const nlohmann::json& params);
+
+}  // namespace tabulex_engine::cmd

@@ -1,0 +1,141 @@
+// The session of open spreadsheet documents: the one door (`run`/`execute`)
+// through which every change to a workbook passes. A document's workbook is a
+// shared, immutable snapshot; a change installs a new one, so comparing the
+// reference before and after a command tells whether it changed anything, and
+// an undo entry costs one reference and one selection.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tabulex/core/addr.hpp"
+#include "tabulex/engine/error.hpp"
+#include "tabulex/engine/file_kind.hpp"
+#include "tabulex/engine/recalc_link.hpp"
+#include "tabulex/engine/selection.hpp"
+
+namespace tabulex_model::workbook {
+struct Workbook;
+}
+
+namespace tabulex_engine {
+
+namespace cmd {
+struct CommandInfo;
+}
+
+using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
+
+enum class Mode : std::uint8_t { Ready, Enter, Edit, Point };
+std::string_view mode_name(Mode mode);
+
+struct Prefs {
+  std::string direction = "down";
+  std::string user_name = "Tabulex User";
+  std::string font_name = "Calibri";
+  std::vector<std::string> dictionary;
+  std::uint64_t new_sheets = 1;
+  float font_size = 11.0f;
+  bool switch_a = true;
+  bool switch_b = false;
+  bool switch_c = true;
+};
+
+struct HistoryEntry {
+  std::string label;
+  WorkbookRef wb;
+  selection::Selection sel;
+};
+
+// The cells last copied or cut, with the workbook they were taken from.
+struct Clipboard {
+  WorkbookRef wb;
+  std::size_t sheet = 0;
+  std::vector<tabulex_core::addr::RangeRef> ranges;
+  bool cut = false;
+};
+
+// A request a command leaves for the host user interface.
+struct UiRequest {
+  std::string kind;    // "dialog", "message", "beginEdit", ...
+  std::string detail;  // the dialog name, message text or JSON text of its parameters
+};
+
+struct FormatPainter {
+  WorkbookRef wb;
+  std::size_t sheet = 0;
+  tabulex_core::addr::RangeRef range;
+  bool sticky = false;
+};
+
+struct InkTool {
+  std::string tool = "pen";
+  std::string color = "#000000";
+  float width = 2.0f;
+  bool highlighter = false;
+};
+
+struct DocState {
+  WorkbookRef wb;
+  Recalc calc;
+  selection::Selection sel;
+  std::vector<HistoryEntry> undo;
+  std::vector<HistoryEntry> redo;
+  std::optional<std::filesystem::path> path;
+  WorkbookRef saved;
+  std::string name;
+  std::vector<selection::Selection> sheet_sels;
+  std::vector<std::pair<std::string, std::string>> unlocked_ranges;
+  std::uint64_t version = 1;
+  std::uint64_t id = 0;
+  std::optional<io::FileKind> remembered_kind;
+
+  // A document around `wb`, fully recalculated, clean, with a fresh number.
+  static DocState create(tabulex_model::workbook::Workbook wb, std::optional<std::filesystem::path> path,
+                         std::string name);
+
+  std::string display_title() const;
+  bool dirty() const { return wb != saved; }
+  // Makes sheet `index` active, remembering the selection per sheet.
+  void wb_switch_sheet(std::size_t index);
+};
+
+inline constexpr std::size_t UNDO_LIMIT = 100;
+inline constexpr std::size_t JOURNAL_LIMIT = 10'000;
+
+class Session {
+ public:
+  std::vector<DocState> docs;
+  std::optional<Clipboard> clipboard;
+  Prefs prefs;
+  std::vector<std::pair<std::string, nlohmann::json>> journal;
+  std::vector<UiRequest> ui_requests;
+  std::optional<FormatPainter> format_painter;
+  std::optional<nlohmann::json> last_find;
+  std::vector<std::uint32_t> hidden_windows;
+  InkTool ink_tool;
+  std::optional<std::size_t> recording;
+  std::size_t active = 0;
+  Mode mode = Mode::Ready;
+
+  // The command's result, or its error's display text.
+  std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
+  JsonResult execute(std::string_view id, const nlohmann::json& params);
+
+  Result<DocState*> doc();
+  Result<const DocState*> doc() const;
+  std::size_t add_document(DocState doc);
+  std::size_t new_workbook();
+  void close_document(std::size_t index);
+  std::vector<cmd::CommandInfo> commands() const;
+};
+
+}  // namespace tabulex_engine
