@@ -121,9 +121,7 @@ JsonResult step_history(Session& session, const json& params, bool undoing) {
   if (!doc_r) return std::unexpected(doc_r.error());
   DocState& doc = **doc_r;
   std::uint64_t steps = 1;
-  if (const auto* m = member(params, "steps"); m && m->is_number_unsigned()) {
-    steps = std::clamp<std::uint64_t>(m->get<std::uint64_t>(), 1, 0xFFFF'FFFFull);
-  }
+  if (const auto n = u32_param(params, "steps")) steps = std::max<std::uint64_t>(*n, 1);
   auto& from = undoing ? doc.undo : doc.redo;
   auto& to = undoing ? doc.redo : doc.undo;
   const WorkbookRef kept = doc.wb;

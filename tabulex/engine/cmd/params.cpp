@@ -16,6 +16,14 @@ const nlohmann::json* member(const nlohmann::json& params, std::string_view key)
   return it == params.end() ? nullptr : &*it;
 }
 
+std::optional<std::uint64_t> non_negative(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
+    return static_cast<std::uint64_t>(value.get<std::int64_t>());
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> str_param(const nlohmann::json& params, std::string_view key) {
   const auto* m = member(params, key);
   if (!m || !m->is_string()) return std::nullopt;
@@ -25,10 +33,7 @@ std::optional<std::string> str_param(const nlohmann::json& params, std::string_v
 std::optional<std::uint32_t> u32_param(const nlohmann::json& params, std::string_view key) {
   const auto* m = member(params, key);
   if (!m) return std::nullopt;
-  if (m->is_number_unsigned()) {
-    const auto v = m->get<std::uint64_t>();
-    return v > 0xFFFF'FFFFull ? 0xFFFF'FFFFu : static_cast<std::uint32_t>(v);
-  }
+  if (auto v = non_negative(*m)) return *v > 0xFFFF'FFFFull ? 0xFFFF'FFFFu : static_cast<std::uint32_t>(*v);
   return std::nullopt;
 }
 
@@ -96,9 +101,8 @@ Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& p
       if (auto i = wb->sheet_index(name)) return *i;
       return std::unexpected(bad("sheet", fmt::format("no sheet named `{}`", name)));
     }
-    if (s->is_number_unsigned()) {
-      const auto i = s->get<std::uint64_t>();
-      if (i < wb->sheets.size()) return static_cast<std::size_t>(i);
+    if (const auto i = non_negative(*s)) {
+      if (*i < wb->sheets.size()) return static_cast<std::size_t>(*i);
       return std::unexpected(bad("sheet", "no such sheet"));
     }
   }

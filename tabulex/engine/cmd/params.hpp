@@ -27,6 +27,8 @@ using tabulex_core::addr::RangeRef;
 enum class AnchorMode : std::uint8_t { MoveAndSize, MoveOnly, Absolute };
 
 const nlohmann::json* member(const nlohmann::json& params, std::string_view key);
+// A JSON integer written without sign, fraction or exponent, or built as one.
+std::optional<std::uint64_t> non_negative(const nlohmann::json& value);
 std::optional<std::string> str_param(const nlohmann::json& params, std::string_view key);
 std::optional<std::uint32_t> u32_param(const nlohmann::json& params, std::string_view key);
 std::optional<std::int64_t> i64_param(const nlohmann::json& params, std::string_view key);
