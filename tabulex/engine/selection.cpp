@@ -40,8 +40,8 @@ bool occupied(const tabulex_model::sheet::Sheet& sheet, std::uint32_t row, std::
 }
 
 bool row_occupied(const tabulex_model::sheet::Sheet& sheet, std::uint32_t row, std::uint32_t c0, std::uint32_t c1) {
-  for (const auto& slot : sheet.cells.row(row, c0, c1)) {
-    if (!slot.value.is_empty() || slot.formula) return true;
+  for (const auto item : sheet.cells.row(row, c0, c1)) {
+    if (!item.cell.value.is_empty() || item.cell.formula) return true;
   }
   auto it = sheet.spill_values.lower_bound(CellRef{row, c0});
   return it != sheet.spill_values.end() && it->first.row == row && it->first.col <= c1;

@@ -190,10 +190,10 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
   const auto slots = sheet.cells.row(row, 0, tabulex_core::addr::MAX_COL);
 
   bool measure = false;
-  for (const auto& slot : slots) {
-    const auto& st = wb.styles.get(slot.style);
+  for (const auto item : slots) {
+    const auto& st = wb.styles.get(item.cell.style);
     if (!(st.font.size <= 11.0f) || st.align.wrap ||
-        (slot.value.is_text() && slot.value.as_text().find('\n') != std::string_view::npos)) {
+        (item.cell.value.is_text() && item.cell.value.as_text().find('\n') != std::string_view::npos)) {
       measure = true;
       break;
     }
@@ -206,7 +206,9 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
   std::optional<float> height;
   if (measure) {
     float e = d;
-    for (const auto& slot : slots) {
+    for (const auto item : slots) {
+      const auto& slot = item.cell;
+      const auto col = item.col;
       const auto& st = wb.styles.get(slot.style);
       const float m = st.font.size;
       float candidate = 0;
@@ -215,15 +217,15 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
         candidate = one_line(m);
       } else {
         std::string text;
-        if (sheet.show_formulas && slot.formula && !display::formula_hidden(wb, sheet, row, slot.col)) {
+        if (sheet.show_formulas && slot.formula && !display::formula_hidden(wb, sheet, row, col)) {
           text = "=" + slot.formula->text;
         } else {
-          text = display::value_text(wb, sheet, row, slot.col);
+          text = display::value_text(wb, sheet, row, col);
         }
         const auto lines = split_lines(text);
         float n = static_cast<float>(std::max<std::size_t>(lines.size(), 1));
         if (st.align.wrap) {
-          const float w = sheet.col_width(slot.col);
+          const float w = sheet.col_width(col);
           const float avail = std::max(std::max(w, 1.0f) - 6.0f, 1.0f);
           float total = 0;
           for (auto line : lines) {
