@@ -1,0 +1,299 @@
+// A formula cell of the pass always answers its new value, a cell covered by a
+// spill of this pass answers the spilled element, and any other cell what the
+// sheet holds. Nesting of on-demand computations is bounded; the engine feeds
+// cells in dependency order so that only dynamic references nest at all.
+#include "tabulex/calc/recalc/pass_host.hpp"
+
+#include <algorithm>
+
+#include "tabulex/calc/eval/evaluator.hpp"
+#include "tabulex/calc/eval/table_view.hpp"
+#include "tabulex/core/array.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "tabulex/model/workbook.hpp"
+
+namespace tabulex_calc::recalc {
+
+using tabulex_core::addr::MAX_COL;
+using tabulex_core::addr::MAX_ROW;
+using tabulex_core::value::Array;
+using tabulex_core::value::CellError;
+
+RangeRef spill_area(const CellRef& anchor, std::uint64_t rows, std::uint64_t cols) {
+  const std::uint64_t last_row = std::min<std::uint64_t>(anchor.row + rows - 1, 0xFFFFFFFFull);
+  const std::uint64_t last_col = std::min<std::uint64_t>(anchor.col + cols - 1, 0xFFFFFFFFull);
+  return RangeRef::as_written(anchor, CellRef{static_cast<std::uint32_t>(last_row), static_cast<std::uint32_t>(last_col)});
+}
+
+PassHost::PassHost(const tabulex_model::workbook::Workbook& workbook, const Formulas& formulas,
+                   std::uint64_t& rng, double now)
+    : wb(workbook), formulas(formulas), rng(rng), now(now) {
+  values.reserve(formulas.size());
+  pending.reserve(formulas.size());
+  for (const auto& [k, _] : formulas) pending.insert(k);
+}
+
+Value PassHost::stored_value(const CellKey& cell) const {
+  if (cell.sheet >= wb.sheets.size()) return Value();
+  return wb.sheets[cell.sheet]->value(cell.cell.row, cell.cell.col);
+}
+
+Value PassHost::circular(const CellKey& cell) {
+  if (!iterative) {
+    cycles.push_back(cell);
+    return Value::error(CellError::Circ);
+  }
+  touched_loop = true;
+  auto pos = std::find(stack.rbegin(), stack.rend(), cell);
+  if (pos != stack.rend()) {
+    for (auto it = pos.base() - 1; it != stack.end(); ++it) loop_members.insert(*it);
+  } else {
+    loop_members.insert(cell);
+  }
+  Value v;
+  if (auto it = previous.find(cell); it != previous.end()) {
+    v = it->second;
+  } else {
+    v = stored_value(cell);
+  }
+  if (v.is_empty() || (v.is_error() && v.as_error() == CellError::Circ)) return Value::number(0);
+  return v;
+}
+
+Value PassHost::compute(const CellKey& cell) {
+  if (auto it = values.find(cell); it != values.end()) {
+    if (iterative && loop_dependent.contains(cell)) touched_loop = true;
+    return it->second;
+  }
+  auto formula = formulas.find(cell);
+  if (formula == formulas.end()) return stored_value(cell);
+  if (active.contains(cell) || depth > MAX_NESTED_COMPUTES) return circular(cell);
+
+  active.insert(cell);
+  ++depth;
+  const bool saved_touch = touched_loop;
+  touched_loop = false;
+  if (iterative) stack.push_back(cell);
+
+  tabulex_calc::eval::Evaluator ev(*this, cell.sheet, cell.cell.row, cell.cell.col);
+  Value v = ev.deref(ev.eval_inner(*formula->second));
+  if (cell.sheet < wb.sheets.size())
+    if (const auto* stored = wb.sheets[cell.sheet]->cell(cell.cell.row, cell.cell.col);
+        stored && stored->formula && stored->formula->array)
+      v = fit_to_range(v, *stored->formula->array);
+
+  --depth;
+  active.erase(cell);
+  pending.erase(cell);
+  if (iterative) {
+    stack.pop_back();
+    if (touched_loop) {
+      loop_dependent.insert(cell);
+    } else {
+      loop_dependent.erase(cell);
+    }
+  }
+  touched_loop = touched_loop || saved_touch;
+
+  if (v.is_empty()) v = Value::number(0);
+  if (v.is_array()) {
+    const auto* call = formula->second->get<tabulex_formula::ast::Call>();
+    const bool keep_empty = call && (call->name == "GROUPBY" || call->name == "PIVOTBY");
+    const Array& a = v.as_array();
+    if (!keep_empty && std::any_of(a.data().begin(), a.data().end(), [](const Value& e) { return e.is_empty(); })) {
+      std::vector<Value> data(a.data());
+      for (Value& e : data)
+        if (e.is_empty()) e = Value::number(0);
+      v = Value::array(*Array::make(a.rows(), a.cols(), std::move(data)));
+    }
+    const Array& arr = v.as_array();
+    if (arr.rows() > 1 || arr.cols() > 1) spills.insert_or_assign(cell, v.shared_array());
+    Value first = arr.data().empty() ? Value() : arr.data().front();
+    auto sp = spills.find(cell);
+    if (sp != spills.end() && cell.sheet < wb.sheets.size() && spill_blocked(cell, *sp->second)) {
+      spills.erase(sp);
+      first = Value::error(CellError::Spill);
+    }
+    v = std::move(first);
+  }
+  values.insert_or_assign(cell, v);
+  return v;
+}
+
+bool PassHost::spill_blocked(const CellKey& anchor, const Array& array) const {
+  const auto& sheet = *wb.sheets[anchor.sheet];
+  const RangeRef range = spill_area(anchor.cell, array.rows(), array.cols());
+  if (range.end.row > MAX_ROW || range.end.col > MAX_COL) return true;
+  for (const RangeRef& m : sheet.merges)
+    if (m.intersection(range)) return true;
+  for (const auto& t : sheet.tables)
+    if (t.range.contains(anchor.cell)) return true;
+  for (const auto& item : sheet.cells.iter_range(range)) {
+    if (item.at == anchor.cell) continue;
+    if (!item.cell.value.is_empty() || item.cell.formula) return true;
+  }
+  const auto own = sheet.spill_ranges.find(anchor.cell);
+  for (auto it = sheet.spill_values.lower_bound(range.start); it != sheet.spill_values.end(); ++it) {
+    if (it->first.row > range.end.row) break;
+    if (!range.contains(it->first)) continue;
+    if (own != sheet.spill_ranges.end() && own->second.contains(it->first)) continue;
+    for (const auto& [other, other_range] : sheet.spill_ranges) {
+      if (other == anchor.cell || !other_range.contains(it->first)) continue;
+      if (!formulas.contains({anchor.sheet, other})) return true;
+    }
+  }
+  return false;
+}
+
+Value PassHost::cell_value(std::size_t sheet, std::uint32_t row, std::uint32_t col) {
+  const CellKey key{sheet, {row, col}};
+  if (has_pass_value(key)) return compute(key);
+  for (const auto& [anchor, array] : spills) {
+    if (anchor.sheet != sheet) continue;
+    if (anchor.cell.row <= row && row - anchor.cell.row < array->rows() && anchor.cell.col <= col &&
+        col - anchor.cell.col < array->cols()) {
+      if (iterative && loop_dependent.contains(anchor)) touched_loop = true;
+      return array->at(row - anchor.cell.row, col - anchor.cell.col);
+    }
+  }
+  return stored_value(key);
+}
+
+std::optional<RangeRef> PassHost::spill_range(std::size_t sheet, std::uint32_t row, std::uint32_t col) {
+  const CellKey key{sheet, {row, col}};
+  if (sheet >= wb.sheets.size()) return std::nullopt;
+  const auto& sh = *wb.sheets[sheet];
+  if (has_pass_value(key)) {
+    compute(key);
+    auto it = spills.find(key);
+    if (it == spills.end()) return std::nullopt;
+    const RangeRef range = spill_area(key.cell, it->second->rows(), it->second->cols());
+    if (range.end.row > MAX_ROW || range.end.col > MAX_COL) return std::nullopt;
+    for (const auto& item : sh.cells.iter_range(range))
+      if (item.at != key.cell && (!item.cell.value.is_empty() || item.cell.formula)) return std::nullopt;
+    for (const RangeRef& m : sh.merges)
+      if (m.intersection(range)) return std::nullopt;
+    return range;
+  }
+  auto it = sh.spill_ranges.find(key.cell);
+  if (it == sh.spill_ranges.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& range) {
+  const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
+  const std::uint64_t rows = std::uint64_t{range.end.row} - range.start.row + 1;
+  std::vector<Value> out(rows * cols);
+  if (sheet >= wb.sheets.size()) return out;
+  const auto& sh = *wb.sheets[sheet];
+  auto pos = [&](const CellRef& c) { return (std::uint64_t{c.row} - range.start.row) * cols + (c.col - range.start.col); };
+  std::vector<CellRef> formula_cells;
+  for (const auto& item : sh.cells.iter_range(range)) {
+    if (item.cell.formula) {
+      formula_cells.push_back(item.at);
+    } else {
+      out[pos(item.at)] = item.cell.value;
+    }
+  }
+  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
+    if (it->first.row > range.end.row) break;
+    if (range.contains(it->first) && out[pos(it->first)].is_empty()) out[pos(it->first)] = it->second;
+  }
+  for (const CellRef& c : formula_cells) out[pos(c)] = cell_value(sheet, c.row, c.col);
+  if (!spills.empty()) {
+    std::vector<std::pair<std::uint64_t, Value>> found;
+    for (const auto& [anchor, array] : spills) {
+      if (anchor.sheet != sheet) continue;
+      const RangeRef area = spill_area(anchor.cell, array->rows(), array->cols());
+      auto common = area.intersection(range);
+      if (!common) continue;
+      if (iterative && loop_dependent.contains(anchor)) touched_loop = true;
+      for (std::uint64_t r = common->start.row; r <= common->end.row; ++r)
+        for (std::uint64_t c = common->start.col; c <= common->end.col; ++c) {
+          const CellRef at{static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)};
+          if (at == anchor.cell) continue;
+          found.emplace_back(pos(at), array->at(r - anchor.cell.row, c - anchor.cell.col));
+        }
+    }
+    for (auto& [p, v] : found) out[p] = std::move(v);
+  }
+  return out;
+}
+
+std::optional<RangeRef> PassHost::used_range(std::size_t sheet) {
+  if (auto it = used_ranges.find(sheet); it != used_ranges.end()) return it->second;
+  std::optional<RangeRef> r = sheet < wb.sheets.size() ? wb.sheets[sheet]->used_range() : std::nullopt;
+  used_ranges.emplace(sheet, r);
+  return r;
+}
+
+bool PassHost::visit_range(std::size_t sheet, const RangeRef& range, const std::function<bool(const Value&)>& visit) {
+  if (sheet >= wb.sheets.size()) return false;
+  const auto& sh = *wb.sheets[sheet];
+  for (const auto& item : sh.cells.iter_range(range))
+    if (item.cell.formula) cell_value(sheet, item.at.row, item.at.col);
+  for (const auto& [anchor, _] : spills)
+    if (anchor.sheet == sheet) return false;
+  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
+    if (it->first.row > range.end.row) break;
+    if (range.contains(it->first)) return false;
+  }
+  for (const auto& item : sh.cells.iter_range(range)) {
+    const bool go_on = item.cell.formula ? visit(cell_value(sheet, item.at.row, item.at.col)) : visit(item.cell.value);
+    if (!go_on) break;
+  }
+  return true;
+}
+
+double PassHost::random() {
+  std::uint64_t x = rng;
+  x ^= x >> 12;
+  x ^= x << 25;
+  x ^= x >> 27;
+  rng = x;
+  return static_cast<double>((x * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
+}
+
+void PassHost::iterate_loops(const std::vector<CellKey>& loop_cells, const KeySet& loop_set) {
+  KeyMap<Value> prev;
+  for (const CellKey& c : loop_cells) {
+    auto it = values.find(c);
+    if (it == values.end()) continue;
+    prev.insert_or_assign(c, std::move(it->second));
+    values.erase(it);
+  }
+  previous = std::move(prev);
+  pending = loop_set;
+  for (auto it = spills.begin(); it != spills.end();) {
+    if (loop_set.contains(it->first)) {
+      it = spills.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const CellKey& c : loop_cells) compute(c);
+}
+
+Value fit_to_range(const Value& value, const RangeRef& range) {
+  const std::uint64_t rows = std::uint64_t{range.end.row} - range.start.row + 1;
+  const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
+  if (rows * cols > tabulex_calc::eval::MAX_CELLS) return Value::error(CellError::Num);
+  const bool single = rows == 1 && cols == 1;
+  if (value.is_array()) {
+    const Array& a = value.as_array();
+    if (single) return a.data().empty() ? Value() : a.data().front();
+    std::vector<Value> out;
+    out.reserve(rows * cols);
+    for (std::uint64_t i = 0; i < rows; ++i)
+      for (std::uint64_t j = 0; j < cols; ++j) {
+        const std::uint64_t si = a.rows() == 1 ? 0 : i;
+        const std::uint64_t sj = a.cols() == 1 ? 0 : j;
+        out.push_back(si < a.rows() && sj < a.cols() ? a.at(si, sj) : Value::error(CellError::NA));
+      }
+    return Value::array(*Array::make(rows, cols, std::move(out)));
+  }
+  if (single) return value;
+  return Value::array(*Array::make(rows, cols, std::vector<Value>(rows * cols, value)));
+}
+
+}  // namespace tabulex_calc::recalc

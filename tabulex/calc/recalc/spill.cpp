@@ -1,0 +1,153 @@
+// Spills are placed after each pass against the sheet as written back, in
+// (sheet, row, column) order, so of two overlapping arrays the earlier anchor
+// wins. A changed spill area sends its readers to the next round; a freed area
+// re-tries the "#SPILL!" anchors above and to its left.
+#include "tabulex/calc/recalc/spill.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "tabulex/calc/recalc/pass_host.hpp"
+#include "tabulex/core/array.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "tabulex/model/workbook.hpp"
+
+namespace tabulex_calc::recalc {
+
+using tabulex_core::addr::MAX_COL;
+using tabulex_core::addr::MAX_ROW;
+using tabulex_core::value::Array;
+using tabulex_core::value::CellError;
+
+namespace {
+
+bool is_spill_error(const Value& v) { return v.is_error() && v.as_error() == CellError::Spill; }
+
+bool blocked(const tabulex_model::sheet::Sheet& sh, const CellRef& anchor, const RangeRef& range) {
+  if (range.end.row > MAX_ROW || range.end.col > MAX_COL) return true;
+  for (const auto& item : sh.cells.iter_range(range))
+    if (item.at != anchor && (!item.cell.value.is_empty() || item.cell.formula)) return true;
+  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
+    if (it->first.row > range.end.row) break;
+    if (range.contains(it->first)) return true;
+  }
+  for (const RangeRef& m : sh.merges)
+    if (m.intersection(range)) return true;
+  for (const auto& t : sh.tables)
+    if (t.range.contains(anchor)) return true;
+  return false;
+}
+
+void formula_cells_up_left(const tabulex_model::workbook::Workbook& wb, const Graph& graph, std::uint64_t sheet,
+                           const CellRef& corner, std::vector<CellKey>& out) {
+  if (sheet >= wb.sheets.size()) return;
+  const auto& sh = *wb.sheets[sheet];
+  for (const auto& [key, _] : graph.nodes)
+    if (key.sheet == sheet && key.cell.row <= corner.row && key.cell.col <= corner.col &&
+        is_spill_error(sh.value(key.cell.row, key.cell.col)))
+      out.push_back(key);
+}
+
+}  // namespace
+
+std::optional<RangeRef> clear_spill(tabulex_model::sheet::Sheet& sheet, const CellRef& anchor) {
+  auto it = sheet.spill_ranges.find(anchor);
+  if (it == sheet.spill_ranges.end()) return std::nullopt;
+  const RangeRef old = it->second;
+  sheet.spill_ranges.erase(it);
+  auto v = sheet.spill_values.lower_bound(old.start);
+  while (v != sheet.spill_values.end() && v->first.row <= old.end.row) {
+    if (old.contains(v->first)) {
+      v = sheet.spill_values.erase(v);
+    } else {
+      ++v;
+    }
+  }
+  return old;
+}
+
+void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, const std::vector<CellKey>& seeds,
+                  const KeyMap<std::shared_ptr<const Array>>& spills, std::vector<CellKey>& follow_up,
+                  std::vector<Vacated>& vacated) {
+  for (const CellKey& seed : seeds) {
+    if (seed.sheet >= wb.sheets.size()) continue;
+    const auto found = spills.find(seed);
+    const auto& current = *wb.sheets[seed.sheet];
+    // Only sheets that hold or gain a spill are copied for writing.
+    if (found == spills.end() && !current.spill_ranges.contains(seed.cell)) continue;
+    auto* sh = wb.sheet_mut(seed.sheet);
+    const std::optional<RangeRef> old = clear_spill(*sh, seed.cell);
+    std::optional<RangeRef> affected = old;
+    if (found != spills.end()) {
+      const Array& array = *found->second;
+      const RangeRef range = spill_area(seed.cell, array.rows(), array.cols());
+      if (!blocked(*sh, seed.cell, range)) {
+        std::uint64_t n = 0;
+        for (std::uint64_t r = range.start.row; r <= range.end.row; ++r)
+          for (std::uint64_t c = range.start.col; c <= range.end.col; ++c, ++n) {
+            if (n == 0) continue;
+            sh->spill_values.insert_or_assign(CellRef{static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)},
+                                              array.data()[n]);
+          }
+        sh->spill_ranges.insert_or_assign(seed.cell, range);
+        affected = old ? old->union_with(range) : range;
+      } else if (auto* cell = sh->cells.get_mut(seed.cell.row, seed.cell.col)) {
+        cell->value = Value::error(CellError::Spill);
+      }
+    }
+    if (!affected) continue;
+    std::vector<CellKey> deps;
+    graph.dependents_of_range(seed.sheet, *affected, deps);
+    for (const CellKey& d : deps)
+      if (d != seed) follow_up.push_back(d);
+    if (old) {
+      auto now = sh->spill_ranges.find(seed.cell);
+      const bool covers = now != sh->spill_ranges.end() && now->second.contains(affected->start) &&
+                          now->second.contains(affected->end);
+      if (!covers) vacated.push_back({seed.sheet, *affected});
+    }
+  }
+}
+
+void recheck_vacated(const tabulex_model::workbook::Workbook& wb, const Graph& graph,
+                     const std::vector<Vacated>& vacated, std::vector<CellKey>& follow_up) {
+  for (const Vacated& v : vacated) formula_cells_up_left(wb, graph, v.sheet, v.area.end, follow_up);
+}
+
+void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph, const std::vector<CellKey>& changed,
+                 const std::vector<Vacated>& cleared, std::vector<CellKey>& seeds) {
+  std::vector<std::pair<std::uint64_t, CellRef>> emptied;
+  for (const CellKey& k : changed) {
+    if (k.sheet >= wb.sheets.size()) continue;
+    const auto& sh = *wb.sheets[k.sheet];
+    for (const auto& [anchor, range] : sh.spill_ranges)
+      if (anchor != k.cell && range.contains(k.cell)) seeds.push_back({k.sheet, anchor});
+    const RangeRef window = RangeRef::as_written(
+        CellRef{k.cell.row >= 64 ? k.cell.row - 64 : 0, k.cell.col >= 64 ? k.cell.col - 64 : 0}, k.cell);
+    for (const auto& item : sh.cells.iter_range(window))
+      if (item.at != k.cell && is_spill_error(item.cell.value)) seeds.push_back({k.sheet, item.at});
+    if (!sh.cells.has(k.cell.row, k.cell.col)) {
+      auto it = std::find_if(emptied.begin(), emptied.end(), [&](const auto& e) { return e.first == k.sheet; });
+      if (it == emptied.end()) {
+        emptied.emplace_back(k.sheet, k.cell);
+      } else {
+        it->second.row = std::max(it->second.row, k.cell.row);
+        it->second.col = std::max(it->second.col, k.cell.col);
+      }
+    }
+  }
+  for (const auto& [sheet, corner] : emptied) formula_cells_up_left(wb, graph, sheet, corner, seeds);
+  auto all_cells = [&](std::uint64_t sheet, const RangeRef& r) {
+    for (std::uint64_t row = r.start.row; row <= r.end.row; ++row)
+      for (std::uint64_t col = r.start.col; col <= r.end.col; ++col)
+        seeds.push_back({sheet, {static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col)}});
+  };
+  for (const CellKey& k : changed) {
+    if (k.sheet >= wb.sheets.size()) continue;
+    const auto& sh = *wb.sheets[k.sheet];
+    if (auto it = sh.spill_ranges.find(k.cell); it != sh.spill_ranges.end()) all_cells(k.sheet, it->second);
+  }
+  for (const Vacated& v : cleared) all_cells(v.sheet, v.area);
+}
+
+}  // namespace tabulex_calc::recalc
