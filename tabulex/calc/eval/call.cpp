@@ -304,7 +304,7 @@ Ev Evaluator::call_table(const tabulex_functions::FnSpec& spec, std::string_view
       const RangeRef& r = areas->front().range;
       size = {{std::uint64_t{r.end.row} - r.start.row + 1, std::uint64_t{r.end.col} - r.start.col + 1}};
     } else if (const Value* v = evs[0].value()) {
-      size = v->is_array() ? std::pair{v->as_array().rows(), v->as_array().cols()} : std::pair{1ull, 1ull};
+      size = v->is_array() ? std::pair<std::uint64_t, std::uint64_t>{v->as_array().rows(), v->as_array().cols()} : std::pair<std::uint64_t, std::uint64_t>{1, 1};
     }
     if (auto* areas = std::get_if<1>(&evs[2].v); size && areas && areas->size() == 1) {
       RangeRef& r = areas->front().range;
@@ -372,7 +372,7 @@ Ev Evaluator::aggregate(AggKind kind, Args args) {
 std::optional<Value> Evaluator::aggregate_value(AggKind kind, const Value& v, bool from_ref, AggTotals& totals) {
   static const tabulex_functions::FnSpec* sum = tabulex_functions::lookup("SUM");
   static const tabulex_functions::FnSpec* count = tabulex_functions::lookup("COUNT");
-  if (!sum || !count) return Value::error(CellError::Name);
+  if ((kind != AggKind::Count && !sum) || (kind != AggKind::Sum && !count)) return Value::error(CellError::Name);
   const tabulex_functions::Arg arg{v, from_ref};
   FnCtx ctx(*this);
   if (kind != AggKind::Count) {
