@@ -2,6 +2,8 @@
 // record asked for, and the database's field names are bound as local names.
 #include "tabulex/calc/eval/fn_ctx.hpp"
 
+#include "tabulex/calc/recalc/formula_tree.hpp"
+
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/formula/adjust.hpp"
@@ -37,7 +39,7 @@ std::optional<bool> FnCtx::computed_criterion(std::uint64_t row_off, std::uint64
   if (criteria->sheet >= wb.sheets.size()) return std::nullopt;
   const auto* stored = wb.sheets[criteria->sheet]->cell(cell->row, cell->col);
   if (!stored || !stored->formula) return std::nullopt;
-  auto tree = stored->formula->expr_arc();
+  auto tree = tabulex_calc::recalc::formula_tree(*stored->formula);
   if (!tree) return std::nullopt;
   const std::int64_t down = record == 0 ? -1 : static_cast<std::int64_t>(std::min<std::uint64_t>(record - 1, 1u << 21));
   Expr shifted = tabulex_formula::adjust::shift_relative(Expr(*tree), down, 0);

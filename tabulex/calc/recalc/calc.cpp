@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "tabulex/calc/eval/precedents.hpp"
+#include "tabulex/calc/recalc/formula_tree.hpp"
 #include "tabulex/calc/recalc/pass_host.hpp"
 #include "tabulex/calc/recalc/spill.hpp"
 #include "tabulex/core/array.hpp"
@@ -68,7 +69,7 @@ void Calc::rebuild(const tabulex_model::workbook::Workbook& wb) {
   for (std::size_t s = 0; s < wb.sheets.size(); ++s) {
     for (const auto& item : wb.sheets[s]->cells.iter()) {
       if (!item.cell.formula) continue;
-      auto tree = item.cell.formula->expr_arc();
+      auto tree = formula_tree(*item.cell.formula);
       if (!tree) continue;
       register_cell(wb, {s, item.at}, *tree);
     }
@@ -96,7 +97,7 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
     const tabulex_model::cell::Cell* cell =
         k.sheet < wb.sheets.size() ? wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col) : nullptr;
     std::shared_ptr<const tabulex_formula::ast::Expr> tree;
-    if (cell && cell->formula) tree = cell->formula->expr_arc();
+    if (cell && cell->formula) tree = formula_tree(*cell->formula);
     if (tree) {
       register_cell(wb, k, *tree);
       continue;
@@ -242,7 +243,7 @@ void Calc::run(tabulex_model::workbook::Workbook& wb, std::vector<CellKey> seeds
       if (k.sheet >= wb.sheets.size()) continue;
       const auto* cell = wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col);
       if (!cell || !cell->formula) continue;
-      auto tree = cell->formula->expr_arc();
+      auto tree = formula_tree(*cell->formula);
       if (!tree) continue;
       formulas.insert_or_assign(k, std::move(tree));
       in_pass.insert(k);

@@ -1,0 +1,210 @@
+// Recalculation engine: tables of edits whose incremental results must equal a
+// full recalculation of the same workbook, long chains in both address orders,
+// cycles, iteration, manual mode, volatile and name-dependent formulas.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "helpers.hpp"
+#include "tabulex/calc/recalc/pass_host.hpp"
+
+namespace tabulex_calc::testing {
+namespace {
+
+using Edit = std::pair<const char*, const char*>;
+
+struct EditCase {
+  const char* name;
+  std::vector<Edit> setup;
+  std::vector<std::vector<Edit>> edits;  // one batch per cells_changed call
+  std::vector<Edit> expected;            // after the last batch
+};
+
+// Every stored cell of both workbooks shows the same value.
+void expect_same_values(const Workbook& a, const Workbook& b) {
+  for (std::size_t s = 0; s < a.sheets.size(); ++s)
+    for (const auto& item : a.sheets[s]->cells.iter())
+      EXPECT_EQ(show(item.cell.value), show(b.sheets[s]->value(item.at.row, item.at.col)))
+          << a.sheets[s]->name << "!" << item.at.a1();
+}
+
+class EditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, IncrementalMatchesFull) {
+  const EditCase& c = GetParam();
+  Workbook wb;
+  for (const auto& [at, input] : c.setup) put(wb, at, input);
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  for (const auto& batch : c.edits) {
+    std::vector<CellKey> changed;
+    for (const auto& [at, input] : batch) {
+      put(wb, at, input);
+      changed.push_back(key(at));
+    }
+    calc.cells_changed(wb, changed);
+    Workbook full = wb;
+    recalc::Calc fresh;
+    fresh.recalc_all(full);
+    expect_same_values(wb, full);
+  }
+  for (const auto& [at, want] : c.expected) EXPECT_EQ(show(get(wb, at)), want) << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditTest,
+    ::testing::Values(
+        EditCase{"constant", {{"A1", "1"}, {"B1", "=A1*2"}, {"C1", "=B1+A1"}}, {{{"A1", "5"}}},
+                 {{"B1", "10"}, {"C1", "15"}}},
+        EditCase{"reversed", {{"A1", "=B1+1"}, {"B1", "=C1+1"}, {"C1", "1"}}, {{{"C1", "10"}}},
+                 {{"A1", "12"}, {"B1", "11"}}},
+        EditCase{"formula_change", {{"A1", "1"}, {"A2", "2"}, {"B1", "=A1"}, {"C1", "=B1*10"}},
+                 {{{"B1", "=A2"}}, {{"A1", "7"}}, {{"A2", "9"}}}, {{"C1", "90"}}},
+        EditCase{"range", {{"A1", "1"}, {"A2", "2"}, {"A3", "3"}, {"B1", "=SUM(A1:A3)"}, {"B2", "=SUM(A:A)"}},
+                 {{{"A2", "20"}}, {{"A4", "100"}}}, {{"B1", "24"}, {"B2", "124"}}},
+        EditCase{"wide", {{"A1", "1"}, {"B5", "=SUM(1:1)"}}, {{{"CZ1", "5"}}, {{"A1", "2"}}}, {{"B5", "7"}}},
+        EditCase{"unparsable", {{"A1", "1"}, {"B1", "=A1+1"}}, {{{"B1", "=1+"}}, {{"A1", "5"}}}, {{"B1", "#NAME?"}}},
+        EditCase{"cleared", {{"A1", "1"}, {"B1", "=A1+1"}, {"C1", "=B1"}}, {{{"B1", ""}}}, {{"C1", "0"}}},
+        EditCase{"cycle", {{"A1", "=B1+1"}, {"B1", "1"}}, {{{"B1", "=A1+1"}}}, {{"A1", "#CIRC!"}, {"B1", "#CIRC!"}}},
+        EditCase{"cycle_broken", {{"A1", "=B1+1"}, {"B1", "=A1+1"}}, {{{"B1", "3"}}}, {{"A1", "4"}}},
+        EditCase{"indirect", {{"A1", "1"}, {"A2", "2"}, {"B1", "=INDIRECT(\"A\"&C1)"}, {"C1", "1"}},
+                 {{{"A1", "5"}}, {{"C1", "2"}}, {{"A2", "8"}}}, {{"B1", "8"}}},
+        EditCase{"offset", {{"A1", "1"}, {"A2", "2"}, {"B1", "=SUM(OFFSET(A1,0,0,2,1))"}}, {{{"A2", "5"}}},
+                 {{"B1", "6"}}},
+        EditCase{"spill", {{"A1", "={1;2;3}"}, {"B1", "=SUM(A1:A3)"}, {"C3", "=A3*2"}}, {{{"A2", "x"}}, {{"A2", ""}}},
+                 {{"A1", "1"}, {"B1", "6"}, {"C3", "6"}}},
+        EditCase{"spill_blocked", {{"A1", "={1;2;3}"}, {"A3", "9"}}, {{{"A3", "9"}}}, {{"A1", "#SPILL!"}}},
+        EditCase{"spill_shrink", {{"A1", "=IF(C1,{1;2;3},{1;2})"}, {"C1", "TRUE"}, {"B1", "=SUM(A1:A5)"}},
+                 {{{"C1", "0"}}}, {{"B1", "3"}, {"A3", "<empty>"}}}));
+
+std::string case_name(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+
+TEST(CalcNames, DefinedNameChangeIsSeen) {
+  Workbook wb;
+  put(wb, "A1", "1");
+  put(wb, "A2", "2");
+  wb.names.push_back({"Pick", std::nullopt, "Sheet1!$A$1", "", false});
+  put(wb, "B1", "=Pick*10");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  EXPECT_EQ(show(get(wb, "B1")), "10");
+  put(wb, "A1", "3");
+  calc.cells_changed(wb, {key("A1")});
+  EXPECT_EQ(show(get(wb, "B1")), "30");
+  wb.names[0].formula = "Sheet1!$A$2";
+  put(wb, "A2", "4");
+  calc.cells_changed(wb, {key("A2")});
+  EXPECT_EQ(show(get(wb, "B1")), "40");
+}
+
+TEST(CalcChain, LongChainsInBothOrdersAreNotCircular) {
+  constexpr std::uint32_t N = 100'000;
+  for (bool forwards : {true, false}) {
+    Workbook wb;
+    auto* sh = wb.sheet_mut(0);
+    for (std::uint32_t r = 0; r < N; ++r) {
+      // Forwards: each row reads the row above; backwards: the row below.
+      std::string f;
+      if (forwards) {
+        f = r == 0 ? "=1" : "=A" + std::to_string(r) + "+1";
+      } else {
+        f = r == N - 1 ? "=1" : "=A" + std::to_string(r + 2) + "+1";
+      }
+      sh->set_cell(r, 0, tabulex_model::cell::Cell::with_formula(tabulex_model::cell::Formula(f)));
+    }
+    recalc::Calc calc;
+    calc.recalc_all(wb);
+    EXPECT_TRUE(calc.cycles.empty());
+    const std::uint32_t end = forwards ? N - 1 : 0;
+    EXPECT_EQ(show(wb.sheets[0]->value(end, 0)), std::to_string(N)) << forwards;
+    // An edit at the start of the chain reaches its end.
+    const std::uint32_t start = forwards ? 0 : N - 1;
+    wb.sheet_mut(0)->set_cell(start, 0, tabulex_model::cell::Cell::with_formula(tabulex_model::cell::Formula("=2")));
+    calc.cells_changed(wb, {CellKey{0, {start, 0}}});
+    EXPECT_EQ(show(wb.sheets[0]->value(end, 0)), std::to_string(N + 1)) << forwards;
+  }
+}
+
+TEST(CalcCycle, CycleListsWhereItCloses) {
+  Workbook wb;
+  put(wb, "A1", "=B1+1");
+  put(wb, "B1", "=A1+1");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  ASSERT_EQ(calc.cycles.size(), 1u);
+  EXPECT_EQ(calc.cycles[0], key("A1"));
+  put(wb, "C1", "=C1");
+  calc.cells_changed(wb, {key("C1")});
+  EXPECT_EQ(show(get(wb, "C1")), "#CIRC!");
+}
+
+TEST(CalcIteration, ConvergesAfterTwelvePasses) {
+  Workbook wb;
+  wb.calc.iterative = true;
+  wb.calc.max_iterations = 100;
+  wb.calc.max_change = 0.001;
+  put(wb, "A1", "=B1/2+1");
+  put(wb, "B1", "=A1");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  EXPECT_EQ(get(wb, "A1").as_number(), 1.99951171875);
+  EXPECT_EQ(get(wb, "B1").as_number(), 1.9990234375);
+  EXPECT_TRUE(calc.cycles.empty());
+}
+
+TEST(CalcManual, ManualModeComputesOnlyEditedFormulas) {
+  Workbook wb;
+  put(wb, "A1", "1");
+  put(wb, "B1", "=A1+1");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  wb.calc.mode = tabulex_model::workbook::CalcMode::Manual;
+  put(wb, "A1", "5");
+  calc.cells_changed(wb, {key("A1")});
+  EXPECT_EQ(show(get(wb, "B1")), "2");
+  put(wb, "B1", "=A1+2");
+  calc.cells_changed(wb, {key("B1")});
+  EXPECT_EQ(show(get(wb, "B1")), "7");
+}
+
+TEST(CalcRandom, SequencesContinueAndRepeatPerEngine) {
+  Workbook wb;
+  put(wb, "A1", "=RAND()");
+  recalc::Calc one, two;
+  Workbook copy = wb;
+  one.recalc_all(wb);
+  two.recalc_all(copy);
+  EXPECT_EQ(show(get(wb, "A1")), show(get(copy, "A1")));
+  const std::string first = show(get(wb, "A1"));
+  one.recalc_all(wb);
+  EXPECT_NE(show(get(wb, "A1")), first);
+  EXPECT_EQ(one.evaluated, 1u);
+}
+
+TEST(CalcSheets, MovedSheetsAreReKeyed) {
+  Workbook wb;
+  const auto s2 = add_sheet(wb, "Data");
+  put(wb, "A1", "1", s2);
+  put(wb, "B1", "=Data!A1*2");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  std::swap(wb.sheets[0], wb.sheets[1]);
+  calc.sheets_changed(wb);
+  put(wb, "A1", "4", 0);
+  calc.cells_changed(wb, {key("A1", 0)});
+  EXPECT_EQ(show(get(wb, "B1", 1)), "8");
+}
+
+TEST(FitToRange, ShapesArraysToTheBlock) {
+  using tabulex_core::addr::RangeRef;
+  const Value row = Value::array(Array::row({Value::number(1), Value::number(2), Value::number(3)}));
+  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:C2"))), "{1,2,3;1,2,3}");
+  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:D2"))), "{1,2,3,#N/A;1,2,3,#N/A}");
+  EXPECT_EQ(show(recalc::fit_to_range(Value::number(5), *RangeRef::parse("A1:B2"))), "{5,5;5,5}");
+  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1"))), "1");
+  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:A16000001"))), "#NUM!");
+}
+
+}  // namespace
+}  // namespace tabulex_calc::testing
