@@ -156,9 +156,15 @@ std::expected<nlohmann::json, std::string> Session::run(std::string_view id, con
   return std::move(*result);
 }
 
-JsonResult Session::execute(std::string_view id, const nlohmann::json& params_in) {
+JsonResult Session::execute(std::string_view id, const nlohmann::json& params) {
   const cmd::CommandSpec* spec = cmd::find_command(id);
   if (!spec) return std::unexpected(EngineError::unknown_command(std::string(id)));
+  return execute_row(*spec, params);
+}
+
+JsonResult Session::execute_row(const cmd::CommandSpec& row, const nlohmann::json& params_in) {
+  const cmd::CommandSpec* spec = &row;
+  const std::string_view id = row.id;
   if (auto reason = spec->enabled ? spec->enabled(*this) : std::nullopt) {
     return std::unexpected(EngineError::not_available(std::string(id), std::move(*reason)));
   }

@@ -30,6 +30,7 @@ namespace tabulex_engine {
 
 namespace cmd {
 struct CommandInfo;
+struct CommandSpec;
 }
 
 using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
@@ -129,6 +130,9 @@ class Session {
   // The command's result, or its error's display text.
   std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
   JsonResult execute(std::string_view id, const nlohmann::json& params);
+  // Runs one row as `execute` runs a row it found; for rows built outside
+  // the table (tests, composite commands).
+  JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
 
   Result<DocState*> doc();
   Result<const DocState*> doc() const;

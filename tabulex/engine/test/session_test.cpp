@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tabulex/engine/cmd/command.hpp"
 #include "tabulex/engine/cmd/journal.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -128,6 +129,40 @@ TEST(Session, SwitchingSheetsKeepsADocumentClean) {
   EXPECT_EQ(d.sel.a1(), "A1");
   ASSERT_TRUE(s.run("selection.set", {{"sheet", "sheet2"}}));
   EXPECT_EQ(d.sel.a1(), "C3");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabulex_engine;
+using nlohmann::json;
+
+JsonResult throwing(Session& s, const json&) {
+  auto& d = s.docs[s.active];
+  auto copy = std::make_shared<tabulex_model::workbook::Workbook>(*d.wb);
+  copy->sheet_mut(0)->name = "Changed";
+  d.wb = copy;
+  d.sel = selection::Selection::at(9, 9);
+  throw std::runtime_error("broken invariant");
+}
+
+JsonResult out_of_memory(Session&, const json&) { throw std::bad_alloc(); }
+
+TEST(Session, AHandlerThatThrowsLeavesTheWorkbook) {
+  Session s;
+  ASSERT_TRUE(s.run("file.new", nullptr));
+  const auto wb = s.docs[0].wb;
+  const cmd::CommandSpec row{std::nullopt, "test.throw", "Throw", {}, "{}", &cmd::has_doc, &throwing, true, true};
+  const auto r = s.execute_row(row, json::object());
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().display(), "internal error in `test.throw` (the workbook was kept as it was): broken invariant");
+  EXPECT_EQ(s.docs[0].wb, wb);
+  EXPECT_EQ(s.docs[0].sel.a1(), "A1");
+  EXPECT_TRUE(s.docs[0].undo.empty());
+  EXPECT_EQ(s.journal.size(), 1u);
+  const cmd::CommandSpec oom{std::nullopt, "test.oom", "OOM", {}, "{}", &cmd::has_doc, &out_of_memory, true, true};
+  EXPECT_EQ(s.execute_row(oom, nullptr).error().kind, EngineError::Kind::Internal);
 }
 
 }  // namespace
