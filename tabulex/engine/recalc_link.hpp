@@ -1,7 +1,7 @@
 // The document's recalculation engine as the session sees it: rebuild after a
-// wholesale change, full and incremental recalculation inside a commit. It
-// forwards to the calculation library once that is linked in; until then the
-// three calls leave cell values as they are.
+// wholesale change, full and incremental recalculation inside a commit. The
+// calculation library stays out of this header, so the session's users do not
+// compile against it.
 #pragma once
 
 #include <cstddef>

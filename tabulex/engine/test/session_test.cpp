@@ -166,3 +166,18 @@ TEST(Session, AHandlerThatThrowsLeavesTheWorkbook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Session, EditsRecalculateAndUndoRestoresValues) {
+  tabulex_engine::Session s;
+  ASSERT_TRUE(s.run("file.new", nullptr));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "A1"}, {"input", "5"}}));
+  EXPECT_EQ(*s.run("cell.set", {{"cell", "B2"}, {"input", "=A1*2"}}), (nlohmann::json{{"cell", "B2"}, {"value", "10"}}));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "A1"}, {"input", "7"}}));
+  EXPECT_EQ(s.docs[0].wb->sheets[0]->value(1, 1).as_number(), 14.0);
+  ASSERT_TRUE(s.run("edit.undo", nullptr));
+  EXPECT_EQ(s.docs[0].wb->sheets[0]->value(1, 1).as_number(), 10.0);
+}
+
+}  // namespace
