@@ -1,0 +1,38 @@
+// File kinds, safe writing and reading.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tabulex/engine/io.hpp"
+
+namespace {
+
+using namespace tabulex_engine::io;
+
+TEST(Io, KindFromPath) {
+  EXPECT_EQ(kind_from_path("a/B.XLSM"), FileKind::Xlsx);
+  EXPECT_EQ(kind_from_path("x.tab"), FileKind::Tsv);
+  EXPECT_EQ(kind_from_path("x.txjson"), FileKind::Json);
+  EXPECT_EQ(kind_from_path(".csv"), std::nullopt);
+  EXPECT_EQ(kind_from_path("noext"), std::nullopt);
+  EXPECT_EQ(kind_from_path("x.pdf"), std::nullopt);
+  EXPECT_EQ(kind_from_path("x.\xff"), std::nullopt);
+}
+
+TEST(Io, WriteReplacesAndFailureKeepsTheOldFile) {
+  const auto dir = std::filesystem::temp_directory_path() / "tabulex_io_test";
+  std::filesystem::create_directories(dir);
+  const std::string target = (dir / "book.json").string();
+  ASSERT_TRUE(write_file(target, {'o', 'l', 'd'}));
+  ASSERT_TRUE(write_file(target, {'n', 'e', 'w'}));
+  EXPECT_EQ(*read_file(target), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  EXPECT_FALSE(write_file((dir / "missing" / "x.json").string(), {'x'}));
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    EXPECT_EQ(e.path().filename(), "book.json");
+  }
+  EXPECT_FALSE(read_file((dir / "none").string()));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
