@@ -52,6 +52,8 @@ TEST_P(EditTest, IncrementalMatchesFull) {
   for (const auto& [at, want] : c.expected) EXPECT_EQ(show(get(wb, at)), want) << at;
 }
 
+std::string case_name(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Edits, EditTest,
     ::testing::Values(
@@ -76,9 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A1", "1"}, {"B1", "6"}, {"C3", "6"}}},
         EditCase{"spill_blocked", {{"A1", "={1;2;3}"}, {"A3", "9"}}, {{{"A3", "9"}}}, {{"A1", "#SPILL!"}}},
         EditCase{"spill_shrink", {{"A1", "=IF(C1,{1;2;3},{1;2})"}, {"C1", "TRUE"}, {"B1", "=SUM(A1:A5)"}},
-                 {{{"C1", "0"}}}, {{"B1", "3"}, {"A3", "<empty>"}}}));
-
-std::string case_name(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
+                 {{{"C1", "0"}}}, {{"B1", "3"}, {"A3", "<empty>"}}}),
+    case_name);
 
 TEST(CalcNames, DefinedNameChangeIsSeen) {
   Workbook wb;
