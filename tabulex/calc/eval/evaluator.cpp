@@ -9,6 +9,7 @@
 #include "tabulex/calc/eval/operators.hpp"
 #include "tabulex/calc/eval/table_view.hpp"
 #include "tabulex/core/array.hpp"
+#include "tabulex/core/text.hpp"
 #include "tabulex/formula/adjust.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -20,17 +21,6 @@ namespace ast = tabulex_formula::ast;
 using tabulex_core::value::Array;
 
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool is_value_op(ast::BinOp op) {
   return op != ast::BinOp::Range && op != ast::BinOp::Union && op != ast::BinOp::Isect;
@@ -277,7 +267,7 @@ Ev Evaluator::eval_binary(const Expr& node) {
 
 Ev Evaluator::name(std::string_view text) {
   for (auto it = locals.rbegin(); it != locals.rend(); ++it)
-    if (iequals(it->first, text)) return it->second;
+    if (tabulex_core::text::iequals_ascii(it->first, text)) return it->second;
   const auto& wb = host.workbook();
   std::size_t scope = sheet;
   std::string_view bare = text;

@@ -6,6 +6,7 @@
 
 #include "tabulex/calc/eval/evaluator.hpp"
 #include "tabulex/core/array.hpp"
+#include "tabulex/core/text.hpp"
 #include "tabulex/functions/registry.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -15,13 +16,6 @@ namespace ast = tabulex_formula::ast;
 using tabulex_core::value::Array;
 
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-           return up(x) == up(y);
-         });
-}
 
 Array as_array(const Value& v) { return v.is_array() ? v.as_array() : Array::scalar(v); }
 
@@ -73,7 +67,7 @@ Ev Evaluator::form_isomitted(Args args) {
   const auto* nm = args[0].get<ast::Name>();
   if (!nm) return Value::boolean(false);
   for (auto it = locals.rbegin(); it != locals.rend(); ++it) {
-    if (!iequals(it->first, nm->name)) continue;
+    if (!tabulex_core::text::iequals_ascii(it->first, nm->name)) continue;
     const Value* v = it->second.value();
     return Value::boolean(v && v->is_empty());
   }
@@ -84,7 +78,7 @@ std::optional<std::string> Evaluator::function_by_name(const Expr& node) {
   const auto* nm = node.get<ast::Name>();
   if (!nm) return std::nullopt;
   for (const auto& b : locals)
-    if (iequals(b.first, nm->name)) return std::nullopt;
+    if (tabulex_core::text::iequals_ascii(b.first, nm->name)) return std::nullopt;
   if (host.workbook().name(nm->name, sheet)) return std::nullopt;
   std::string up(nm->name);
   for (char& c : up)

@@ -4,24 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tabulex/core/text.hpp"
 #include "tabulex/model/features.hpp"
 
 namespace tabulex_calc::eval {
-
-namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string_view table_name(const tabulex_model::features::Table& table) {
   if (!table.raw) return {};
@@ -46,7 +32,7 @@ std::optional<std::uint32_t> table_column_index(const tabulex_model::features::T
       }
       n = &*f;
     }
-    if (n->is_string() && iequals(n->get_ref<const std::string&>(), name)) return i;
+    if (n->is_string() && tabulex_core::text::iequals_ascii(n->get_ref<const std::string&>(), name)) return i;
     ++i;
   }
   return std::nullopt;
