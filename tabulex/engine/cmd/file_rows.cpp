@@ -6,9 +6,9 @@ namespace tabulex_engine::cmd::file {
 std::vector<CommandSpec> specs() {
   return {
       {"Cmd+N", "file.new", "New Workbook", {"File"}, "{sample?: \"sales\" | \"budget\" | \"grades\"} → index, title", always, new_file, true, false},
-      {"Cmd+O", "file.open", "Open…", {"File"}, "{}", always, nullptr, true, false},
-      {"Cmd+S", "file.save", "Save", {"File"}, "{}", has_doc, nullptr, true, false},
-      {"Cmd+Shift+S", "file.saveAs", "Save As…", {"File"}, "{}", has_doc, nullptr, true, false},
+      {"Cmd+O", "file.open", "Open…", {"File"}, "{path?: \"book.json\"} → index, title, sheets, warnings", always, open, true, false},
+      {"Cmd+S", "file.save", "Save", {"File"}, "{path?} → path, bytes", has_doc, save, true, false},
+      {"Cmd+Shift+S", "file.saveAs", "Save As…", {"File"}, "{path?} → path, bytes", has_doc, save_as, true, false},
       {std::nullopt, "file.saveBytes", "Encode Workbook", {}, "{}", has_doc, nullptr, false, false},
       {"Cmd+W", "file.close", "Close", {"File"}, "{force?: bool} → closed, dirty", has_doc, close, true, false},
       {std::nullopt, "file.exportCsv", "Export as CSV", {"File", "Export"}, "{}", has_doc, nullptr, true, false},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tabulex/engine/io.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "tabulex/model/workbook.hpp"
 
 namespace {
 
@@ -33,6 +35,31 @@ TEST(Io, WriteReplacesAndFailureKeepsTheOldFile) {
   }
   EXPECT_FALSE(read_file((dir / "none").string()));
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "tabulex/engine/session.hpp"
+
+namespace {
+
+TEST(Io, ModelFileRoundTripThroughTheFileCommands) {
+  const auto path = (std::filesystem::temp_directory_path() / "tabulex_io_round.json").string();
+  tabulex_engine::Session s;
+  ASSERT_TRUE(s.run("file.new", nullptr));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "A1"}, {"input", "5"}}));
+  EXPECT_EQ(s.run("file.save", nullptr).value(), nullptr);
+  ASSERT_TRUE(s.run("file.saveAs", {{"path", path}}));
+  EXPECT_FALSE(s.docs[0].dirty());
+  ASSERT_TRUE(s.run("file.close", nullptr));
+  const auto opened = s.run("file.open", {{"path", path}});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ((*opened)["sheets"], nlohmann::json::array({"Sheet1"}));
+  EXPECT_EQ(s.docs[0].wb->sheets[0]->value(0, 0).as_number(), 5.0);
+  EXPECT_EQ(s.run("file.open", {{"path", path}}).value()["alreadyOpen"], true);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
