@@ -1,0 +1,74 @@
+// The bridge from the application's edits to the spreadsheet engine: every
+// edit of a sheet is "sheet.activate", "selection.set" and then the command,
+// and the first failing step ends the chain with its message. Until the
+// engine is linked in, a command that reaches it fails with ENGINE_MISSING.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "tabulex/core/text.hpp"
+#include "tabulex/model/cell.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "velmic/doc/document.hpp"
+#include "velmic/i18n/pick.hpp"
+#include "velmic/i18n/tr.hpp"
+
+namespace Velmic::doc {
+
+namespace {
+// One engine command; the engine is not available yet.
+std::expected<nlohmann::json, std::string> engine_run(std::string_view, const nlohmann::json&) {
+  return std::unexpected(std::string(ENGINE_MISSING));
+}
+}  // namespace
+
+std::expected<nlohmann::json, std::string> Document::run(std::string_view sheet,
+                                                         tabulex_core::addr::CellRef active_cell,
+                                                         tabulex_core::addr::RangeRef range, std::string_view cmd,
+                                                         const nlohmann::json& params) {
+  const auto index = sheet_index(sheet);
+  if (!index) return std::unexpected(i18n::pick("Il foglio {} non esiste.", "The sheet {} does not exist.", sheet));
+  if (auto r = engine_run("sheet.activate", {{"sheet", *index}}); !r) return r;
+  if (auto r = engine_run("selection.set", {{"range", range.a1()}, {"active", active_cell.a1()}}); !r) return r;
+  return engine_run(cmd, params);
+}
+
+Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input) {
+  const std::string_view text = tabulex_core::text::trim_end(input);
+  auto r = run(sheet, cell, tabulex_core::addr::RangeRef::cell(cell), "cell.set",
+               {{"cell", cell.a1()}, {"input", std::string(text)}});
+  if (!r) return std::unexpected(r.error());
+  return {};
+}
+
+Status Document::fill(std::string_view sheet, tabulex_core::addr::RangeRef source,
+                      tabulex_core::addr::RangeRef target) {
+  if (!sheet_index(sheet)) return std::unexpected(std::string(i18n::tr("Foglio inesistente.")));
+  const std::string mode = "series";
+  auto r = run(sheet, source.start, source, "edit.autoFill",
+               {{"mode", mode}, {"source", source.a1()}, {"target", target.a1()}});
+  if (!r) return std::unexpected(r.error());
+  return {};
+}
+
+void Document::fmt(std::string_view sheet, std::string_view range, std::string_view cmd,
+                   const nlohmann::json& params) {
+  const auto parsed = tabulex_core::addr::RangeRef::parse(range);
+  if (!parsed) return;
+  (void)run(sheet, parsed->start, *parsed, cmd, params);
+}
+
+void Document::rows(std::string_view sheet, const std::vector<std::vector<std::string>>& rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    for (std::size_t i = 0; i < rows[k].size(); ++i) {
+      const tabulex_core::addr::CellRef cell{static_cast<std::uint32_t>(k + 1), static_cast<std::uint32_t>(i)};
+      (void)set_input(sheet, cell, rows[k][i]);
+    }
+  }
+}
+
+std::vector<std::string> Document::take_messages() { return {}; }
+
+void Document::reset_history() {}
+
+}  // namespace Velmic::doc

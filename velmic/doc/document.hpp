@@ -1,0 +1,142 @@
+// The compound document: ordered named pages of blocks over exactly one
+// workbook. The active page's blocks live in the working list `blocks` (its
+// own list in `pages` stays empty meanwhile); switch_page exchanges them.
+// The workbook is shared and copy-on-write: a snapshot holds a reference to
+// it, and every change installs a new one. Operations take no undo step: the
+// application takes a snapshot() before an edit and restore()s it on undo.
+//
+// The shell's calls: empty(), open(path), save(path), the page, sheet and
+// control operations below, snapshot()/restore(), and run()/set_input() for
+// edits of cells (the spreadsheet engine's command door).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "tabulex/core/addr.hpp"
+#include "tabulex/model/workbook.hpp"
+#include "velmic/doc/blocks.hpp"
+
+namespace tabulex_model::sheet {
+class Sheet;
+}
+
+namespace Velmic::doc {
+
+using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
+// Success, or the message to show.
+using Status = std::expected<void, std::string>;
+
+// The whole document as it was: what undo puts back. Its working list may be
+// edited before it is pushed (the typing undo replaces one paragraph).
+struct Snapshot {
+  std::vector<Block> blocks;
+  std::vector<Page> pages;
+  std::size_t active = 0;
+  WorkbookRef wb;
+};
+
+// The message of every operation that needs the spreadsheet engine until the
+// engine is linked in.
+inline constexpr std::string_view ENGINE_MISSING = "Il motore dei fogli non è ancora disponibile.";
+
+class Document {
+ public:
+  std::vector<Block> blocks;  // the active page's working list
+  std::vector<Page> pages;
+  std::size_t active = 0;
+
+  // A workbook without sheets and one page "Documento1" holding one empty paragraph.
+  static Document empty();
+  // The native file (any *.json); the message says what is wrong with it.
+  static std::expected<Document, std::string> open(const std::filesystem::path& path);
+  static std::expected<Document, std::string> from_bytes(std::string_view bytes);
+  // Writes the whole document, or nothing (the old file stays whole).
+  Status save(const std::filesystem::path& path) const;
+  std::expected<std::string, std::string> to_bytes() const;
+
+  // ---- Workbook
+  const tabulex_model::workbook::Workbook& wb() const { return *wb_; }
+  const WorkbookRef& workbook() const { return wb_; }
+  std::optional<std::size_t> sheet_index(std::string_view name) const;
+  // The sheet for direct change, copied first when a snapshot shares it.
+  tabulex_model::sheet::Sheet* sheet_mut(std::string_view name);
+  // Recalculates every formula with a fresh calculation state.
+  void recalc_all();
+
+  // ---- Engine bridge (no undo step of its own)
+  // "sheet.activate", "selection.set", then the command; the first error stops.
+  std::expected<nlohmann::json, std::string> run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
+                                                 tabulex_core::addr::RangeRef range, std::string_view cmd,
+                                                 const nlohmann::json& params);
+  // "cell.set" of the input without trailing white space.
+  Status set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input);
+  // "edit.autoFill": "copy" when a source cell holds typed text, else "series".
+  Status fill(std::string_view sheet, tabulex_core::addr::RangeRef source, tabulex_core::addr::RangeRef target);
+  // Runs over a range text; no range does nothing; results are dropped.
+  void fmt(std::string_view sheet, std::string_view range, std::string_view cmd, const nlohmann::json& params);
+  // Text [k][i] into column i, sheet row k + 2; messages dropped.
+  void rows(std::string_view sheet, const std::vector<std::vector<std::string>>& rows);
+  // Messages the engine queued for the user since the last call.
+  std::vector<std::string> take_messages();
+  // Forgets the engine's undo and redo; the workbook counts as saved.
+  void reset_history();
+
+  // ---- Pages
+  void switch_page(std::size_t index);
+  Status add_page(std::string_view name);
+  Status rename_page(std::size_t index, std::string_view name);
+  Status check_page_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
+  Status remove_page(std::size_t index);
+  std::string next_page_name() const;
+  // Every page, the active one holding the working list.
+  std::vector<Page> full_pages() const;
+  // Every block of every page in page order (working list for the active one).
+  std::vector<const Block*> all_blocks() const;
+  std::optional<std::size_t> page_of_sheet(std::string_view sheet) const;
+  // Removes a block of the working list; a workbook block takes its sheets along.
+  void remove_block(std::size_t index);
+
+  // ---- Sheets
+  Status check_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
+  std::string next_book_title() const;
+  std::string next_sheet_name() const;
+  Status insert_book(std::size_t pos, std::string_view title, const std::vector<std::string>& names,
+                     std::uint32_t rows, std::uint32_t cols);
+  Status add_sheet(std::size_t block, std::string_view name);
+  Status rename_sheet(std::string_view old_name, std::string_view new_name);
+  Status remove_sheet(std::string_view name);
+  void move_sheet(std::string_view name, int step);
+  // Sheets shown by workbook blocks: the active page first, then the others.
+  std::vector<std::string> all_sheets() const;
+  // The workbook's sheet names in workbook order.
+  std::vector<std::string> sheet_names() const;
+
+  // ---- Cell controls (first block of the active page showing the sheet)
+  void set_control(std::string_view sheet, tabulex_core::addr::RangeRef range, ControlKind kind);
+  std::size_t remove_controls(std::string_view sheet, tabulex_core::addr::RangeRef range);
+  std::optional<CellControl> control_at(std::string_view sheet, std::uint32_t row, std::uint32_t col) const;
+
+  // ---- Undo
+  Snapshot snapshot() const;
+  void restore(Snapshot snap);
+
+ private:
+  WorkbookRef wb_;
+
+  SheetView* view_of(std::string_view sheet, Book** book = nullptr);
+  // Replaces the workbook by a changed copy.
+  tabulex_model::workbook::Workbook& wb_mut();
+  void remove_sheets_of(const std::vector<const Book*>& books);
+};
+
+}  // namespace Velmic::doc

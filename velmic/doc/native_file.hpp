@@ -1,0 +1,42 @@
+// The native document file (.quorv.json): {"pages", "active", "workbook"} in
+// pretty-printed JSON. Reading trusts no index and no length in the file:
+// the active page and sheet views are clamped, run lengths are cut at the
+// text's end, a control range must be a valid A1 range; damaged input gives
+// an error and nothing partly read.
+#pragma once
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tabulex/model/workbook.hpp"
+#include "velmic/doc/blocks.hpp"
+
+namespace Velmic::doc {
+
+struct FileContent {
+  std::vector<Page> pages;  // never empty after a read
+  std::size_t active = 0;   // < pages.size() after a read
+  std::shared_ptr<const tabulex_model::workbook::Workbook> workbook;
+};
+
+// The file's text, or the writer's error (a non-finite number).
+std::expected<std::string, std::string> write_native(const std::vector<Page>& pages, std::size_t active,
+                                                     const tabulex_model::workbook::Workbook& wb);
+
+// The document in `bytes`; every paragraph, figure and word block gets a new id.
+std::expected<FileContent, std::string> read_native(std::string_view bytes);
+
+// Writes `bytes` to a unique temporary file beside `path`, flushes it to disk
+// and renames it over `path`: the target holds the old or the new content,
+// never a part.
+std::expected<void, std::string> write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of a file.
+std::expected<std::string, std::string> read_whole_file(const std::filesystem::path& path);
+
+}  // namespace Velmic::doc

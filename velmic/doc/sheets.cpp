@@ -1,0 +1,192 @@
+// Workbook blocks and their sheets. Sheets made or removed here change the
+// workbook directly (copy-on-write), so the engine records no undo step for
+// them: the document's own snapshot covers both the blocks and the workbook.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tabulex/core/text.hpp"
+#include "tabulex/model/sheet.hpp"
+#include "velmic/doc/document.hpp"
+#include "velmic/i18n/pick.hpp"
+#include "velmic/i18n/tr.hpp"
+
+namespace Velmic::doc {
+
+using tabulex_core::text::iequals_ascii;
+using tabulex_core::text::trim;
+using tabulex_model::sheet::Sheet;
+
+namespace {
+std::string tr_text(const char* italian) { return std::string(i18n::tr(italian)); }
+}  // namespace
+
+Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
+  if (trim(name).empty()) return std::unexpected(tr_text("Il nome non può essere vuoto."));
+  if (name.find(' ') != std::string_view::npos) return std::unexpected(tr_text("Il nome non può contenere spazi."));
+  return wb_->check_sheet_name(name, except);
+}
+
+std::string Document::next_book_title() const {
+  const auto list = all_blocks();
+  for (std::size_t n = 1;; ++n) {
+    const std::string title = fmt::format("Cartella{}", n);
+    const bool taken = std::any_of(list.begin(), list.end(), [&](const Block* b) {
+      const auto* book = std::get_if<Book>(b);
+      return book && book->title == title;
+    });
+    if (!taken) return title;
+  }
+}
+
+std::string Document::next_sheet_name() const {
+  for (std::size_t n = 1;; ++n) {
+    std::string name = fmt::format("Foglio{}", n);
+    if (!wb_->sheet_index(name)) return name;
+  }
+}
+
+Status Document::insert_book(std::size_t pos, std::string_view title, const std::vector<std::string>& names,
+                             std::uint32_t rows, std::uint32_t cols) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (iequals_ascii(names[i], names[j])) {
+        return std::unexpected(i18n::pick("Il nome {} è ripetuto.", "The name {} is repeated.", names[i]));
+      }
+    }
+    if (auto ok = check_name(names[i]); !ok) return ok;
+  }
+  auto& wb = wb_mut();
+  Book book;
+  book.title = std::string(title);
+  for (const auto& name : names) {
+    wb.sheets.push_back(std::make_shared<const Sheet>(name));
+    book.sheets.push_back(SheetView{name, rows, cols, {}, std::nullopt, nullptr});
+  }
+  blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(std::min(pos, blocks.size())), std::move(book));
+  recalc_all();
+  return {};
+}
+
+Status Document::add_sheet(std::size_t block, std::string_view name) {
+  auto* book = block < blocks.size() ? std::get_if<Book>(&blocks[block]) : nullptr;
+  if (!book) return std::unexpected(tr_text("Non è una cartella."));
+  if (auto ok = check_name(name); !ok) return ok;
+  wb_mut().sheets.push_back(std::make_shared<const Sheet>(name));
+  SheetView view;
+  view.name = std::string(name);
+  const std::size_t shown = std::min(book->active, book->sheets.empty() ? 0 : book->sheets.size() - 1);
+  if (!book->sheets.empty()) {
+    view.rows = std::max<std::uint32_t>(book->sheets[shown].rows, 5);
+    view.cols = std::max<std::uint32_t>(book->sheets[shown].cols, 4);
+  }
+  const std::size_t at = book->sheets.empty() ? 0 : shown + 1;
+  book->sheets.insert(book->sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
+  book->active = at;
+  recalc_all();
+  return {};
+}
+
+Status Document::rename_sheet(std::string_view old_name, std::string_view new_name) {
+  const auto index = sheet_index(old_name);
+  if (!index) return std::unexpected(tr_text("Foglio inesistente."));
+  if (auto ok = check_name(new_name, index); !ok) return ok;
+  const std::string old_text = wb_->sheets[*index]->name;
+  auto done = run(old_text, {}, tabulex_core::addr::RangeRef::cell({}), "sheet.rename",
+                  nlohmann::json{{"sheet", *index}, {"name", std::string(new_name)}});
+  if (!done) return std::unexpected(done.error());
+  auto rename_in = [&](std::vector<Block>& list) {
+    for (Block& b : list) {
+      if (auto* book = std::get_if<Book>(&b)) {
+        for (SheetView& v : book->sheets) {
+          if (iequals_ascii(v.name, old_text)) v.name = std::string(new_name);
+        }
+      }
+    }
+  };
+  rename_in(blocks);
+  for (Page& p : pages) rename_in(p.blocks);
+  return {};
+}
+
+SheetView* Document::view_of(std::string_view sheet, Book** found) {
+  for (Block& b : blocks) {
+    auto* book = std::get_if<Book>(&b);
+    if (!book) continue;
+    for (SheetView& v : book->sheets) {
+      if (!iequals_ascii(v.name, sheet)) continue;
+      if (found) *found = book;
+      return &v;
+    }
+  }
+  return nullptr;
+}
+
+Status Document::remove_sheet(std::string_view name) {
+  Book* book = nullptr;
+  SheetView* view = view_of(name, &book);
+  if (!view) return std::unexpected(tr_text("Foglio inesistente."));
+  if (book->sheets.size() <= 1) {
+    return std::unexpected(tr_text("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
+  }
+  const std::string sheet = view->name;
+  book->sheets.erase(book->sheets.begin() + (view - book->sheets.data()));
+  book->active = std::min(book->active, book->sheets.size() - 1);
+  if (const auto index = sheet_index(sheet)) {
+    auto& wb = wb_mut();
+    wb.sheets.erase(wb.sheets.begin() + static_cast<std::ptrdiff_t>(*index));
+    if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+  }
+  recalc_all();
+  return {};
+}
+
+void Document::move_sheet(std::string_view name, int step) {
+  Book* book = nullptr;
+  SheetView* view = view_of(name, &book);
+  if (!view || (step != -1 && step != 1)) return;
+  const std::size_t at = static_cast<std::size_t>(view - book->sheets.data());
+  if ((step < 0 && at == 0) || (step > 0 && at + 1 >= book->sheets.size())) return;
+  const std::size_t to = step < 0 ? at - 1 : at + 1;
+  std::swap(book->sheets[at], book->sheets[to]);
+  book->active = to;
+}
+
+void Document::remove_sheets_of(const std::vector<const Book*>& books) {
+  std::vector<std::string> names;
+  for (const Book* book : books) {
+    for (const SheetView& v : book->sheets) names.push_back(v.name);
+  }
+  if (names.empty()) return;
+  auto& wb = wb_mut();
+  std::erase_if(wb.sheets, [&](const auto& sheet) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return iequals_ascii(n, sheet->name); });
+  });
+  if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+}
+
+std::vector<std::string> Document::all_sheets() const {
+  std::vector<std::string> out;
+  auto collect = [&](const std::vector<Block>& list) {
+    for (const Block& b : list) {
+      if (const auto* book = std::get_if<Book>(&b)) {
+        for (const SheetView& v : book->sheets) out.push_back(v.name);
+      }
+    }
+  };
+  collect(blocks);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i != active) collect(pages[i].blocks);
+  }
+  return out;
+}
+
+std::vector<std::string> Document::sheet_names() const {
+  std::vector<std::string> out;
+  for (const auto& sheet : wb_->sheets) out.push_back(sheet->name);
+  return out;
+}
+
+}  // namespace Velmic::doc
