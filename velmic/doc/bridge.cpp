@@ -8,6 +8,7 @@
 
 #include "tabulex/core/text.hpp"
 #include "tabulex/model/cell.hpp"
+#include "tabulex/model/store.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/pick.hpp"
@@ -43,8 +44,18 @@ Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef c
 
 Status Document::fill(std::string_view sheet, tabulex_core::addr::RangeRef source,
                       tabulex_core::addr::RangeRef target) {
-  if (!sheet_index(sheet)) return std::unexpected(std::string(i18n::tr("Foglio inesistente.")));
-  const std::string mode = "series";
+  const auto index = sheet_index(sheet);
+  if (!index) return std::unexpected(std::string(i18n::tr("Foglio inesistente.")));
+  // Typed text is copied as it is; numbers and formulas continue a series.
+  const auto& cells = wb().sheets[*index]->cells;
+  bool typed_text = false;
+  for (auto item : cells.iter_range(source)) {
+    if (!item.cell.formula && item.cell.value.is_text()) {
+      typed_text = true;
+      break;
+    }
+  }
+  const std::string mode = typed_text ? "copy" : "series";
   auto r = run(sheet, source.start, source, "edit.autoFill",
                {{"mode", mode}, {"source", source.a1()}, {"target", target.a1()}});
   if (!r) return std::unexpected(r.error());

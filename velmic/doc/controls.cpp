@@ -1,6 +1,7 @@
 // Cell controls of the sheet views of the active page. A control covers a
 // range; a new one replaces every control it overlaps, and a look-up takes
 // the newest control first.
+#include "tabulex/core/text.hpp"
 #include "velmic/doc/document.hpp"
 
 namespace Velmic::doc {
@@ -25,7 +26,17 @@ std::size_t Document::remove_controls(std::string_view sheet, tabulex_core::addr
 }
 
 std::optional<CellControl> Document::control_at(std::string_view sheet, std::uint32_t row, std::uint32_t col) const {
-  const SheetView* view = const_cast<Document*>(this)->view_of(sheet);
+  const SheetView* view = nullptr;
+  for (const Block& b : blocks) {
+    const auto* book = std::get_if<Book>(&b);
+    if (!book || view) continue;
+    for (const SheetView& v : book->sheets) {
+      if (tabulex_core::text::iequals_ascii(v.name, sheet)) {
+        view = &v;
+        break;
+      }
+    }
+  }
   if (!view) return std::nullopt;
   for (auto it = view->controls.rbegin(); it != view->controls.rend(); ++it) {
     if (it->range.contains({row, col})) return *it;

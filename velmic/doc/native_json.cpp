@@ -12,9 +12,9 @@
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
 #include "tabulex/model/b64_json.hpp"
+#include "tabulex/model/workbook_json.hpp"
 #include "velmic/doc/ids.hpp"
 #include "velmic/doc/native_file.hpp"
-#include "velmic/doc/workbook_form.hpp"
 
 namespace Velmic::doc {
 
@@ -338,7 +338,7 @@ struct FileForm {
 constexpr auto file_record() {
   return support::json::record<FileForm>("Document", field("pages", &FileForm::pages).defaulted(),
                                          field("active", &FileForm::active).defaulted(),
-                                         field("workbook", &FileForm::workbook).with<WorkbookForm>().defaulted());
+                                         field("workbook", &FileForm::workbook).defaulted());
 }
 
 }  // namespace
@@ -353,7 +353,7 @@ std::expected<std::string, std::string> write_native(const std::vector<Page>& pa
   w.key("active");
   w.u64(active);
   w.key("workbook");
-  WorkbookForm::write(w, wb);
+  support::json::Codec<tabulex_model::workbook::Workbook>::write(w, wb);
   w.end_object();
   if (w.failed()) return std::unexpected(w.error()->to_string());
   return out;
