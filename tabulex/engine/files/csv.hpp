@@ -1,0 +1,43 @@
+// Comma- and tab-separated text: the reader that turns such a file into a
+// one-sheet workbook ("Sheet1"), the size-limited writer of a sheet's used
+// range, and the CSV form of a workbook's sheet with the engine's cell texts.
+// The reader types each field as a user's typed input would be typed, except
+// that a field beginning with "=" stays text: a data file runs no formulas.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tabulex/engine/files/cell_texts.hpp"
+
+namespace tabulex_engine::io {
+
+// 512 MiB: the most a sheet's CSV may take.
+inline constexpr std::uint64_t CSV_LIMIT = 536'870'912ULL;
+
+struct CsvOptions {
+  std::uint8_t flag_a = 0;      // passed as 0 by the openers
+  std::uint8_t flag_b = 1;      // passed as 1 by the openers
+  std::uint8_t delimiter = 0;   // 0: detect among , ; tab |
+  std::uint8_t quote = 0;       // 0: the double quote
+};
+
+// The workbook's `csv_delimiter` holds the delimiter used.
+std::expected<Workbook, std::string> read_csv(std::string_view bytes, CsvOptions options);
+
+// The used range row by row, each row ended by CR LF; fields holding the
+// delimiter, a quote, CR or LF are quoted with inner quotes doubled.
+std::expected<std::string, std::string> write_csv_limited(
+    const Sheet& sheet, std::uint8_t delimiter, std::uint64_t limit,
+    const std::function<std::string(std::uint32_t row, std::uint32_t col)>& cell_text);
+
+// A sheet of the workbook as CSV: finite numbers under "General" in their
+// shortest exact decimal form without exponent, everything else as shown.
+std::expected<std::string, std::string> csv(const Workbook& wb, std::size_t sheet, std::uint8_t delimiter,
+                                            const CellTexts& texts = plain_texts());
+
+}  // namespace tabulex_engine::io

@@ -1,0 +1,146 @@
+// The opening rules. Readers for package, binary-package, OpenDocument,
+// legacy and encrypted files are not part of the program yet: those contents
+// fail with the reader's "not supported yet" text inside the usual message.
+#include "tabulex/engine/files/open.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "tabulex/core/text.hpp"
+#include "tabulex/engine/files/csv.hpp"
+#include "tabulex/engine/files/kind.hpp"
+#include "tabulex/engine/files/sniff.hpp"
+#include "tabulex/model/sheet.hpp"
+#if __has_include("tabulex/model/workbook_json.hpp")
+#include "tabulex/model/workbook_json.hpp"
+#define TABULEX_HAS_WORKBOOK_JSON 1
+#endif
+
+namespace tabulex_engine::io {
+namespace {
+
+using Result = std::expected<Opened, std::string>;
+
+std::unexpected<std::string> cant_open(std::string_view name, std::string_view why) {
+  return std::unexpected(fmt::format("We can't open '{}': {}", name, why));
+}
+std::unexpected<std::string> cant_import(std::string_view name, std::string_view why) {
+  return std::unexpected(fmt::format("We can't import '{}': {}", name, why));
+}
+
+constexpr std::string_view XLSX_READER = "Excel workbooks (.xlsx) can't be read yet";
+constexpr std::string_view XLSB_READER = "binary Excel workbooks (.xlsb) can't be read yet";
+constexpr std::string_view ODS_READER = "OpenDocument spreadsheets (.ods) can't be read yet";
+constexpr std::string_view XLS_READER = "Excel 97-2003 workbooks (.xls) can't be read yet";
+
+Result open_csv(std::string_view name, std::string_view bytes, std::uint8_t delimiter) {
+  auto wb = read_csv(bytes, CsvOptions{0, 1, delimiter, '"'});
+  if (!wb) return std::unexpected(fmt::format("We can't open '{}': {}", name, wb.error()));
+  if (delimiter == '\t') wb->csv_delimiter.reset();
+  rename_first_sheet(*wb, name);
+  return Opened{std::move(*wb), {}};
+}
+
+Result open_json(std::string_view bytes) {
+#ifdef TABULEX_HAS_WORKBOOK_JSON
+  auto wb = tabulex_model::workbook::open_model_json(bytes);
+  if (!wb) return std::unexpected(wb.error());
+  return Opened{std::move(*wb), {}};
+#else
+  (void)bytes;
+  return std::unexpected(std::string("not a Tabulex JSON workbook: model files can't be read yet"));
+#endif
+}
+
+Result by_kind(std::string_view name, std::string_view bytes, ContentKind content) {
+  switch (kind_from_path(name).value_or(FileKind::Csv)) {
+    case FileKind::Xlsb: return cant_import(name, XLSB_READER);
+    case FileKind::Ods: return cant_import(name, ODS_READER);
+    case FileKind::Xlsx:
+      if (content == ContentKind::Text) return open_csv(name, bytes, 0);
+      return cant_open(name, content == ContentKind::Encrypted ? XLSX_READER : "the file is not a workbook package");
+    case FileKind::Json: return open_json(bytes);
+    case FileKind::Tsv: return open_csv(name, bytes, '\t');
+    case FileKind::Xls:
+    case FileKind::Csv:
+    case FileKind::Html: return open_csv(name, bytes, 0);
+  }
+  return open_csv(name, bytes, 0);
+}
+
+}  // namespace
+
+Result open_plain(std::string_view name, std::string_view bytes) {
+  const ContentKind content = sniff(bytes);
+  switch (content) {
+    case ContentKind::ZipPackage: return cant_open(name, XLSX_READER);
+    case ContentKind::BinaryPackage: return cant_import(name, XLSB_READER);
+    case ContentKind::OpenDocument: return cant_import(name, ODS_READER);
+    case ContentKind::LegacyWorkbook: return cant_open(name, XLS_READER);
+    case ContentKind::CompoundNoBook:
+      return std::unexpected(fmt::format(
+          "'{}' is a legacy binary file but not an Excel workbook (no workbook stream). Tabulex can't open it.",
+          name));
+    case ContentKind::Text:
+    case ContentKind::Encrypted:
+    case ContentKind::Unrecognised: break;
+  }
+  return by_kind(name, bytes, content);
+}
+
+Result open_bytes_with_password(std::string_view name, std::string_view bytes,
+                                std::optional<std::string_view> password, const RowFitter& fit) {
+  Result opened = [&]() -> Result {
+    if (sniff(bytes) != ContentKind::Encrypted) return open_plain(name, bytes);
+    // Without a decryption layer every encryption method is one that can't
+    // be handled yet, with or without a password.
+    (void)password;
+    return std::unexpected(fmt::format(
+        "'{}' uses {} encryption, which Tabulex can't open yet. Remove the password in Excel and try again.", name,
+        "password"));
+  }();
+  if (opened && fit) fit_imported_rows(opened->wb, fit);
+  return opened;
+}
+
+void fit_imported_rows(Workbook& wb, const RowFitter& fit) {
+  // Half a point, in the 1/96 inch the row records hold.
+  constexpr float TOLERANCE = 0.5f * 96.0f / 72.0f;
+  for (std::size_t s = 0; s < wb.sheets.size(); ++s) {
+    std::set<std::uint32_t> rows;
+    for (const auto& item : wb.sheets[s]->cells.iter()) rows.insert(item.at.row);
+    for (const std::uint32_t row : rows) {
+      const auto& line_map = wb.sheets[s]->rows;
+      const auto it = line_map.find(row);
+      const std::optional<float> before = it == line_map.end() ? std::nullopt : it->second.size;
+      fit(wb, s, row);
+      if (!before) continue;
+      auto& after = wb.sheet_mut(s)->rows[row];
+      if (!after.size || *before > *after.size + TOLERANCE) after.size = before;
+    }
+  }
+}
+
+void rename_first_sheet(Workbook& wb, std::string_view name) {
+  if (wb.sheets.empty()) return;
+  const std::string stem = file_stem(name).value_or("Sheet1");
+  std::string cleaned;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < stem.size() && chars < 31;) {
+    const std::size_t start = i;
+    tabulex_core::text::next_char(stem, i);
+    const std::string_view ch(stem.data() + start, i - start);
+    if (ch.size() == 1 && std::string_view("*/:?[\\]").find(ch[0]) != std::string_view::npos) continue;
+    cleaned += ch;
+    ++chars;
+  }
+  const auto first = cleaned.find_first_not_of('\'');
+  if (first == std::string::npos) return;
+  cleaned = cleaned.substr(first, cleaned.find_last_not_of('\'') - first + 1);
+  if (tabulex_core::text::iequals_ascii(cleaned, "history")) return;
+  wb.sheet_mut(0)->name = std::move(cleaned);
+}
+
+}  // namespace tabulex_engine::io
