@@ -1,0 +1,174 @@
+// Pasted-HTML helpers. Decoding reads a reference only when its ";" comes
+// within 12 bytes of the "&", so a stray "&" in text costs no long scan.
+#include "tabulex/engine/files/clip_html.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "tabulex/core/text.hpp"
+#include "tabulex/core/value.hpp"
+#include "tabulex/numfmt/format.hpp"
+
+namespace tabulex_engine::clip_html {
+namespace {
+
+using tabulex_core::text::next_char;
+
+void put_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+constexpr bool ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::optional<char32_t> reference(std::string_view body) {
+  static constexpr std::pair<std::string_view, char32_t> NAMED[] = {
+      {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
+  for (const auto& [name, cp] : NAMED) {
+    if (body == name) return cp;
+  }
+  if (!body.starts_with('#')) return std::nullopt;
+  body.remove_prefix(1);
+  int base = 10;
+  if (!body.empty() && (body[0] == 'x' || body[0] == 'X')) base = 16, body.remove_prefix(1);
+  if (body.starts_with('+')) body.remove_prefix(1);
+  if (body.empty()) return std::nullopt;
+  std::uint32_t n = 0;
+  const auto r = std::from_chars(body.data(), body.data() + body.size(), n, base);
+  if (r.ec != std::errc() || r.ptr != body.data() + body.size()) return std::nullopt;
+  if (n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF)) return std::nullopt;
+  return static_cast<char32_t>(n);
+}
+
+std::string decode_refs(std::string_view raw) {
+  std::string out;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '&') {
+      const auto semi = raw.substr(i, 12).find(';');
+      if (semi != std::string_view::npos) {
+        if (auto cp = reference(raw.substr(i + 1, semi - 1))) {
+          put_utf8(out, *cp);
+          i += semi;
+          continue;
+        }
+      }
+    }
+    out += raw[i];
+  }
+  return out;
+}
+
+// Runs of white space (U+00A0 excepted) become one space between words.
+std::string collapse(std::string_view text, bool nbsp_is_space) {
+  std::string out;
+  bool gap = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t c = next_char(text, i);
+    const bool space = c == U'\u00A0' ? nbsp_is_space : tabulex_core::text::is_white_space(c) || (c < 0x80 && ascii_space(static_cast<char>(c)));
+    if (space) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    out.append(text.substr(start, i - start));
+  }
+  return out;
+}
+
+std::string literal(std::string_view text) {
+  if (text.empty()) return {};
+  std::string out = "\"";
+  for (char c : text) {
+    if (c != '"') out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string normalized(std::string_view text) { return collapse(text, true); }
+
+std::optional<std::string_view> attr(std::string_view s, std::string_view name) {
+  std::size_t i = 0;
+  const auto is_ws = [](char c) { return ascii_space(c); };
+  while (i < s.size()) {
+    while (i < s.size() && (is_ws(s[i]) || s[i] == '/')) ++i;
+    if (i >= s.size()) return std::nullopt;
+    const std::size_t name_start = i;
+    while (i < s.size() && !is_ws(s[i]) && s[i] != '=' && s[i] != '/') ++i;
+    const std::string_view found = s.substr(name_start, i - name_start);
+    std::size_t j = i;
+    while (j < s.size() && is_ws(s[j])) ++j;
+    std::optional<std::string_view> value;
+    if (j < s.size() && s[j] == '=') {
+      ++j;
+      while (j < s.size() && is_ws(s[j])) ++j;
+      if (j < s.size() && (s[j] == '"' || s[j] == '\'')) {
+        const char q = s[j++];
+        const std::size_t end = std::min(s.find(q, j), s.size());
+        value = s.substr(j, end - j);
+        i = end < s.size() ? end + 1 : end;
+      } else {
+        const std::size_t start = j;
+        while (j < s.size() && !is_ws(s[j])) ++j;
+        value = s.substr(start, j - start);
+        i = j;
+      }
+    }
+    if (found.size() == name.size() && tabulex_core::text::iequals_ascii(found, name)) return value;
+    if (found.empty() && !value) ++i;
+  }
+  return std::nullopt;
+}
+
+void finish(Rows& rows, std::optional<OpenCell>& open) {
+  if (!open) return;
+  OpenCell cell = std::move(*open);
+  open.reset();
+  if (rows.empty()) rows.emplace_back();
+  auto& row = rows.back();
+  row.push_back(HtmlCell{cell.number, collapse(decode_refs(cell.raw), false)});
+  for (std::uint32_t k = 1; k < cell.colspan && row.size() < MAX_ROW_CELLS; ++k) row.push_back(HtmlCell{});
+}
+
+std::optional<std::string> format_for(std::string_view pasted, double number) {
+  const std::string text = normalized(pasted);
+  const auto first = text.find_first_of("0123456789");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = text.find_last_of("0123456789");
+  const std::string_view middle = std::string_view(text).substr(first, last - first + 1);
+  if (middle.find_first_not_of("0123456789,.") != std::string_view::npos) return std::nullopt;
+  std::string_view prefix = std::string_view(text).substr(0, first);
+  const std::string_view suffix = std::string_view(text).substr(last + 1);
+  if (number < 0) {
+    if (!prefix.starts_with('-')) return std::nullopt;
+    prefix.remove_prefix(1);
+  }
+  std::string code = literal(prefix);
+  code += middle.find(',') != std::string_view::npos ? "#,##0" : "0";
+  if (const auto dot = middle.find('.'); dot != std::string_view::npos) {
+    code += '.';
+    code.append(std::min<std::size_t>(middle.size() - dot - 1, 30), '0');
+  }
+  code += literal(suffix);
+  const auto shown = tabulex_numfmt::text_function(tabulex_core::value::Value::number(number), code, false);
+  if (!shown || normalized(*shown) != text) return std::nullopt;
+  return code;
+}
+
+}  // namespace tabulex_engine::clip_html
