@@ -13,10 +13,7 @@
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/engine/files/sniff.hpp"
 #include "tabulex/model/sheet.hpp"
-#if __has_include("tabulex/model/workbook_json.hpp")
 #include "tabulex/model/workbook_json.hpp"
-#define TABULEX_HAS_WORKBOOK_JSON 1
-#endif
 
 namespace tabulex_engine::io {
 namespace {
@@ -44,14 +41,9 @@ Result open_csv(std::string_view name, std::string_view bytes, std::uint8_t deli
 }
 
 Result open_json(std::string_view bytes) {
-#ifdef TABULEX_HAS_WORKBOOK_JSON
   auto wb = tabulex_model::workbook::open_model_json(bytes);
   if (!wb) return std::unexpected(wb.error());
   return Opened{std::move(*wb), {}};
-#else
-  (void)bytes;
-  return std::unexpected(std::string("not a Tabulex JSON workbook: model files can't be read yet"));
-#endif
 }
 
 Result by_kind(std::string_view name, std::string_view bytes, ContentKind content) {

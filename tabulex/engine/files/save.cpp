@@ -8,10 +8,7 @@
 #include "tabulex/engine/files/html.hpp"
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/model/workbook.hpp"
-#if __has_include("tabulex/model/workbook_json.hpp")
 #include "tabulex/model/workbook_json.hpp"
-#define TABULEX_HAS_WORKBOOK_JSON 1
-#endif
 
 namespace tabulex_engine::io {
 
@@ -44,13 +41,9 @@ std::expected<std::string, std::string> save_bytes_as(const Workbook& wb, std::s
     case FileKind::Csv: return csv(wb, wb.active_sheet, wb.csv_delimiter.value_or(','), texts);
     case FileKind::Tsv: return csv(wb, wb.active_sheet, '\t', texts);
     case FileKind::Json: {
-#ifdef TABULEX_HAS_WORKBOOK_JSON
       std::string out;
       if (auto w = tabulex_model::workbook::write_json(wb, out); !w) return std::unexpected(w.error().to_string());
       return out;
-#else
-      return std::unexpected(std::string("model files can't be written yet"));
-#endif
     }
     case FileKind::Html: return to_html(wb, wb.active_sheet, texts);
   }

@@ -36,7 +36,8 @@ TEST(FilesClipHtml, Attr) {
   EXPECT_EQ(attr("colspan", "colspan"), std::nullopt);
   EXPECT_EQ(attr(" x:num=\"12.5\" sdval=3/", "sdval"), "3/");
   EXPECT_EQ(attr(" x:num=\"12.5 ", "x:num"), "12.5 ");
-  EXPECT_EQ(attr("==  = colspan=4", "colspan"), "4");
+  EXPECT_EQ(attr("/ colspan=4", "colspan"), "4");
+  EXPECT_EQ(attr("= colspan=4", "colspan"), std::nullopt);
 }
 
 TEST(FilesClipHtml, Normalized) { EXPECT_EQ(normalized(" a\u00A0 b\t\nc "), "a b c"); }

@@ -121,7 +121,6 @@ TEST(FilesSave, CsvAndTsvRoundTrip) {
   EXPECT_EQ(*save_bytes(wb, "r.csv"), "");
 }
 
-#if __has_include("tabulex/model/workbook_json.hpp")
 TEST(FilesSave, JsonRoundTrip) {
   Workbook wb;
   wb.sheet_mut(0)->set_cell(3, 2, Cell::of(Value::text("<kept>")));
@@ -135,7 +134,6 @@ TEST(FilesSave, JsonRoundTrip) {
   ASSERT_FALSE(broken);
   EXPECT_TRUE(broken.error().starts_with("not a Tabulex JSON workbook: ")) << broken.error();
 }
-#endif
 
 }  // namespace
 }  // namespace tabulex_engine::io
