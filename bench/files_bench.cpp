@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "tabulex/engine/files/file_io.hpp"
+#include "tabulex/engine/io.hpp"
 #include "tabulex/engine/files/open.hpp"
 #include "tabulex/engine/files/save.hpp"
 
@@ -36,14 +36,16 @@ int main(int argc, char** argv) {
   const std::string dir = "/tmp";
   const std::string in = dir + "/files_bench_in.csv";
   const std::string out = dir + "/files_bench_out.csv";
-  if (auto w = tabulex_engine::io::write_file(in, sample_csv(rows)); !w) {
-    fmt::print(stderr, "{}\n", w.error());
+  const std::string text = sample_csv(rows);
+  if (auto w = tabulex_engine::io::write_file(in, std::vector<std::uint8_t>(text.begin(), text.end())); !w) {
+    fmt::print(stderr, "{}\n", w.error().display());
     return 1;
   }
   for (int round = 0; round < 3; ++round) {
     auto t = Clock::now();
     auto bytes = tabulex_engine::io::read_file(in);
-    auto opened = tabulex_engine::io::open_plain(in, *bytes);
+    const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    auto opened = tabulex_engine::io::open_plain(in, view);
     const double open_ms = ms_since(t);
     if (!opened) {
       fmt::print(stderr, "{}\n", opened.error());
@@ -51,10 +53,14 @@ int main(int argc, char** argv) {
     }
     t = Clock::now();
     auto saved = tabulex_engine::io::save_bytes(opened->wb, out);
-    auto written = saved ? tabulex_engine::io::write_file(out, *saved) : std::unexpected(saved.error());
+    if (!saved) {
+      fmt::print(stderr, "{}\n", saved.error());
+      return 1;
+    }
+    auto written = tabulex_engine::io::write_file(out, std::vector<std::uint8_t>(saved->begin(), saved->end()));
     const double save_ms = ms_since(t);
     if (!written) {
-      fmt::print(stderr, "{}\n", written.error());
+      fmt::print(stderr, "{}\n", written.error().display());
       return 1;
     }
     fmt::print("tabulex: {} rows, {:.1f} MB in: open {:.0f} ms, save {:.0f} ms ({:.1f} MB out), total {:.0f} ms\n",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "support/utf8.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/core/value.hpp"
 #include "tabulex/numfmt/format.hpp"
@@ -13,24 +14,6 @@ namespace tabulex_engine::clip_html {
 namespace {
 
 using tabulex_core::text::next_char;
-
-void put_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 constexpr bool ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -60,7 +43,7 @@ std::string decode_refs(std::string_view raw) {
       const auto semi = raw.substr(i, 12).find(';');
       if (semi != std::string_view::npos) {
         if (auto cp = reference(raw.substr(i + 1, semi - 1))) {
-          put_utf8(out, *cp);
+          support::utf8::append(out, *cp);
           i += semi;
           continue;
         }

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "support/utf8.hpp"
+
 #include "tabulex/core/parse.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/engine/files/kind.hpp"
@@ -40,24 +42,6 @@ std::string latin1_to_utf8(std::string_view in) {
   return out;
 }
 
-void put_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // UTF-16 with its byte-order mark; unpaired surrogates become U+FFFD.
 std::string utf16_to_utf8(std::string_view in, bool little) {
   std::string out;
@@ -70,13 +54,13 @@ std::string utf16_to_utf8(std::string_view in, bool little) {
     if (u >= 0xD800 && u < 0xDC00 && i + 3 < in.size()) {
       const std::uint32_t lo = unit(i + 2);
       if (lo >= 0xDC00 && lo < 0xE000) {
-        put_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        support::utf8::append(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
         i += 2;
         continue;
       }
     }
     if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
-    put_utf8(out, u);
+    support::utf8::append(out, u);
   }
   return out;
 }

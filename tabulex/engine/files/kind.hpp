@@ -1,5 +1,5 @@
-// Workbook file kinds by name, and the parts of a path the file layer names
-// things after. Only the extension of the last path component counts; a
+// The parts of a path the file layer names things after (the kind by name
+// is io.hpp's kind_from_path). Only the extension of the last path component counts; a
 // component whose only dot is its first character (".csv") has none.
 #pragma once
 
@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "tabulex/engine/file_kind.hpp"
+#include "tabulex/engine/io.hpp"
 
 namespace tabulex_engine::io {
 
 // Well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
 bool valid_utf8(std::string_view s);
-// The kind an extension names (ASCII letters compared without case), or none.
-std::optional<FileKind> kind_from_path(std::string_view path);
 // The last path component, or none when the path ends in a separator.
 std::optional<std::string> file_name_part(std::string_view path);
 // The last component without its last extension; none when that is empty.
