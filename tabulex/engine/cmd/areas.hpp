@@ -66,9 +66,6 @@ std::vector<CommandSpec> specs();
 namespace file {
 JsonResult new_file(Session& session, const nlohmann::json& params);
 JsonResult close(Session& session, const nlohmann::json& params);
-JsonResult open(Session& session, const nlohmann::json& params);
-JsonResult save(Session& session, const nlohmann::json& params);
-JsonResult save_as(Session& session, const nlohmann::json& params);
 }  // namespace file
 
 namespace edit {
