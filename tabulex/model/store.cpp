@@ -113,6 +113,11 @@ Walk CellStore::iter_range(const RangeRef& range) const { return Walk(dir_.get()
 
 const Band* CellStore::find_band(std::uint32_t index) const {
   if (!dir_) return nullptr;
+  // Chunks usually run without gaps from the first: try the chunk's own place.
+  std::uint32_t chunk = index >> 6;
+  if (chunk < dir_->size() && (*dir_)[chunk].first == chunk) {
+    return (*dir_)[chunk].second->bands[index & 63].get();
+  }
   auto it = std::lower_bound(dir_->begin(), dir_->end(), std::uint64_t{index >> 6}, chunk_less);
   if (it == dir_->end() || it->first != (index >> 6)) return nullptr;
   return it->second->bands[index & 63].get();
@@ -191,9 +196,7 @@ CellStore CellStore::from_bands(std::vector<BandEntry> bands) {
 
 const Cell* CellStore::get(std::uint32_t row, std::uint32_t col) const {
   const Band* band = find_band(band_of(row));
-  if (!band) return nullptr;
-  std::size_t p = band->find(row, col);
-  return p == band->size() ? nullptr : &band->cells()[p];
+  return band ? band->cell_at(row, col) : nullptr;
 }
 
 bool CellStore::has(std::uint32_t row, std::uint32_t col) const {
@@ -296,6 +299,7 @@ void CellStore::take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
       if (kept.size() == kept_before && begin != end) kept.rows_.pop_back();
     }
     kept.trim();
+    kept.index_rows();
     band = std::move(kept);
     if (band.rows_.empty()) drop_band(index);
   }
@@ -373,6 +377,7 @@ void CellStore::put_sorted(std::vector<std::pair<CellRef, Cell>>&& items) {
       if (old_row) ++i;
     }
     merged.trim();
+    merged.index_rows();
     band = std::move(merged);
     if (band.rows_.empty() && (!existed || had_rows)) drop_band(index);
     g = g_end;

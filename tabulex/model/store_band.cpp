@@ -33,6 +33,24 @@ std::size_t Band::find(std::uint32_t row, std::uint32_t col) const {
   return p;
 }
 
+void Band::index_row(std::size_t i) {
+  std::uint32_t row = rows_[i].row;
+  Slot& s = slots_[row & 63];
+  std::size_t b = row_begin(i), e = rows_[i].end;
+  bool gap_free = b < e && cols_[e - 1] - cols_[b] == e - 1 - b;
+  if (gap_free && cols_[b] <= UINT16_MAX && e - b <= UINT16_MAX) {
+    s = {row, static_cast<std::uint32_t>(b), static_cast<std::uint16_t>(cols_[b]),
+         static_cast<std::uint16_t>(e - b)};
+  } else if (s.row == row) {
+    s = Slot{};
+  }
+}
+
+void Band::index_rows(std::size_t from) {
+  if (from == 0) slots_ = {};
+  for (std::size_t i = from; i < rows_.size(); ++i) index_row(i);
+}
+
 void Band::grow_for_one() {
   if (cells_.size() < cells_.capacity()) return;
   reserve(cells_.size() + cells_.size() / 4 + 8);
@@ -51,6 +69,7 @@ void Band::append_cell(std::uint32_t col, Cell&& cell) {
   cols_.push_back(col);
   cells_.push_back(std::move(cell));
   rows_.back().end = static_cast<std::uint32_t>(cells_.size());
+  index_row(rows_.size() - 1);
 }
 
 bool Band::put(std::uint32_t row, std::uint32_t col, Cell&& cell) {
@@ -70,6 +89,7 @@ bool Band::put(std::uint32_t row, std::uint32_t col, Cell&& cell) {
   cols_.insert(cols_.begin() + static_cast<std::ptrdiff_t>(p), col);
   cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(p), std::move(cell));
   for (std::size_t j = i; j < rows_.size(); ++j) ++rows_[j].end;
+  index_rows(i);
   return true;
 }
 
@@ -82,7 +102,11 @@ bool Band::take(std::uint32_t row, std::uint32_t col, Cell& out) {
   cols_.erase(cols_.begin() + static_cast<std::ptrdiff_t>(p));
   cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(p));
   for (std::size_t j = i; j < rows_.size(); ++j) --rows_[j].end;
-  if (row_begin(i) == rows_[i].end) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (row_begin(i) == rows_[i].end) {
+    if (slots_[row & 63].row == row) slots_[row & 63] = Slot{};
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  index_rows(i);
   return true;
 }
 

@@ -1,10 +1,13 @@
 // One band of a cell store: the cells of 64 consecutive rows (band b holds
 // rows 64b to 64b+63), kept row-major in one array with the columns in a
 // parallel array of keys, so that look-ups search compact keys and walks are
-// linear. Bands are shared between copies of a store and are never changed
-// while shared.
+// linear. A table of 64 slots, one per row of the band, finds the cells of a
+// row whose columns run without gaps straight from the address, so that a
+// point look-up touches the band and its cell and nothing else. Bands are
+// shared between copies of a store and are never changed while shared.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -79,6 +82,14 @@ class Band {
   std::size_t find_row(std::uint32_t row) const;
   // Position of the cell in cells(), or size() when absent.
   std::size_t find(std::uint32_t row, std::uint32_t col) const;
+  // The stored cell, or null when absent.
+  const Cell* cell_at(std::uint32_t row, std::uint32_t col) const {
+    const Slot& s = slots_[row & 63];
+    std::uint32_t k = col - s.first;
+    if (s.row == row && k < s.count) return cells_.data() + s.begin + k;
+    std::size_t p = find(row, col);
+    return p == cells_.size() ? nullptr : cells_.data() + p;
+  }
 
   // Stores `cell` at (row, col); true when it was added rather than replaced.
   bool put(std::uint32_t row, std::uint32_t col, Cell&& cell);
@@ -98,12 +109,25 @@ class Band {
 
  private:
   friend class CellStore;
+  // Where the cells of a gap-free row start. A slot serves only the row it
+  // names; a row with gaps, or one whose slot another row of a file-read band
+  // took, has no slot and is searched instead (count 0 never matches).
+  struct Slot {
+    std::uint32_t row = UINT32_MAX;
+    std::uint32_t begin = 0;
+    std::uint16_t first = 0;
+    std::uint16_t count = 0;
+  };
   void grow_for_one();
   std::size_t col_position(std::size_t row_index, std::uint32_t col) const;
+  // Rewrites the slots of rows from index `from` on (their cells moved).
+  void index_rows(std::size_t from = 0);
+  void index_row(std::size_t i);
 
   std::vector<Row> rows_;
   std::vector<std::uint32_t> cols_;
   std::vector<Cell> cells_;
+  std::array<Slot, 64> slots_{};
 };
 
 }  // namespace tabulex_model::store
