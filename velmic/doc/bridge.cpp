@@ -1,12 +1,12 @@
 // The bridge from the application's edits to the spreadsheet engine: every
 // edit of a sheet is "sheet.activate", "selection.set" and then the command,
-// and the first failing step ends the chain with its message. Until the
-// engine is linked in, a command that reaches it fails with ENGINE_MISSING.
+// and the first failing step ends the chain with its message.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "tabulex/core/text.hpp"
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/cell.hpp"
 #include "tabulex/model/store.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -16,12 +16,6 @@
 
 namespace Velmic::doc {
 
-namespace {
-// One engine command; the engine is not available yet.
-std::expected<nlohmann::json, std::string> engine_run(std::string_view, const nlohmann::json&) {
-  return std::unexpected(std::string(ENGINE_MISSING));
-}
-}  // namespace
 
 std::expected<nlohmann::json, std::string> Document::run(std::string_view sheet,
                                                          tabulex_core::addr::CellRef active_cell,
@@ -29,9 +23,9 @@ std::expected<nlohmann::json, std::string> Document::run(std::string_view sheet,
                                                          const nlohmann::json& params) {
   const auto index = sheet_index(sheet);
   if (!index) return std::unexpected(i18n::pick("Il foglio {} non esiste.", "The sheet {} does not exist.", sheet));
-  if (auto r = engine_run("sheet.activate", {{"sheet", *index}}); !r) return r;
-  if (auto r = engine_run("selection.set", {{"range", range.a1()}, {"active", active_cell.a1()}}); !r) return r;
-  return engine_run(cmd, params);
+  if (auto r = session_->run("sheet.activate", {{"sheet", *index}}); !r) return r;
+  if (auto r = session_->run("selection.set", {{"range", range.a1()}, {"active", active_cell.a1()}}); !r) return r;
+  return session_->run(cmd, params);
 }
 
 Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input) {
@@ -78,8 +72,20 @@ void Document::rows(std::string_view sheet, const std::vector<std::vector<std::s
   }
 }
 
-std::vector<std::string> Document::take_messages() { return {}; }
+std::vector<std::string> Document::take_messages() {
+  std::vector<std::string> out;
+  for (auto& request : session_->ui_requests) {
+    if (request.kind == "message") out.push_back(std::move(request.detail));
+  }
+  session_->ui_requests.clear();
+  return out;
+}
 
-void Document::reset_history() {}
+void Document::reset_history() {
+  auto& s = state();
+  s.undo.clear();
+  s.redo.clear();
+  s.saved = s.wb;
+}
 
 }  // namespace Velmic::doc

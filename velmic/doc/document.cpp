@@ -1,6 +1,7 @@
 // The document's workbook access, its native file and undo snapshots.
 #include "velmic/doc/document.hpp"
 
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/native_file.hpp"
 
@@ -8,9 +9,27 @@ namespace Velmic::doc {
 
 using tabulex_model::workbook::Workbook;
 
+Document::Document() : session_(std::make_unique<tabulex_engine::Session>()) {
+  session_->prefs.user_name = "Velmic";
+  session_->add_document(tabulex_engine::DocState::create(Workbook::empty(), std::nullopt, "Documento"));
+}
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+tabulex_engine::DocState& Document::state() const { return session_->docs.front(); }
+
+const Workbook& Document::wb() const { return *state().wb; }
+const WorkbookRef& Document::workbook() const { return state().wb; }
+
+void Document::install(WorkbookRef wb) {
+  auto& s = state();
+  s.wb = std::move(wb);
+  s.calc.rebuild(*s.wb);
+}
+
 Document Document::empty() {
   Document d;
-  d.wb_ = std::make_shared<const Workbook>(Workbook::empty());
   d.pages.push_back(Page{"Documento1", {}});
   d.blocks.push_back(Paragraph::make());
   d.active = 0;
@@ -31,13 +50,14 @@ std::expected<Document, std::string> Document::from_bytes(std::string_view bytes
   d.active = content->active;
   d.blocks = std::move(d.pages[d.active].blocks);
   d.pages[d.active].blocks.clear();
-  d.wb_ = std::move(content->workbook);
+  d.install(std::move(content->workbook));
   d.recalc_all();
+  d.reset_history();
   return d;
 }
 
 std::expected<std::string, std::string> Document::to_bytes() const {
-  return write_native(full_pages(), active, *wb_);
+  return write_native(full_pages(), active, wb());
 }
 
 Status Document::save(const std::filesystem::path& path) const {
@@ -46,12 +66,12 @@ Status Document::save(const std::filesystem::path& path) const {
   return write_file_atomic(path, *bytes);
 }
 
-std::optional<std::size_t> Document::sheet_index(std::string_view name) const { return wb_->sheet_index(name); }
+std::optional<std::size_t> Document::sheet_index(std::string_view name) const { return wb().sheet_index(name); }
 
 Workbook& Document::wb_mut() {
-  auto fresh = std::make_shared<Workbook>(*wb_);
+  auto fresh = std::make_shared<Workbook>(wb());
   Workbook& out = *fresh;
-  wb_ = std::move(fresh);
+  state().wb = std::move(fresh);
   return out;
 }
 
@@ -62,18 +82,21 @@ tabulex_model::sheet::Sheet* Document::sheet_mut(std::string_view name) {
 }
 
 void Document::recalc_all() {
-  // The calculation engine is not linked in yet: the cells keep the values
-  // they were stored with.
+  auto& s = state();
+  Workbook copy = *s.wb;
+  tabulex_engine::Recalc fresh;
+  fresh.recalc_all(copy);
+  s.calc = std::move(fresh);
+  s.wb = std::make_shared<const Workbook>(std::move(copy));
 }
 
-Snapshot Document::snapshot() const { return Snapshot{blocks, pages, active, wb_}; }
+Snapshot Document::snapshot() const { return Snapshot{blocks, pages, active, workbook()}; }
 
 void Document::restore(Snapshot snap) {
   blocks = std::move(snap.blocks);
   pages = std::move(snap.pages);
   active = pages.empty() ? 0 : std::min(snap.active, pages.size() - 1);
-  wb_ = std::move(snap.wb);
-  recalc_all();
+  install(std::move(snap.wb));
 }
 
 }  // namespace Velmic::doc

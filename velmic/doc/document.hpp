@@ -29,6 +29,10 @@
 namespace tabulex_model::sheet {
 class Sheet;
 }
+namespace tabulex_engine {
+class Session;
+struct DocState;
+}
 
 namespace Velmic::doc {
 
@@ -44,10 +48,6 @@ struct Snapshot {
   std::size_t active = 0;
   WorkbookRef wb;
 };
-
-// The message of every operation that needs the spreadsheet engine until the
-// engine is linked in.
-inline constexpr std::string_view ENGINE_MISSING = "Il motore dei fogli non è ancora disponibile.";
 
 class Document {
  public:
@@ -65,8 +65,15 @@ class Document {
   std::expected<std::string, std::string> to_bytes() const;
 
   // ---- Workbook
-  const tabulex_model::workbook::Workbook& wb() const { return *wb_; }
-  const WorkbookRef& workbook() const { return wb_; }
+  Document();
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  ~Document();
+
+  const tabulex_model::workbook::Workbook& wb() const;
+  const WorkbookRef& workbook() const;
+  // The spreadsheet session holding the document's one workbook.
+  tabulex_engine::Session& session() { return *session_; }
   std::optional<std::size_t> sheet_index(std::string_view name) const;
   // The sheet for direct change, copied first when a snapshot shares it.
   tabulex_model::sheet::Sheet* sheet_mut(std::string_view name);
@@ -131,7 +138,11 @@ class Document {
   void restore(Snapshot snap);
 
  private:
-  WorkbookRef wb_;
+  std::unique_ptr<tabulex_engine::Session> session_;
+
+  tabulex_engine::DocState& state() const;
+  // Installs a workbook as the session's document, calculation state rebuilt.
+  void install(WorkbookRef wb);
 
   SheetView* view_of(std::string_view sheet, Book** book = nullptr);
   // Replaces the workbook by a changed copy.

@@ -26,7 +26,7 @@ std::string tr_text(const char* italian) { return std::string(i18n::tr(italian))
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
   if (trim(name).empty()) return std::unexpected(tr_text("Il nome non può essere vuoto."));
   if (name.find(' ') != std::string_view::npos) return std::unexpected(tr_text("Il nome non può contenere spazi."));
-  return wb_->check_sheet_name(name, except);
+  return wb().check_sheet_name(name, except);
 }
 
 std::string Document::next_book_title() const {
@@ -44,7 +44,7 @@ std::string Document::next_book_title() const {
 std::string Document::next_sheet_name() const {
   for (std::size_t n = 1;; ++n) {
     std::string name = fmt::format("Foglio{}", n);
-    if (!wb_->sheet_index(name)) return name;
+    if (!wb().sheet_index(name)) return name;
   }
 }
 
@@ -93,7 +93,7 @@ Status Document::rename_sheet(std::string_view old_name, std::string_view new_na
   const auto index = sheet_index(old_name);
   if (!index) return std::unexpected(tr_text("Foglio inesistente."));
   if (auto ok = check_name(new_name, index); !ok) return ok;
-  const std::string old_text = wb_->sheets[*index]->name;
+  const std::string old_text = wb().sheets[*index]->name;
   auto done = run(old_text, {}, tabulex_core::addr::RangeRef::cell({}), "sheet.rename",
                   nlohmann::json{{"sheet", *index}, {"name", std::string(new_name)}});
   if (!done) return std::unexpected(done.error());
@@ -185,7 +185,7 @@ std::vector<std::string> Document::all_sheets() const {
 
 std::vector<std::string> Document::sheet_names() const {
   std::vector<std::string> out;
-  for (const auto& sheet : wb_->sheets) out.push_back(sheet->name);
+  for (const auto& sheet : wb().sheets) out.push_back(sheet->name);
   return out;
 }
 

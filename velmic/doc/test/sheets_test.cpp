@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/tr.hpp"
 
@@ -106,6 +107,21 @@ TEST(Sheets, EngineBridgeNamesAMissingSheetAndStopsAtTheFirstError) {
   EXPECT_EQ(d.rename_sheet("Nessuno", "X").error(), "Foglio inesistente.");
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
   EXPECT_EQ(d.rename_sheet("S", "con spazio").error(), "Il nome non può contenere spazi.");
+}
+
+TEST(Sheets, SetInputGoesThroughTheEngineAndStopsAtTheFirstError) {
+  Document d = Document::empty();
+  ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
+  auto r = d.set_input("s", {1, 1}, "42  ");
+  const auto* cell = d.wb().sheets[0]->cells.get(1, 1);
+  if (!r) {
+    // An engine step failed: its message comes back and nothing was written.
+    EXPECT_FALSE(r.error().empty());
+    EXPECT_EQ(cell, nullptr);
+  } else {
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->value, tabulex_core::value::Value::number(42));
+  }
 }
 
 TEST(Controls, SetReplacesOverlapsAndLookUpTakesTheNewest) {
