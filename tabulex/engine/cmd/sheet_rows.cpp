@@ -1,5 +1,6 @@
 // The rows of the sheet command area, in table order.
 #include "tabulex/engine/cmd/areas.hpp"
+#include "tabulex/engine/cmd/sheet_switch.hpp"
 
 namespace tabulex_engine::cmd::sheet {
 
@@ -20,9 +21,9 @@ std::vector<CommandSpec> specs() {
       {std::nullopt, "sheet.tabColor", "Tab Color", {"Home", "Cells", "Format"}, "{}", has_doc, nullptr, true, true},
       {std::nullopt, "sheet.hide", "Hide Sheet", {"Home", "Cells", "Format", "Hide & Unhide"}, "{}", has_doc, nullptr, true, true},
       {std::nullopt, "sheet.unhide", "Unhide Sheet…", {"Home", "Cells", "Format", "Hide & Unhide"}, "{}", has_doc, nullptr, true, true},
-      {std::nullopt, "sheet.activate", "Activate Sheet", {}, "{}", has_doc, nullptr, true, false},
-      {"Ctrl+PageDown", "sheet.next", "Next Sheet", {}, "{}", has_doc, nullptr, true, false},
-      {"Ctrl+PageUp", "sheet.previous", "Previous Sheet", {}, "{}", has_doc, nullptr, true, false},
+      {std::nullopt, "sheet.activate", "Activate Sheet", {}, "{}", has_doc, activate, true, false},
+      {"Ctrl+PageDown", "sheet.next", "Next Sheet", {}, "{}", has_doc, next, true, false},
+      {"Ctrl+PageUp", "sheet.previous", "Previous Sheet", {}, "{}", has_doc, previous, true, false},
   };
 }
 
