@@ -1,8 +1,7 @@
 // The seam between the application shell and the compound document. The shell
-// calls only this interface; `make_document` decides what stands behind it.
-// Until the compound document library is built, a stand-in answers every
-// file operation with a clear "not available yet" message and shows one empty
-// page, so the window, settings and prompts work end to end already.
+// calls only this interface; `make_document` decides what stands behind it
+// (the compound document, `velmic/app/compound_document.cpp`), so the shell's
+// logic is tested over a fake document without files.
 #pragma once
 
 #include <cstddef>

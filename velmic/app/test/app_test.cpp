@@ -290,17 +290,5 @@ TEST_F(AppTest, RecentPicksOpenTheEntry) {
   EXPECT_EQ(app.path, fs::path("/b.json"));
 }
 
-TEST(StandInDocument, AnswersNotAvailableYet) {
-  App app(make_document(), settings::Settings{});
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
-  app.open_path("/tmp/a.quorv.json");
-  EXPECT_EQ(app.status,
-            "Impossibile aprire /tmp/a.quorv.json: il documento composto non è ancora disponibile in questa "
-            "versione");
-  app.checkpoint();
-  app.undo_change();
-  EXPECT_EQ(app.doc->page_names().size(), 1u);
-}
-
 }  // namespace
 }  // namespace Velmic
