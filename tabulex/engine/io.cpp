@@ -62,20 +62,26 @@ Result<std::vector<std::uint8_t>> read_file(const std::string& path) {
     ::close(fd);
     return std::unexpected(EngineError::message("files larger than 2 GB aren't supported"));
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  // Read to the end rather than to the size seen first: a pipe reports no
+  // size and a file may grow while read; the cap holds for both.
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int err = errno;
       ::close(fd);
       return std::unexpected(sys_error(path, err));
     }
-    if (n == 0) break;  // the file shrank while being read
-    got += static_cast<std::size_t>(n);
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > READ_LIMIT) {
+      ::close(fd);
+      return std::unexpected(EngineError::message("files larger than 2 GB aren't supported"));
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
   }
-  bytes.resize(got);
   ::close(fd);
   return bytes;
 }

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "tabulex/engine/io.hpp"
 #include "tabulex/engine/session.hpp"
@@ -126,6 +129,21 @@ TEST(FileCommands, PropertiesOptionsAndWindows) {
             "invalid parameters for `window.activate`: no such window");
   ASSERT_TRUE(s.run("window.activate", {{"index", 0}}));
   EXPECT_EQ(s.active, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileCommands, ReadsPipesToTheEnd) {
+  TempDir dir;
+  const std::string fifo = dir.at("pipe.csv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo) << "a,b\n1,2\n"; });
+  auto bytes = tabulex_engine::io::read_file(fifo);
+  writer.join();
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "a,b\n1,2\n");
 }
 
 }  // namespace
