@@ -392,18 +392,12 @@ std::optional<Value> Evaluator::aggregate_value(AggKind kind, const Value& v, bo
 
 std::optional<Value> Evaluator::aggregate_area(AggKind kind, const Area& area, AggTotals& totals) {
   if (area.range.start != area.range.end) {
-    std::optional<Value> stop;
-    const bool visited = host.visit_range(area.sheet, area.range, [&](const Value& v) {
-      if (v.is_number()) {
-        totals.sum += v.as_number();
-        if (totals.count != UINT64_MAX) ++totals.count;
-      } else if (v.is_error() && kind != AggKind::Count) {
-        stop = v;
-        return false;
-      }
-      return true;
-    });
-    if (visited) return stop;
+    RangeTotals walked{totals.sum, totals.count, std::nullopt};
+    if (host.total_range(area.sheet, area.range, kind != AggKind::Count, walked)) {
+      totals.sum = walked.sum;
+      totals.count = walked.count;
+      return walked.error;
+    }
   }
   return aggregate_value(kind, area_value(area), true, totals);
 }

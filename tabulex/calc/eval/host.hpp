@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +15,14 @@ struct Workbook;
 }
 
 namespace tabulex_calc::eval {
+
+// Running totals of a range's numbers; `count` saturates. `error` is the first
+// error value met when the walk was asked to stop at one.
+struct RangeTotals {
+  double sum = 0;
+  std::uint64_t count = 0;
+  std::optional<Value> error;
+};
 
 class Host {
  public:
@@ -29,10 +36,10 @@ class Host {
   // rows x columns values in row-major order.
   virtual std::vector<Value> range_values(std::size_t sheet, const RangeRef& range) = 0;
   virtual std::optional<RangeRef> used_range(std::size_t sheet) = 0;
-  // True: `visit` saw the stored cells' values until it answered false.
-  // False: declined; read the range with range_values instead.
-  virtual bool visit_range(std::size_t sheet, const RangeRef& range,
-                           const std::function<bool(const Value&)>& visit) = 0;
+  // True: the numbers among the range's stored cells were added to `totals`
+  // in row-major order, up to the first error when `stop_at_error`.
+  // False: declined, `totals` untouched; read the range with range_values.
+  virtual bool total_range(std::size_t sheet, const RangeRef& range, bool stop_at_error, RangeTotals& totals) = 0;
 };
 
 }  // namespace tabulex_calc::eval

@@ -8,6 +8,7 @@
 
 #include "tabulex/calc/eval/evaluator.hpp"
 #include "tabulex/calc/eval/table_view.hpp"
+#include "tabulex/calc/recalc/range_walk.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -227,21 +228,46 @@ std::optional<RangeRef> PassHost::used_range(std::size_t sheet) {
   return r;
 }
 
-bool PassHost::visit_range(std::size_t sheet, const RangeRef& range, const std::function<bool(const Value&)>& visit) {
+bool PassHost::sheet_has_spills(std::size_t sheet) const {
+  for (const auto& [anchor, _] : spills)
+    if (anchor.sheet == sheet) return true;
+  return false;
+}
+
+// One walk: formula cells are computed as they are met (all of them, even
+// past an error or a decline, so the pass computes the same cells in the same
+// order whatever the outcome); spilled values make the walk decline.
+bool PassHost::total_range(std::size_t sheet, const RangeRef& range, bool stop_at_error,
+                           tabulex_calc::eval::RangeTotals& totals) {
   if (sheet >= wb.sheets.size()) return false;
   const auto& sh = *wb.sheets[sheet];
-  for (const auto& item : sh.cells.iter_range(range))
-    if (item.cell.formula) cell_value(sheet, item.at.row, item.at.col);
-  for (const auto& [anchor, _] : spills)
-    if (anchor.sheet == sheet) return false;
-  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
+  bool declined = false;
+  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end() && !declined; ++it) {
     if (it->first.row > range.end.row) break;
-    if (range.contains(it->first)) return false;
+    declined = range.contains(it->first);
   }
-  for (const auto& item : sh.cells.iter_range(range)) {
-    const bool go_on = item.cell.formula ? visit(cell_value(sheet, item.at.row, item.at.col)) : visit(item.cell.value);
-    if (!go_on) break;
-  }
+  double sum = totals.sum;
+  std::uint64_t count = totals.count;
+  std::optional<Value> error;
+  Value computed;
+  for_each_stored(sh.cells, range, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
+    const Value* v = &cell.value;
+    if (cell.formula) {
+      computed = cell_value(sheet, row, col);
+      v = &computed;
+    }
+    if (error) return;
+    if (v->is_number()) {
+      sum += v->as_number();
+      if (count != UINT64_MAX) ++count;
+    } else if (stop_at_error && v->is_error()) {
+      error = *v;
+    }
+  });
+  if (declined || sheet_has_spills(sheet)) return false;
+  totals.sum = sum;
+  totals.count = count;
+  totals.error = std::move(error);
   return true;
 }
 

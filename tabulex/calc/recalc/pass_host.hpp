@@ -59,12 +59,13 @@ class PassHost final : public tabulex_calc::eval::Host {
   std::optional<RangeRef> spill_range(std::size_t sheet, std::uint32_t row, std::uint32_t col) override;
   std::vector<Value> range_values(std::size_t sheet, const RangeRef& range) override;
   std::optional<RangeRef> used_range(std::size_t sheet) override;
-  bool visit_range(std::size_t sheet, const RangeRef& range,
-                   const std::function<bool(const Value&)>& visit) override;
+  bool total_range(std::size_t sheet, const RangeRef& range, bool stop_at_error,
+                   tabulex_calc::eval::RangeTotals& totals) override;
 
  private:
   Value stored_value(const CellKey& cell) const;
   Value circular(const CellKey& cell);
+  bool sheet_has_spills(std::size_t sheet) const;
   bool spill_blocked(const CellKey& anchor, const tabulex_core::value::Array& array) const;
   bool has_pass_value(const CellKey& cell) const { return pending.contains(cell) || values.contains(cell); }
 };
