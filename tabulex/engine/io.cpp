@@ -49,7 +49,11 @@ std::optional<FileKind> kind_from_path(std::string_view path) {
   return std::nullopt;
 }
 
-Result<std::vector<std::uint8_t>> read_file(const std::string& path) {
+namespace {
+
+// Whole-file read into any byte container, shared by the two public forms.
+template <class Bytes>
+Result<Bytes> read_all(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(sys_error(path, errno));
   struct stat st {};
@@ -64,7 +68,7 @@ Result<std::vector<std::uint8_t>> read_file(const std::string& path) {
   }
   // Read to the end rather than to the size seen first: a pipe reports no
   // size and a file may grow while read; the cap holds for both.
-  std::vector<std::uint8_t> bytes;
+  Bytes bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   std::uint8_t buf[1 << 16];
   for (;;) {
@@ -86,7 +90,19 @@ Result<std::vector<std::uint8_t>> read_file(const std::string& path) {
   return bytes;
 }
 
+}  // namespace
+
+Result<std::vector<std::uint8_t>> read_file(const std::string& path) {
+  return read_all<std::vector<std::uint8_t>>(path);
+}
+
+Result<std::string> read_file_text(const std::string& path) { return read_all<std::string>(path); }
+
 Result<void> write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return write_file(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Result<void> write_file(const std::string& path, std::string_view bytes) {
   std::string tmp = path + ".txtmp.XXXXXX";
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) return std::unexpected(sys_error(path, errno));
@@ -95,16 +111,16 @@ Result<void> write_file(const std::string& path, const std::vector<std::uint8_t>
     ::unlink(tmp.c_str());
     return std::unexpected(sys_error(path, err));
   };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail(errno);
-    done += static_cast<std::size_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  // mkstemp creates the file readable by its owner only; a saved workbook
-  // gets the usual permissions.
-  ::fchmod(fd, 0644);
+  // mkstemp creates the file readable by its owner only: keep the replaced
+  // file's permissions, or give a new file the usual ones.
+  struct stat old {};
+  ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   if (::fsync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     const int err = errno;
@@ -115,6 +131,13 @@ Result<void> write_file(const std::string& path, const std::vector<std::uint8_t>
     const int err = errno;
     ::unlink(tmp.c_str());
     return std::unexpected(sys_error(path, err));
+  }
+  // The rename itself is durable once the folder is flushed.
+  const auto dir = std::filesystem::path(path).parent_path();
+  const int dir_fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    ::fsync(dir_fd);
+    ::close(dir_fd);
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The document's workbook access, its native file and undo snapshots.
 #include "velmic/doc/document.hpp"
 
+#include "tabulex/engine/io.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/native_file.hpp"
@@ -37,8 +38,9 @@ Document Document::empty() {
 }
 
 std::expected<Document, std::string> Document::open(const std::filesystem::path& path) {
-  auto bytes = read_whole_file(path);
-  if (!bytes) return std::unexpected(bytes.error());
+  // The engine's reader: whole file, capped, pipes and growing files included.
+  auto bytes = tabulex_engine::io::read_file_text(path.string());
+  if (!bytes) return std::unexpected(bytes.error().display());
   return from_bytes(*bytes);
 }
 
@@ -63,7 +65,10 @@ std::expected<std::string, std::string> Document::to_bytes() const {
 Status Document::save(const std::filesystem::path& path) const {
   auto bytes = to_bytes();
   if (!bytes) return std::unexpected(bytes.error());
-  return write_file_atomic(path, *bytes);
+  // All or nothing: the engine's safe write keeps the old file on failure.
+  auto written = tabulex_engine::io::write_file(path.string(), *bytes);
+  if (!written) return std::unexpected(written.error().display());
+  return {};
 }
 
 std::optional<std::size_t> Document::sheet_index(std::string_view name) const { return wb().sheet_index(name); }

@@ -31,12 +31,4 @@ std::expected<std::string, std::string> write_native(const std::vector<Page>& pa
 // The document in `bytes`; every paragraph, figure and word block gets a new id.
 std::expected<FileContent, std::string> read_native(std::string_view bytes);
 
-// Writes `bytes` to a unique temporary file beside `path`, flushes it to disk
-// and renames it over `path`: the target holds the old or the new content,
-// never a part.
-std::expected<void, std::string> write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
-
-// The whole content of a file.
-std::expected<std::string, std::string> read_whole_file(const std::filesystem::path& path);
-
 }  // namespace Velmic::doc

@@ -8,12 +8,7 @@
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
 
-// The statistics routine lands with the statistical functions; until then
-// these forms answer #VALUE! rather than a wrong number.
-#if __has_include("tabulex/functions/stat/stat.hpp")
 #include "tabulex/functions/stat/stat.hpp"
-#define TABULEX_CALC_HAS_STAT 1
-#endif
 
 namespace tabulex_calc::eval {
 
@@ -101,12 +96,8 @@ Ev Evaluator::form_subtotal(Args args, bool aggregate_form) {
       }
     }
   }
-#ifdef TABULEX_CALC_HAS_STAT
   if (k) return tabulex_functions::stat::aggregate_values_k(static_cast<unsigned>(fn), list, *k);
   return tabulex_functions::stat::aggregate_values(static_cast<unsigned>(fn), list);
-#else
-  return Ev::error(CellError::Value);
-#endif
 }
 
 }  // namespace tabulex_calc::eval

@@ -63,3 +63,15 @@ TEST(Io, ModelFileRoundTripThroughTheFileCommands) {
 }
 
 }  // namespace
+
+TEST(Io, ReplacingAFileKeepsItsPermissions) {
+  const auto path = (std::filesystem::temp_directory_path() / "tabulex_io_perms.txt").string();
+  { std::ofstream(path) << "old"; }
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  ASSERT_TRUE(tabulex_engine::io::write_file(path, std::string_view("new")));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  auto back = tabulex_engine::io::read_file_text(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, "new");
+  std::filesystem::remove(path);
+}
