@@ -1,10 +1,13 @@
 // Recalculation figures on one core: full recalculation, small edits, wide
 // fan-out, long chains in both orders, whole-column sums and a row insertion
-// (adjust, reprint, recalculate) over 100,000 formulas. Prints milliseconds.
+// (adjust, reprint, recalculate) over 100,000 formulas. Prints milliseconds;
+// with --tsv prints "name<TAB>ms<TAB>bar" lines for scripts/bench-calc, which
+// matches them by name against bench/hyperformula/calc_bench.js.
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -61,13 +64,27 @@ Workbook simple_formulas() {
   return wb;
 }
 
+bool tsv = false;
+
 void line(const char* what, double ms, double bar) {
+  if (tsv) {
+    std::printf("%s\t%.3f\t%g\n", what, ms, bar);
+    return;
+  }
   std::printf("%-46s %9.3f ms   (bar %g ms)%s\n", what, ms, bar, ms <= bar ? "" : "  OVER");
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--tsv") {
+      tsv = true;
+    } else {
+      std::fprintf(stderr, "usage: calc_bench [--tsv]\n");
+      return 2;
+    }
+  }
   {
     Workbook base = simple_formulas();
     Workbook wb;
