@@ -4,6 +4,7 @@
 #include "tabulex/calc/eval/evaluator.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tabulex/calc/eval/operators.hpp"
@@ -97,6 +98,17 @@ Ev Evaluator::eval_inner(const Expr& node) {
     }
   }
   return Ev::error(CellError::Value);
+}
+
+// A reference to one cell of the current sheet is read straight through the
+// host: the commonest operand, and building its area list costs more than
+// the read.
+Value Evaluator::value(const Expr& node) {
+  if (const auto* r = node.get<ast::Ref>(); r && r->ref.sheet.is_current() && depth < MAX_DEPTH) {
+    const RangeRef range = r->ref.range();
+    if (range.start == range.end) return host.cell_value(sheet, range.start.row, range.start.col);
+  }
+  return deref(eval(node));
 }
 
 Value Evaluator::deref(const Ev& ev) {
@@ -249,18 +261,29 @@ Ev Evaluator::eval_binary(const Expr& node) {
     }
   }
   // Collect the left spine of value operators, then fold from the innermost.
-  std::vector<const ast::Binary*> chain;
+  // Short spines (the common case) stay in a local buffer.
+  constexpr std::size_t INLINE = 16;
+  std::array<const ast::Binary*, INLINE> near{};
+  std::vector<const ast::Binary*> far;
+  std::size_t n = 0;
   const Expr* cur = &node;
   while (const auto* b = cur->get<ast::Binary>()) {
     if (!is_value_op(b->op) || !b->left || !b->right) break;
-    chain.push_back(b);
+    if (n < INLINE) {
+      near[n] = b;
+    } else {
+      if (far.empty()) far.assign(near.begin(), near.end());
+      far.push_back(b);
+    }
+    ++n;
     cur = b->left.get();
   }
+  const ast::Binary* const* chain = n <= INLINE ? near.data() : far.data();
   const bool d1904 = date1904();
   Value acc = value(*cur);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    Value right = value(*(*it)->right);
-    acc = binary_values((*it)->op, acc, right, d1904);
+  for (std::size_t i = n; i-- > 0;) {
+    Value right = value(*chain[i]->right);
+    acc = binary_values(chain[i]->op, acc, right, d1904);
   }
   return acc;
 }

@@ -56,7 +56,7 @@ class Evaluator {
 
   Ev eval(const Expr& node);
   Ev eval_inner(const Expr& node);
-  Value value(const Expr& node) { return deref(eval(node)); }
+  Value value(const Expr& node);
   Value deref(const Ev& ev);
   Value area_value(const Area& area);
   std::expected<std::vector<Area>, CellError> reference_areas(const tabulex_formula::ast::Reference& ref);

@@ -53,15 +53,17 @@ class Walker {
 
   Precedents run(const Expr& root) {
     Precedents p;
-    std::vector<const Expr*> stack{&root};
+    std::vector<const Expr*> stack;
+    stack.reserve(16);
+    stack.push_back(&root);
     while (!stack.empty()) {
       const Expr* e = stack.back();
       stack.pop_back();
       visit(*e, p);
-      // Children pushed in reverse so they pop left to right.
-      std::vector<const Expr*> kids;
-      e->for_each_child([&](const Expr& c) { kids.push_back(&c); });
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+      // Children reversed in place so they pop left to right.
+      const std::size_t first = stack.size();
+      e->for_each_child([&](const Expr& c) { stack.push_back(&c); });
+      std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
     }
     return p;
   }

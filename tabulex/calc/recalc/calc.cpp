@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 
 #include <fmt/format.h>
 
@@ -59,21 +58,34 @@ double now_serial() {
 }
 
 void Calc::register_cell(const tabulex_model::workbook::Workbook& wb, const CellKey& key,
-                         const tabulex_formula::ast::Expr& tree) {
-  auto p = tabulex_calc::eval::precedents(tree, key.sheet, wb);
-  graph.insert(key, Node{std::move(p.areas), p.volatile_});
+                         const tabulex_model::cell::Formula& formula) {
+  // Formulas read from a file carry no tree: parse once, here.
+  std::shared_ptr<const tabulex_formula::ast::Expr> parsed;
+  const tabulex_formula::ast::Expr* tree = formula.parsed.get();
+  if (!tree) {
+    parsed = formula_tree(formula);
+    tree = parsed.get();
+  }
+  if (!tree) {
+    graph.remove(key);
+    return;
+  }
+  auto p = tabulex_calc::eval::precedents(*tree, key.sheet, wb);
+  program_.clear();
+  // A compiled formula never needs its tree again.
+  if (p.volatile_ || !compile(*tree, program_)) {
+    if (!parsed) parsed = formula.parsed;
+  } else {
+    parsed.reset();
+  }
+  graph.insert(key, Node(std::move(p.areas), p.volatile_, std::move(parsed), formula.array), program_);
 }
 
 void Calc::rebuild(const tabulex_model::workbook::Workbook& wb) {
   graph = Graph();
-  for (std::size_t s = 0; s < wb.sheets.size(); ++s) {
-    for (const auto& item : wb.sheets[s]->cells.iter()) {
-      if (!item.cell.formula) continue;
-      auto tree = formula_tree(*item.cell.formula);
-      if (!tree) continue;
-      register_cell(wb, {s, item.at}, *tree);
-    }
-  }
+  for (std::size_t s = 0; s < wb.sheets.size(); ++s)
+    for (const auto& item : wb.sheets[s]->cells.iter())
+      if (item.cell.formula) register_cell(wb, {s, item.at}, *item.cell.formula);
   graph.settle();
 }
 
@@ -85,10 +97,10 @@ void Calc::recalc_all(tabulex_model::workbook::Workbook& wb) {
     sh->spill_values.clear();
     sh->spill_ranges.clear();
   }
-  std::vector<CellKey> seeds;
-  seeds.reserve(graph.nodes.size());
-  for (const auto& [k, _] : graph.nodes) seeds.push_back(k);
-  run(wb, std::move(seeds));
+  std::vector<Seed> seeds;
+  seeds.reserve(graph.size());
+  graph.for_each([&](NodeId id, const CellKey& k) { seeds.push_back({k, id}); });
+  run_seeds(wb, std::move(seeds));
 }
 
 void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vector<CellKey>& changed) {
@@ -96,13 +108,12 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
   for (const CellKey& k : changed) {
     const tabulex_model::cell::Cell* cell =
         k.sheet < wb.sheets.size() ? wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col) : nullptr;
-    std::shared_ptr<const tabulex_formula::ast::Expr> tree;
-    if (cell && cell->formula) tree = formula_tree(*cell->formula);
-    if (tree) {
-      register_cell(wb, k, *tree);
-      continue;
+    if (cell && cell->formula) {
+      register_cell(wb, k, *cell->formula);
+      if (graph.contains(k)) continue;
+    } else {
+      graph.remove(k);
     }
-    graph.remove(k);
     if (k.sheet >= wb.sheets.size()) continue;
     if (wb.sheets[k.sheet]->spill_ranges.contains(k.cell)) {
       if (auto old = clear_spill(*wb.sheet_mut(k.sheet), k.cell)) cleared.push_back({k.sheet, *old});
@@ -113,10 +124,10 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
   graph.settle();
 
   if (wb.calc.mode == tabulex_model::workbook::CalcMode::Manual) {
-    std::vector<CellKey> seeds;
+    std::vector<Seed> seeds;
     for (const CellKey& k : changed)
-      if (graph.nodes.contains(k)) seeds.push_back(k);
-    run(wb, std::move(seeds));
+      if (const NodeId id = graph.find(k); id != NO_NODE) seeds.push_back({k, id});
+    run_seeds(wb, std::move(seeds));
     return;
   }
   std::vector<CellKey> seeds(changed);
@@ -125,104 +136,128 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
   // they take part in every automatic recalculation.
   seeds.insert(seeds.end(), graph.volatile_.begin(), graph.volatile_.end());
   const auto start = Clock::now();
-  std::vector<CellKey> closure = dirty_closure(seeds);
+  std::vector<Seed> closure = seeds_of(closure_ids(seeds));
   const double closure_ms = ms_since(start);
   const auto run_start = Clock::now();
   const std::size_t closure_size = closure.size();
-  run(wb, std::move(closure));
+  run_seeds(wb, std::move(closure));
   if (profiling())
     fmt::print(stderr, "recalc: {} seeds, closure {} cells {:.1f} ms, run {:.1f} ms\n", seeds.size(), closure_size,
                closure_ms, ms_since(run_start));
 }
 
-std::vector<CellKey> Calc::dirty_closure(const std::vector<CellKey>& seeds) const {
-  KeySet visited;
-  std::deque<CellKey> queue;
-  std::vector<CellKey> deps;
+// Breadth-first over the reverse edges; `seen_` marks visited nodes with a
+// number of this walk, so no set is built or cleared.
+std::vector<NodeId> Calc::closure_ids(const std::vector<CellKey>& seeds) const {
+  if (seen_.size() < graph.id_bound()) seen_.resize(graph.id_bound(), 0);
+  if (++seen_mark_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    seen_mark_ = 1;
+  }
+  std::vector<NodeId> order;
+  std::vector<NodeId> deps;
+  auto visit = [&](NodeId id) {
+    if (seen_[id] == seen_mark_) return;
+    seen_[id] = seen_mark_;
+    order.push_back(id);
+  };
   auto reach = [&](const CellKey& from) {
     deps.clear();
-    graph.dependents(from, deps);
-    for (const CellKey& d : deps)
-      if (visited.insert(d).second) queue.push_back(d);
+    graph.dependent_ids(from, deps);
+    for (NodeId d : deps) visit(d);
   };
   for (const CellKey& s : seeds) {
-    if (graph.nodes.contains(s) && visited.insert(s).second) queue.push_back(s);
+    if (const NodeId id = graph.find(s); id != NO_NODE) visit(id);
     reach(s);
   }
-  while (!queue.empty()) {
-    const CellKey k = queue.front();
-    queue.pop_front();
-    reach(k);
-  }
-  return {visited.begin(), visited.end()};
+  for (std::size_t head = 0; head < order.size(); ++head) reach(graph.key(order[head]));
+  return order;
 }
 
-std::vector<CellKey> Calc::dependency_order(const tabulex_model::workbook::Workbook& wb,
-                                            const std::vector<CellKey>& sorted, const KeySet& in_pass) const {
+std::vector<Calc::Seed> Calc::seeds_of(const std::vector<NodeId>& ids) const {
+  std::vector<Seed> out;
+  out.reserve(ids.size());
+  for (NodeId id : ids) out.push_back({graph.key(id), id});
+  return out;
+}
+
+std::vector<CellKey> Calc::dirty_closure(const std::vector<CellKey>& seeds) const {
+  std::vector<CellKey> out;
+  for (const Seed& s : seeds_of(closure_ids(seeds))) out.push_back(s.key);
+  return out;
+}
+
+std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbook& wb,
+                                           const std::vector<NodeId>& members) const {
   // Iterative depth-first walk over the precedents that are cells of the
   // pass; a cell is emitted after everything it reads. Cells met again while
   // still on the walk close a cycle: they are left to the address-order loop
   // so the cycle is reported where the pass host meets it.
-  enum : std::uint8_t { OnStack = 1, Done = 2, Cyclic = 3 };
-  KeyMap<std::uint8_t> state;
-  state.reserve(in_pass.size());
-  std::vector<CellKey> order;
-  order.reserve(in_pass.size());
+  enum : std::uint8_t { Unseen = 0, OnStack = 1, Done = 2, Cyclic = 3 };
+  if (walk_.size() < graph.id_bound()) walk_.resize(graph.id_bound(), Unseen);
+  for (NodeId id : members) walk_[id] = Unseen;
+  std::vector<NodeId> order;
+  order.reserve(members.size());
+  // The reads of every frame on the walk sit in one buffer, each frame's
+  // above its parent's, so a frame's reads go when it is popped.
   struct Frame {
-    CellKey key;
-    std::vector<CellKey> reads;
-    std::size_t next = 0;
+    NodeId id;
+    std::size_t begin;
+    std::size_t next;
   };
   std::vector<Frame> stack;
-  auto reads_of = [&](const CellKey& k) {
-    std::vector<CellKey> out;
-    auto node = graph.nodes.find(k);
-    if (node == graph.nodes.end()) return out;
-    for (const Area& a : node->second.areas) {
+  std::vector<NodeId> reads;
+  auto push = [&](NodeId id) {
+    const std::size_t begin = reads.size();
+    for (const Area& a : graph.node(id).areas) {
       const RangeRef& r = a.range;
       const std::uint64_t cells = (std::uint64_t{r.end.row} - r.start.row + 1) * (std::uint64_t{r.end.col} - r.start.col + 1);
       if (cells <= 64) {
+        // The store says which of them are formulas; only those are looked up.
+        const auto* sheet = a.sheet < wb.sheets.size() ? wb.sheets[a.sheet].get() : nullptr;
         for (std::uint64_t row = r.start.row; row <= r.end.row; ++row)
           for (std::uint64_t col = r.start.col; col <= r.end.col; ++col) {
-            const CellKey p{a.sheet, {static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col)}};
-            if (in_pass.contains(p)) out.push_back(p);
+            const CellRef at{static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col)};
+            const auto* cell = sheet ? sheet->cells.get(at.row, at.col) : nullptr;
+            if (!cell || !cell->formula) continue;
+            const NodeId p = graph.find({a.sheet, at});
+            if (p != NO_NODE && slots_.in(p)) reads.push_back(p);
           }
       } else if (a.sheet < wb.sheets.size()) {
-        for (const auto& item : wb.sheets[a.sheet]->cells.iter_range(r))
-          if (item.cell.formula && in_pass.contains({a.sheet, item.at})) out.push_back({a.sheet, item.at});
+        for (const auto& item : wb.sheets[a.sheet]->cells.iter_range(r)) {
+          if (!item.cell.formula) continue;
+          const NodeId p = graph.find({a.sheet, item.at});
+          if (p != NO_NODE && slots_.in(p)) reads.push_back(p);
+        }
       }
     }
-    return out;
+    walk_[id] = OnStack;
+    stack.push_back({id, begin, begin});
   };
-  for (const CellKey& root : sorted) {
-    if (state.contains(root)) continue;
-    state[root] = OnStack;
-    stack.push_back({root, reads_of(root)});
+  for (NodeId root : members) {
+    if (walk_[root] != Unseen) continue;
+    push(root);
     while (!stack.empty()) {
       Frame& f = stack.back();
-      if (f.next < f.reads.size()) {
-        const CellKey p = f.reads[f.next++];
-        auto [it, fresh] = state.try_emplace(p, OnStack);
-        if (fresh) {
-          stack.push_back({p, reads_of(p)});
-        } else if (it->second == OnStack) {
+      if (f.next < reads.size()) {
+        const NodeId p = reads[f.next++];
+        if (walk_[p] == Unseen) {
+          push(p);
+        } else if (walk_[p] == OnStack) {
           // Mark the cycle's cells, from p up to the top of the walk.
           for (auto s = stack.rbegin(); s != stack.rend(); ++s) {
-            state[s->key] = Cyclic;
-            if (s->key == p) break;
+            walk_[s->id] = Cyclic;
+            if (s->id == p) break;
           }
         }
         continue;
       }
-      const CellKey done = f.key;
+      const NodeId done = f.id;
+      reads.resize(f.begin);
       stack.pop_back();
-      auto& st = state[done];
-      if (st == Cyclic) {
-        // A cell of a cycle stays cyclic; so does anything on the walk above it
-        // only if it is itself on that cycle (already marked).
-        continue;
-      }
-      st = Done;
+      // A cell of a cycle stays cyclic and is left to the address-order loop.
+      if (walk_[done] == Cyclic) continue;
+      walk_[done] = Done;
       order.push_back(done);
     }
   }
@@ -230,48 +265,62 @@ std::vector<CellKey> Calc::dependency_order(const tabulex_model::workbook::Workb
 }
 
 void Calc::run(tabulex_model::workbook::Workbook& wb, std::vector<CellKey> seeds) {
+  std::vector<Seed> s;
+  s.reserve(seeds.size());
+  for (const CellKey& k : seeds) s.push_back({k, graph.find(k)});
+  run_seeds(wb, std::move(s));
+}
+
+void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> seeds) {
   bool volatile_refreshed = false;
   const bool had_volatile = !graph.volatile_.empty();
   for (int round = 1;; ++round) {
     if (seeds.empty()) return;
     std::sort(seeds.begin(), seeds.end());
-    Formulas formulas;
-    formulas.reserve(seeds.size());
-    KeySet in_pass;
-    in_pass.reserve(seeds.size());
-    for (const CellKey& k : seeds) {
-      if (k.sheet >= wb.sheets.size()) continue;
-      const auto* cell = wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col);
-      if (!cell || !cell->formula) continue;
-      auto tree = formula_tree(*cell->formula);
-      if (!tree) continue;
-      formulas.insert_or_assign(k, std::move(tree));
-      in_pass.insert(k);
+    seeds.erase(std::unique(seeds.begin(), seeds.end(), [](const Seed& a, const Seed& b) { return a.key == b.key; }),
+                seeds.end());
+    slots_.begin(graph.id_bound());
+    std::vector<NodeId> members;
+    members.reserve(seeds.size());
+    std::vector<CellKey> sorted;
+    sorted.reserve(seeds.size());
+    for (const Seed& s : seeds) {
+      sorted.push_back(s.key);
+      if (s.id == NO_NODE || s.key.sheet >= wb.sheets.size()) continue;
+      slots_.join(s.id);
+      members.push_back(s.id);
     }
     const double now = now_serial();
     const auto eval_start = Clock::now();
     std::uint64_t state = rng;
-    PassHost host(wb, formulas, state, now);
+    PassHost host(wb, graph, slots_, state, now);
     host.iterative = wb.calc.iterative;
-    for (const CellKey& k : dependency_order(wb, seeds, in_pass)) host.compute(k);
-    for (const CellKey& k : seeds) host.compute(k);
-    if (host.iterative && !host.loop_members.empty()) iterate(wb, host, seeds);
+    for (NodeId id : dependency_order(wb, members)) host.compute_id(id);
+    for (NodeId id : members) host.compute_id(id);
+    if (host.iterative && !host.loop_members.empty()) iterate(wb, host, sorted);
     rng = state;
-    KeyMap<Value> values = std::move(host.values);
     auto spills = std::move(host.spills);
-    evaluated = values.size();
+    evaluated = host.computed;
     cycles = std::move(host.cycles);
-    if (profiling()) fmt::print(stderr, "  eval {} formulas {:.1f} ms\n", values.size(), ms_since(eval_start));
+    if (profiling()) fmt::print(stderr, "  eval {} formulas {:.1f} ms\n", evaluated, ms_since(eval_start));
     const auto write_start = Clock::now();
-    for (auto& [k, v] : values) {
-      if (k.sheet >= wb.sheets.size()) continue;
+    std::size_t sheet_index = SIZE_MAX;
+    tabulex_model::sheet::Sheet* sheet = nullptr;
+    for (NodeId id : members) {
+      if (slots_.state[id] != PassSlots::Done) continue;
+      Value v = std::move(slots_.value[id]);
+      const CellKey& k = graph.key(id);
       const auto* cur = wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col);
       if (!cur || same_value(cur->value, v)) continue;
-      if (auto* cell = wb.sheet_mut(k.sheet)->cells.get_mut(k.cell.row, k.cell.col)) cell->value = std::move(v);
+      if (k.sheet != sheet_index) {
+        sheet_index = k.sheet;
+        sheet = wb.sheet_mut(k.sheet);
+      }
+      if (auto* cell = sheet->cells.get_mut(k.cell.row, k.cell.col)) cell->value = std::move(v);
     }
     std::vector<CellKey> follow_up;
     std::vector<Vacated> vacated;
-    place_spills(wb, graph, seeds, spills, follow_up, vacated);
+    place_spills(wb, graph, sorted, spills, follow_up, vacated);
     if (!volatile_refreshed && !spills.empty() && had_volatile) {
       volatile_refreshed = true;
       follow_up.insert(follow_up.end(), graph.volatile_.begin(), graph.volatile_.end());
@@ -281,7 +330,7 @@ void Calc::run(tabulex_model::workbook::Workbook& wb, std::vector<CellKey> seeds
     std::sort(follow_up.begin(), follow_up.end());
     follow_up.erase(std::unique(follow_up.begin(), follow_up.end()), follow_up.end());
     if (follow_up.empty() || round >= MAX_ROUNDS) return;
-    seeds = dirty_closure(follow_up);
+    seeds = seeds_of(closure_ids(follow_up));
   }
 }
 
@@ -290,7 +339,6 @@ void Calc::iterate(tabulex_model::workbook::Workbook& wb, PassHost& host, const 
   for (const CellKey& k : sorted)
     if (host.loop_dependent.contains(k)) loop_cells.push_back(k);
   loop_cells.erase(std::unique(loop_cells.begin(), loop_cells.end()), loop_cells.end());
-  const KeySet loop_set(loop_cells.begin(), loop_cells.end());
   const std::uint64_t m = std::max<std::uint64_t>(loop_cells.size(), 1);
   const std::uint64_t q = m <= 10'000'000 ? 10'000'000 / m : 0;
   const std::uint64_t limit = std::min<std::uint64_t>(q >= 2 ? q : 1, wb.calc.max_iterations);
@@ -298,8 +346,8 @@ void Calc::iterate(tabulex_model::workbook::Workbook& wb, PassHost& host, const 
   while (limit >= 2) {
     bool all_settled = true;
     for (const CellKey& k : host.loop_members) {
-      auto cur = host.values.find(k);
-      if (cur == host.values.end()) continue;
+      const Value* cur = host.pass_value(k);
+      if (!cur) continue;
       Value before;
       if (auto p = host.previous.find(k); p != host.previous.end()) {
         before = p->second;
@@ -307,13 +355,13 @@ void Calc::iterate(tabulex_model::workbook::Workbook& wb, PassHost& host, const 
         before = wb.sheets[k.sheet]->value(k.cell.row, k.cell.col);
       }
       if (before.is_empty() || (before.is_error() && before.as_error() == CellError::Circ)) before = Value::number(0);
-      if (!settled(cur->second, before, wb.calc.max_change)) {
+      if (!settled(*cur, before, wb.calc.max_change)) {
         all_settled = false;
         break;
       }
     }
-    if (host.values.empty() || all_settled) break;
-    host.iterate_loops(loop_cells, loop_set);
+    if (host.computed == 0 || all_settled) break;
+    host.iterate_loops(loop_cells);
     if (++passes == limit) break;
   }
   if (profiling())

@@ -10,14 +10,16 @@
 
 #include "tabulex/calc/recalc/cell_key.hpp"
 #include "tabulex/calc/recalc/graph.hpp"
+#include "tabulex/calc/recalc/pass_host.hpp"
 
 namespace tabulex_model::workbook {
 struct Workbook;
 }
+namespace tabulex_model::cell {
+struct Formula;
+}
 
 namespace tabulex_calc::recalc {
-
-class PassHost;
 
 // Passes (rounds) one run may take while spills settle.
 inline constexpr int MAX_ROUNDS = 8;
@@ -44,11 +46,27 @@ class Calc {
   void sheets_changed(const tabulex_model::workbook::Workbook& workbook) { rebuild(workbook); }
 
  private:
+  struct Seed {
+    CellKey key;
+    NodeId id = NO_NODE;
+    friend bool operator<(const Seed& a, const Seed& b) { return a.key < b.key; }
+  };
+
   void register_cell(const tabulex_model::workbook::Workbook& workbook, const CellKey& key,
-                     const tabulex_formula::ast::Expr& tree);
-  std::vector<CellKey> dependency_order(const tabulex_model::workbook::Workbook& workbook,
-                                        const std::vector<CellKey>& sorted, const KeySet& in_pass) const;
+                     const tabulex_model::cell::Formula& formula);
+  std::vector<NodeId> closure_ids(const std::vector<CellKey>& seeds) const;
+  std::vector<Seed> seeds_of(const std::vector<NodeId>& ids) const;
+  void run_seeds(tabulex_model::workbook::Workbook& workbook, std::vector<Seed> seeds);
+  std::vector<NodeId> dependency_order(const tabulex_model::workbook::Workbook& workbook,
+                                       const std::vector<NodeId>& members) const;
   void iterate(tabulex_model::workbook::Workbook& workbook, PassHost& host, const std::vector<CellKey>& sorted);
+
+  // Scratch reused from pass to pass (never part of the engine's state).
+  PassSlots slots_;
+  std::vector<Op> program_;
+  mutable std::vector<std::uint32_t> seen_;
+  mutable std::uint32_t seen_mark_ = 0;
+  mutable std::vector<std::uint8_t> walk_;
 };
 
 // The date-time serial of the clock: UTC milliseconds since 1970 / 86,400,000

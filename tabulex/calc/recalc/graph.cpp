@@ -45,10 +45,80 @@ Entries Graph::entries(const std::vector<Area>& areas) {
   return e;
 }
 
-void Graph::insert(const CellKey& cell, Node node) {
-  remove(cell);
+NodeId Graph::insert(const CellKey& cell, Node node, std::span<const Op> program) {
+  // One probe either finds the cell's node or files the id it is about to get.
+  const NodeId fresh = free_ids_.empty() ? static_cast<NodeId>(keys_.size()) : free_ids_.back();
+  const NodeId id = index_.find_or_insert(cell, fresh);
+  if (id != fresh) {
+    unlink(id);
+    code_live_ -= nodes_[id].code_len;
+  } else if (!free_ids_.empty()) {
+    free_ids_.pop_back();
+    keys_[id] = cell;
+  } else {
+    keys_.push_back(cell);
+    nodes_.emplace_back();
+    gen_.push_back(0);
+    live_.push_back(0);
+  }
+  nodes_[id] = std::move(node);
+  live_[id] = 1;
+  store_program(id, program);
+  link(id);
+  return id;
+}
+
+void Graph::store_program(NodeId id, std::span<const Op> program) {
+  Node& node = nodes_[id];
+  node.code_begin = 0;
+  node.code_len = 0;
+  if (program.empty()) return;
+  if (code_.size() > 2 * code_live_ + 4096) {
+    std::vector<Op> packed;
+    packed.reserve(code_live_ + program.size());
+    for (NodeId other = 0; other < nodes_.size(); ++other) {
+      Node& n = nodes_[other];
+      if (!live_[other] || other == id || n.code_len == 0) continue;
+      const std::uint32_t begin = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), code_.begin() + n.code_begin, code_.begin() + n.code_begin + n.code_len);
+      n.code_begin = begin;
+    }
+    code_ = std::move(packed);
+  }
+  node.code_begin = static_cast<std::uint32_t>(code_.size());
+  node.code_len = static_cast<std::uint32_t>(program.size());
+  code_.insert(code_.end(), program.begin(), program.end());
+  code_live_ += program.size();
+}
+
+void Graph::remove(const CellKey& cell) {
+  const NodeId id = index_.find(cell);
+  if (id == NO_NODE) return;
+  unlink(id);
+  index_.erase(cell);
+  code_live_ -= nodes_[id].code_len;
+  nodes_[id] = Node();
+  live_[id] = 0;
+  free_ids_.push_back(id);
+}
+
+void Graph::link(NodeId id) {
+  const CellKey& cell = keys_[id];
+  const Node& node = nodes_[id];
   const Entries e = entries(node.areas);
-  for (const CellKey& p : e.cells) cell_dependents[p].insert(cell);
+  const std::uint64_t edge = (std::uint64_t{id} << 32) | gen_[id];
+  for (const CellKey& p : e.cells) {
+    const std::uint32_t fresh = free_lists_.empty() ? static_cast<std::uint32_t>(lists_.size()) : free_lists_.back();
+    const std::uint32_t list = list_index_.find_or_insert(p, fresh);
+    if (list == fresh) {
+      if (free_lists_.empty()) {
+        lists_.emplace_back();
+      } else {
+        free_lists_.pop_back();
+      }
+    }
+    lists_[list].edges.push_back(edge);
+  }
   for (const Band& b : e.bands) {
     const BandKey key{b.sheet, b.col};
     column_bands[key].add({b.first_row, b.last_row, cell});
@@ -59,20 +129,28 @@ void Graph::insert(const CellKey& cell, Node node) {
     dirty_wide.insert(w.sheet);
   }
   if (node.volatile_) volatile_.insert(cell);
-  nodes.insert_or_assign(cell, std::move(node));
 }
 
-void Graph::remove(const CellKey& cell) {
-  auto found = nodes.find(cell);
-  if (found == nodes.end()) return;
-  const Node node = std::move(found->second);
-  nodes.erase(found);
-  const Entries e = entries(node.areas);
+// Retires every edge the node added: its cell edges by a new generation, its
+// interval items exactly.
+void Graph::unlink(NodeId id) {
+  const CellKey& cell = keys_[id];
+  const Entries e = entries(nodes_[id].areas);
+  ++gen_[id];
   for (const CellKey& p : e.cells) {
-    auto it = cell_dependents.find(p);
-    if (it == cell_dependents.end()) continue;
-    it->second.erase(cell);
-    if (it->second.empty()) cell_dependents.erase(it);
+    const std::uint32_t list = list_index_.find(p);
+    if (list == NO_SLOT) continue;
+    DepList& l = lists_[list];
+    if (++l.retired >= l.edges.size()) {
+      l.edges.clear();
+      l.edges.shrink_to_fit();
+      l.retired = 0;
+      list_index_.erase(p);
+      free_lists_.push_back(list);
+    } else if (l.retired > 8 && l.retired * 2 > l.edges.size()) {
+      std::erase_if(l.edges, [&](std::uint64_t edge) { return !edge_live(edge); });
+      l.retired = 0;
+    }
   }
   for (const Band& b : e.bands) {
     const BandKey key{b.sheet, b.col};
@@ -106,28 +184,42 @@ void Graph::settle() {
 }
 
 void Graph::dependents(const CellKey& cell, std::vector<CellKey>& out) const {
-  if (auto it = cell_dependents.find(cell); it != cell_dependents.end())
-    out.insert(out.end(), it->second.begin(), it->second.end());
-  if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
-    it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(k); });
-  if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
-    it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
-      if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) out.push_back(p.dependent);
-    });
+  dependents_by_cell(cell, out);
+  if (!column_bands.empty())
+    if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
+      it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(k); });
+  if (!wide_ranges.empty())
+    if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
+      it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
+        if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) out.push_back(p.dependent);
+      });
+}
+
+void Graph::dependent_ids(const CellKey& cell, std::vector<NodeId>& out) const {
+  if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
+    for (std::uint64_t edge : lists_[list].edges)
+      if (edge_live(edge)) out.push_back(static_cast<NodeId>(edge >> 32));
+  if (!column_bands.empty())
+    if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
+      it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(index_.find(k)); });
+  if (!wide_ranges.empty())
+    if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
+      it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
+        if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) out.push_back(index_.find(p.dependent));
+      });
 }
 
 void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std::vector<CellKey>& out) const {
   const std::uint64_t rows = std::uint64_t{range.end.row} - range.start.row + 1;
   const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
   if (rows * cols > 4096) {
-    for (const auto& [p, deps] : cell_dependents)
-      if (p.sheet == sheet && range.contains(p.cell)) out.insert(out.end(), deps.begin(), deps.end());
+    list_index_.for_each([&](const CellKey& p, std::uint32_t) {
+      if (p.sheet == sheet && range.contains(p.cell)) dependents_by_cell(p, out);
+    });
   } else {
     for (std::uint64_t r = range.start.row; r <= range.end.row; ++r)
       for (std::uint64_t c = range.start.col; c <= range.end.col; ++c)
-        if (auto it = cell_dependents.find({sheet, {static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)}});
-            it != cell_dependents.end())
-          out.insert(out.end(), it->second.begin(), it->second.end());
+        dependents_by_cell({sheet, {static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)}}, out);
   }
   auto take = [&](const CellKey& k) { out.push_back(k); };
   if (column_bands.size() < cols) {
@@ -146,8 +238,14 @@ void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std:
 }
 
 std::vector<Area> Graph::precedents_of(const CellKey& cell) const {
-  auto it = nodes.find(cell);
-  return it == nodes.end() ? std::vector<Area>{} : it->second.areas;
+  const NodeId id = index_.find(cell);
+  return id == NO_NODE ? std::vector<Area>{} : nodes_[id].areas;
+}
+
+void Graph::dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const {
+  if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
+    for (std::uint64_t edge : lists_[list].edges)
+      if (edge_live(edge)) out.push_back(keys_[static_cast<NodeId>(edge >> 32)]);
 }
 
 }  // namespace tabulex_calc::recalc

@@ -2,10 +2,19 @@
 // reverse answer, which formulas read a cell or a range. Single cells are
 // direct reverse edges; ranges up to 64 columns are row intervals per column;
 // wider ranges are row intervals per sheet filtered by column span.
+//
+// Formula cells are numbered densely (node ids, stable while the cell stays a
+// formula) so that a calculation pass can keep its state in flat arrays.
+// Reverse cell edges name a node and the generation it had when the edge was
+// made; unlinking a node bumps its generation, which retires all its edges at
+// once, and a list is compacted when retired edges outnumber live ones.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,14 +23,34 @@
 #include "tabulex/calc/eval/ev.hpp"
 #include "tabulex/calc/recalc/cell_key.hpp"
 #include "tabulex/calc/recalc/intervals.hpp"
+#include "tabulex/calc/recalc/key_index.hpp"
+#include "tabulex/calc/recalc/program.hpp"
+
+namespace tabulex_formula::ast {
+struct Expr;
+}
 
 namespace tabulex_calc::recalc {
 
 using tabulex_calc::eval::Area;
+using NodeId = std::uint32_t;
+inline constexpr NodeId NO_NODE = NO_SLOT;
 
 struct Node {
   std::vector<Area> areas;
   bool volatile_ = false;
+  // What a pass computes: the formula's tree and, for an array formula, the
+  // block it was entered over.
+  std::shared_ptr<const tabulex_formula::ast::Expr> tree;
+  std::optional<RangeRef> array;
+  // The compiled program in the graph's code, when the formula has one.
+  std::uint32_t code_begin = 0;
+  std::uint32_t code_len = 0;
+
+  Node() = default;
+  Node(std::vector<Area> areas, bool is_volatile, std::shared_ptr<const tabulex_formula::ast::Expr> tree = nullptr,
+       std::optional<RangeRef> array = std::nullopt)
+      : areas(std::move(areas)), volatile_(is_volatile), tree(std::move(tree)), array(array) {}
 };
 
 struct Band {
@@ -56,8 +85,6 @@ struct Entries {
 
 class Graph {
  public:
-  KeyMap<Node> nodes;
-  KeyMap<KeySet> cell_dependents;
   std::unordered_map<BandKey, Intervals<CellKey>, BandHasher> column_bands;
   std::unordered_map<std::uint64_t, Intervals<WidePayload>, FxHasher> wide_ranges;
   KeySet volatile_;
@@ -65,12 +92,67 @@ class Graph {
   std::unordered_set<std::uint64_t, FxHasher> dirty_wide;
 
   static Entries entries(const std::vector<Area>& areas);
-  void insert(const CellKey& cell, Node node);
+  // Registers (or re-registers) a formula cell, with its compiled program if
+  // it has one; a cell keeps its node id.
+  NodeId insert(const CellKey& cell, Node node, std::span<const Op> program = {});
   void remove(const CellKey& cell);
   void settle();
+
+  // The formula cells reading `cell` (a reader of it twice, by a cell and by
+  // a range, is listed twice).
   void dependents(const CellKey& cell, std::vector<CellKey>& out) const;
+  void dependent_ids(const CellKey& cell, std::vector<NodeId>& out) const;
   void dependents_of_range(std::uint64_t sheet, const RangeRef& range, std::vector<CellKey>& out) const;
   std::vector<Area> precedents_of(const CellKey& cell) const;
+
+  NodeId find(const CellKey& cell) const { return index_.find(cell); }
+  bool contains(const CellKey& cell) const { return index_.find(cell) != NO_NODE; }
+  // Live formula cells.
+  std::size_t size() const { return index_.size(); }
+  // One past the largest node id ever handed out: the size of per-node arrays.
+  std::size_t id_bound() const { return keys_.size(); }
+  const CellKey& key(NodeId id) const { return keys_[id]; }
+  const Node& node(NodeId id) const { return nodes_[id]; }
+  std::span<const Op> program(NodeId id) const {
+    return {code_.data() + nodes_[id].code_begin, nodes_[id].code_len};
+  }
+
+  // Every live node, by id.
+  template <class F>
+  void for_each(F&& visit) const {
+    for (NodeId id = 0; id < keys_.size(); ++id)
+      if (live_[id]) visit(id, keys_[id]);
+  }
+
+ private:
+  struct DepList {
+    // (node id << 32) | generation of the node when the edge was made.
+    std::vector<std::uint64_t> edges;
+    std::uint32_t retired = 0;
+  };
+
+  bool edge_live(std::uint64_t edge) const {
+    return gen_[static_cast<NodeId>(edge >> 32)] == static_cast<std::uint32_t>(edge);
+  }
+  void link(NodeId id);
+  void store_program(NodeId id, std::span<const Op> program);
+  void unlink(NodeId id);
+  void dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const;
+
+  KeyIndex index_;
+  std::vector<CellKey> keys_;
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> gen_;
+  std::vector<std::uint8_t> live_;
+  std::vector<NodeId> free_ids_;
+  // Programs of all nodes back to back; replaced ones stay until the garbage
+  // outweighs the live code, then the code is packed again.
+  std::vector<Op> code_;
+  std::size_t code_live_ = 0;
+
+  KeyIndex list_index_;
+  std::vector<DepList> lists_;
+  std::vector<std::uint32_t> free_lists_;
 };
 
 }  // namespace tabulex_calc::recalc

@@ -22,8 +22,7 @@ tabulex_core::value::Value evaluate_expr(const tabulex_model::workbook::Workbook
                                          const tabulex_formula::ast::Expr& tree) {
   const double now = now_serial();
   std::uint64_t rng = ONE_OFF_SEED;
-  const Formulas none;
-  PassHost host(workbook, none, rng, now);
+  PassHost host(workbook, rng, now);
   tabulex_calc::eval::Evaluator ev(host, sheet, row, col);
   return ev.deref(ev.eval_inner(tree));
 }

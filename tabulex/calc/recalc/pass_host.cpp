@@ -26,12 +26,34 @@ RangeRef spill_area(const CellRef& anchor, std::uint64_t rows, std::uint64_t col
   return RangeRef::as_written(anchor, CellRef{static_cast<std::uint32_t>(last_row), static_cast<std::uint32_t>(last_col)});
 }
 
-PassHost::PassHost(const tabulex_model::workbook::Workbook& workbook, const Formulas& formulas,
+void PassSlots::begin(std::size_t id_bound) {
+  if (mark.size() < id_bound) {
+    mark.resize(id_bound, 0);
+    state.resize(id_bound, Pending);
+    value.resize(id_bound);
+  }
+  if (++current == 0) {
+    std::fill(mark.begin(), mark.end(), 0);
+    current = 1;
+  }
+}
+
+PassHost::PassHost(const tabulex_model::workbook::Workbook& workbook, const Graph& graph, PassSlots& slots,
                    std::uint64_t& rng, double now)
-    : wb(workbook), formulas(formulas), rng(rng), now(now) {
-  values.reserve(formulas.size());
-  pending.reserve(formulas.size());
-  for (const auto& [k, _] : formulas) pending.insert(k);
+    : wb(workbook), rng(rng), now(now), graph_(&graph), slots_(&slots) {}
+
+PassHost::PassHost(const tabulex_model::workbook::Workbook& workbook, std::uint64_t& rng, double now)
+    : wb(workbook), rng(rng), now(now) {}
+
+NodeId PassHost::pass_id(const CellKey& cell) const {
+  if (!graph_) return NO_NODE;
+  const NodeId id = graph_->find(cell);
+  return id != NO_NODE && slots_->in(id) ? id : NO_NODE;
+}
+
+const Value* PassHost::pass_value(const CellKey& cell) const {
+  const NodeId id = pass_id(cell);
+  return id != NO_NODE && slots_->state[id] == PassSlots::Done ? &slots_->value[id] : nullptr;
 }
 
 Value PassHost::stored_value(const CellKey& cell) const {
@@ -62,30 +84,38 @@ Value PassHost::circular(const CellKey& cell) {
 }
 
 Value PassHost::compute(const CellKey& cell) {
-  if (auto it = values.find(cell); it != values.end()) {
-    if (iterative && loop_dependent.contains(cell)) touched_loop = true;
-    return it->second;
-  }
-  auto formula = formulas.find(cell);
-  if (formula == formulas.end()) return stored_value(cell);
-  if (active.contains(cell) || depth > MAX_NESTED_COMPUTES) return circular(cell);
+  const NodeId id = pass_id(cell);
+  return id == NO_NODE ? stored_value(cell) : compute_id(id);
+}
 
-  active.insert(cell);
+Value PassHost::compute_id(NodeId id) {
+  // The graph is not changed during a pass, nor are the slots resized, so
+  // these references stay valid across nested computations.
+  const CellKey& cell = graph_->key(id);
+  std::uint8_t& state = slots_->state[id];
+  if (state == PassSlots::Done) {
+    if (iterative && loop_dependent.contains(cell)) touched_loop = true;
+    return slots_->value[id];
+  }
+  if (state == PassSlots::Active || depth > MAX_NESTED_COMPUTES) return circular(cell);
+
+  state = PassSlots::Active;
   ++depth;
   const bool saved_touch = touched_loop;
   touched_loop = false;
   if (iterative) stack.push_back(cell);
 
-  tabulex_calc::eval::Evaluator ev(*this, cell.sheet, cell.cell.row, cell.cell.col);
-  Value v = ev.deref(ev.eval_inner(*formula->second));
-  if (cell.sheet < wb.sheets.size())
-    if (const auto* stored = wb.sheets[cell.sheet]->cell(cell.cell.row, cell.cell.col);
-        stored && stored->formula && stored->formula->array)
-      v = fit_to_range(v, *stored->formula->array);
+  const Node& node = graph_->node(id);
+  Value v;
+  if (const auto program = graph_->program(id); !program.empty()) {
+    v = run(program, *this, cell.sheet, wb.date_system == tabulex_core::date::DateSystem::D1904);
+  } else {
+    tabulex_calc::eval::Evaluator ev(*this, cell.sheet, cell.cell.row, cell.cell.col);
+    v = ev.deref(ev.eval_inner(*node.tree));
+  }
+  if (node.array) v = fit_to_range(v, *node.array);
 
   --depth;
-  active.erase(cell);
-  pending.erase(cell);
   if (iterative) {
     stack.pop_back();
     if (touched_loop) {
@@ -98,7 +128,7 @@ Value PassHost::compute(const CellKey& cell) {
 
   if (v.is_empty()) v = Value::number(0);
   if (v.is_array()) {
-    const auto* call = formula->second->get<tabulex_formula::ast::Call>();
+    const auto* call = node.tree ? node.tree->get<tabulex_formula::ast::Call>() : nullptr;
     const bool keep_empty = call && (call->name == "GROUPBY" || call->name == "PIVOTBY");
     const Array& a = v.as_array();
     if (!keep_empty && std::any_of(a.data().begin(), a.data().end(), [](const Value& e) { return e.is_empty(); })) {
@@ -117,7 +147,9 @@ Value PassHost::compute(const CellKey& cell) {
     }
     v = std::move(first);
   }
-  values.insert_or_assign(cell, v);
+  slots_->value[id] = v;
+  state = PassSlots::Done;
+  ++computed;
   return v;
 }
 
@@ -140,7 +172,7 @@ bool PassHost::spill_blocked(const CellKey& anchor, const Array& array) const {
     if (own != sheet.spill_ranges.end() && own->second.contains(it->first)) continue;
     for (const auto& [other, other_range] : sheet.spill_ranges) {
       if (other == anchor.cell || !other_range.contains(it->first)) continue;
-      if (!formulas.contains({anchor.sheet, other})) return true;
+      if (pass_id({anchor.sheet, other}) == NO_NODE) return true;
     }
   }
   return false;
@@ -148,7 +180,14 @@ bool PassHost::spill_blocked(const CellKey& anchor, const Array& array) const {
 
 Value PassHost::cell_value(std::size_t sheet, std::uint32_t row, std::uint32_t col) {
   const CellKey key{sheet, {row, col}};
-  if (has_pass_value(key)) return compute(key);
+  // Only a formula cell can belong to the pass, so the store answers first
+  // and a constant costs no graph lookup.
+  const tabulex_model::cell::Cell* stored = sheet < wb.sheets.size() ? wb.sheets[sheet]->cells.get(row, col) : nullptr;
+  if (stored && stored->formula) {
+    if (const NodeId id = pass_id(key); id != NO_NODE) return compute_id(id);
+  } else if (stored && !stored->value.is_empty() && spills.empty()) {
+    return stored->value;
+  }
   for (const auto& [anchor, array] : spills) {
     if (anchor.sheet != sheet) continue;
     if (anchor.cell.row <= row && row - anchor.cell.row < array->rows() && anchor.cell.col <= col &&
@@ -164,8 +203,8 @@ std::optional<RangeRef> PassHost::spill_range(std::size_t sheet, std::uint32_t r
   const CellKey key{sheet, {row, col}};
   if (sheet >= wb.sheets.size()) return std::nullopt;
   const auto& sh = *wb.sheets[sheet];
-  if (has_pass_value(key)) {
-    compute(key);
+  if (const NodeId id = pass_id(key); id != NO_NODE) {
+    compute_id(id);
     auto it = spills.find(key);
     if (it == spills.end()) return std::nullopt;
     const RangeRef range = spill_area(key.cell, it->second->rows(), it->second->cols());
@@ -280,18 +319,20 @@ double PassHost::random() {
   return static_cast<double>((x * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
 }
 
-void PassHost::iterate_loops(const std::vector<CellKey>& loop_cells, const KeySet& loop_set) {
+void PassHost::iterate_loops(const std::vector<CellKey>& loop_cells) {
   KeyMap<Value> prev;
   for (const CellKey& c : loop_cells) {
-    auto it = values.find(c);
-    if (it == values.end()) continue;
-    prev.insert_or_assign(c, std::move(it->second));
-    values.erase(it);
+    const NodeId id = pass_id(c);
+    if (id == NO_NODE) continue;
+    if (slots_->state[id] == PassSlots::Done) {
+      prev.insert_or_assign(c, std::move(slots_->value[id]));
+      --computed;
+    }
+    slots_->state[id] = PassSlots::Pending;
   }
   previous = std::move(prev);
-  pending = loop_set;
   for (auto it = spills.begin(); it != spills.end();) {
-    if (loop_set.contains(it->first)) {
+    if (std::binary_search(loop_cells.begin(), loop_cells.end(), it->first)) {
       it = spills.erase(it);
     } else {
       ++it;

@@ -12,6 +12,7 @@
 
 #include "tabulex/calc/eval/host.hpp"
 #include "tabulex/calc/recalc/cell_key.hpp"
+#include "tabulex/calc/recalc/graph.hpp"
 
 namespace tabulex_core::value {
 class Array;
@@ -20,23 +21,39 @@ class Array;
 namespace tabulex_calc::recalc {
 
 using tabulex_core::value::Value;
-using Formulas = KeyMap<std::shared_ptr<const tabulex_formula::ast::Expr>>;
 
 // On-demand computations nested deeper than this count as circular.
 inline constexpr std::size_t MAX_NESTED_COMPUTES = 2'000;
 
+// The per-node state of a pass, kept in flat arrays indexed by node id. The
+// engine owns one and reuses it pass after pass: a cell belongs to the pass
+// when its mark equals the pass's, so starting a pass costs nothing per node.
+struct PassSlots {
+  enum State : std::uint8_t { Pending = 0, Active = 1, Done = 2 };
+  std::vector<std::uint32_t> mark;
+  std::vector<std::uint8_t> state;
+  std::vector<Value> value;
+  std::uint32_t current = 0;
+
+  void begin(std::size_t id_bound);
+  bool in(NodeId id) const { return id < mark.size() && mark[id] == current; }
+  void join(NodeId id) {
+    mark[id] = current;
+    state[id] = Pending;
+  }
+};
+
 class PassHost final : public tabulex_calc::eval::Host {
  public:
-  PassHost(const tabulex_model::workbook::Workbook& workbook, const Formulas& formulas, std::uint64_t& rng,
-           double now);
+  // A pass computing the cells `slots` marks, whose formulas `graph` holds.
+  PassHost(const tabulex_model::workbook::Workbook& workbook, const Graph& graph, PassSlots& slots,
+           std::uint64_t& rng, double now);
+  // A pass without formula cells: everything reads as stored.
+  PassHost(const tabulex_model::workbook::Workbook& workbook, std::uint64_t& rng, double now);
 
   std::vector<CellKey> cycles;
   std::vector<CellKey> stack;
   const tabulex_model::workbook::Workbook& wb;
-  const Formulas& formulas;
-  KeyMap<Value> values;
-  KeySet pending;
-  KeySet active;
   KeyMap<std::shared_ptr<const tabulex_core::value::Array>> spills;
   std::unordered_map<std::uint64_t, std::optional<RangeRef>, FxHasher> used_ranges;
   std::uint64_t& rng;
@@ -45,11 +62,16 @@ class PassHost final : public tabulex_calc::eval::Host {
   KeySet loop_dependent;
   double now;
   std::size_t depth = 0;
+  // Cells of the pass holding their new value.
+  std::size_t computed = 0;
   bool iterative = false;
   bool touched_loop = false;
 
   Value compute(const CellKey& cell);
-  void iterate_loops(const std::vector<CellKey>& loop_cells, const KeySet& loop_set);
+  Value compute_id(NodeId id);
+  // The new value of a cell of the pass, once computed.
+  const Value* pass_value(const CellKey& cell) const;
+  void iterate_loops(const std::vector<CellKey>& loop_cells);
 
   const tabulex_model::workbook::Workbook& workbook() const override { return wb; }
   Value cell_value(std::size_t sheet, std::uint32_t row, std::uint32_t col) override;
@@ -63,11 +85,14 @@ class PassHost final : public tabulex_calc::eval::Host {
                    tabulex_calc::eval::RangeTotals& totals) override;
 
  private:
+  NodeId pass_id(const CellKey& cell) const;
   Value stored_value(const CellKey& cell) const;
   Value circular(const CellKey& cell);
   bool sheet_has_spills(std::size_t sheet) const;
   bool spill_blocked(const CellKey& anchor, const tabulex_core::value::Array& array) const;
-  bool has_pass_value(const CellKey& cell) const { return pending.contains(cell) || values.contains(cell); }
+
+  const Graph* graph_ = nullptr;
+  PassSlots* slots_ = nullptr;
 };
 
 // Fits an array formula's result to the block it was entered over.

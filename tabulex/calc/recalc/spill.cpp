@@ -42,10 +42,11 @@ void formula_cells_up_left(const tabulex_model::workbook::Workbook& wb, const Gr
                            const CellRef& corner, std::vector<CellKey>& out) {
   if (sheet >= wb.sheets.size()) return;
   const auto& sh = *wb.sheets[sheet];
-  for (const auto& [key, _] : graph.nodes)
+  graph.for_each([&](NodeId, const CellKey& key) {
     if (key.sheet == sheet && key.cell.row <= corner.row && key.cell.col <= corner.col &&
         is_spill_error(sh.value(key.cell.row, key.cell.col)))
       out.push_back(key);
+  });
 }
 
 }  // namespace

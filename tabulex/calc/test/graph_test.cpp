@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 
 #include "helpers.hpp"
 #include "tabulex/calc/eval/precedents.hpp"
 #include "tabulex/calc/recalc/graph.hpp"
+#include "tabulex/calc/recalc/key_index.hpp"
 #include "tabulex/formula/parser.hpp"
 
 namespace tabulex_calc::testing {
@@ -101,6 +104,60 @@ TEST(Graph, RangeScanMatchesProbing) {
   std::sort(probed.begin(), probed.end());
   EXPECT_EQ(scanned, probed);
   EXPECT_EQ(scanned.size(), 100u);
+}
+
+TEST(KeyIndex, AgreesWithAnOrderedMapUnderRandomEdits) {
+  // Keys crowd into a few columns and neighbouring rows so that probe runs
+  // overlap and erasure has to shift entries back.
+  std::mt19937 rng(7);
+  recalc::KeyIndex index;
+  std::map<CellKey, std::uint32_t> model;
+  for (std::uint32_t step = 0; step < 60'000; ++step) {
+    const CellKey k{rng() % 3, {static_cast<std::uint32_t>(rng() % 700), static_cast<std::uint32_t>(rng() % 4)}};
+    switch (rng() % 3) {
+      case 0: {
+        const std::uint32_t got = index.find_or_insert(k, step);
+        auto [it, fresh] = model.try_emplace(k, step);
+        ASSERT_EQ(got, it->second);
+        break;
+      }
+      case 1:
+        index.erase(k);
+        model.erase(k);
+        break;
+      default: {
+        auto it = model.find(k);
+        ASSERT_EQ(index.find(k), it == model.end() ? recalc::NO_SLOT : it->second);
+      }
+    }
+    ASSERT_EQ(index.size(), model.size());
+  }
+  std::size_t seen = 0;
+  index.for_each([&](const CellKey& k, std::uint32_t v) {
+    ++seen;
+    EXPECT_EQ(model.at(k), v);
+  });
+  EXPECT_EQ(seen, model.size());
+}
+
+TEST(Graph, ManyReadersComeAndGo) {
+  // 5,000 readers of A1 leave one by one (retired edges are compacted on the
+  // way), half come back, and a cell keeps its node id when re-registered.
+  Graph g;
+  for (std::uint32_t r = 0; r < 5'000; ++r) g.insert(CellKey{0, {r, 3}}, Node{{area("A1")}, false});
+  const auto first_id = g.find(CellKey{0, {10, 3}});
+  g.insert(CellKey{0, {10, 3}}, Node{{area("A1"), area("B1")}, false});
+  EXPECT_EQ(g.find(CellKey{0, {10, 3}}), first_id);
+  for (std::uint32_t r = 0; r < 5'000; ++r) g.remove(CellKey{0, {r, 3}});
+  EXPECT_TRUE(deps_of(g, "A1").empty());
+  EXPECT_TRUE(deps_of(g, "B1").empty());
+  EXPECT_EQ(g.size(), 0u);
+  for (std::uint32_t r = 0; r < 5'000; r += 2) g.insert(CellKey{0, {r, 3}}, Node{{area("A1")}, false});
+  auto a1 = deps_of(g, "A1");
+  std::sort(a1.begin(), a1.end());
+  ASSERT_EQ(a1.size(), 2'500u);
+  for (std::uint32_t i = 0; i < a1.size(); ++i) EXPECT_EQ(a1[i], (CellKey{0, {2 * i, 3}}));
+  EXPECT_LE(g.id_bound(), 5'000u) << "freed ids are reused";
 }
 
 struct PrecCase {
