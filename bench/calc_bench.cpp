@@ -2,7 +2,8 @@
 // fan-out, long chains in both orders, whole-column sums and a row insertion
 // (adjust, reprint, recalculate) over 100,000 formulas. Prints milliseconds;
 // with --tsv prints "name<TAB>ms<TAB>bar" lines for scripts/bench-calc, which
-// matches them by name against bench/hyperformula/calc_bench.js.
+// matches them by name against bench/hyperformula/calc_bench.js. "insert"
+// runs only the row insertion, with the time of each of its steps.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -15,7 +16,9 @@
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/calc/recalc/oneoff.hpp"
 #include "tabulex/formula/adjust.hpp"
+#include "tabulex/formula/reach.hpp"
 #include "tabulex/model/cell.hpp"
+#include "tabulex/model/restructure.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -74,16 +77,71 @@ void line(const char* what, double ms, double bar) {
   std::printf("%-46s %9.3f ms   (bar %g ms)%s\n", what, ms, bar, ms <= bar ? "" : "  OVER");
 }
 
+// Insert one row before row 50,001 of simple_formulas(), best of three runs:
+// every formula adjusted and reprinted where it changes, the cells moved down,
+// then everything recalculated. The lines below it time the parts alone.
+void insert_row_figures(bool steps) {
+  namespace adjust = tabulex_formula::adjust;
+  namespace restructure = tabulex_model::restructure;
+  const adjust::Edit::InsertLines lines{50'000, 1, false};
+  Workbook base = simple_formulas();
+  Calc calc;
+  calc.recalc_all(base);
+  Workbook wb;
+  double cells_ms = 0;
+  double best = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    wb = base;
+    double part = 0;
+    const double ms = time_ms([&] {
+      part = time_ms([&] { restructure::insert_lines(wb, 0, lines); });
+      calc.recalc_all(wb);
+    });
+    if (ms < best) {
+      best = ms;
+      cells_ms = part;
+    }
+  }
+  line("insert a row, 100,000 formulas (adjust+recalc)", best, 300);
+  if (!steps) return;
+
+  std::size_t changed = 0;
+  const double adjust_ms = best_ms(3, [] {}, [&] {
+    changed = 0;
+    const auto& sheet = *base.sheets[0];
+    const adjust::Edit edit{lines};
+    for (const auto& item : sheet.cells.iter()) {
+      if (!item.cell.formula) continue;
+      const Formula& f = *item.cell.formula;
+      if (!adjust::may_change(*f.reach(), edit)) continue;
+      if (adjust::adjust_if_changed(*f.parsed, sheet.name, sheet.name, edit)) ++changed;
+    }
+  });
+  const double rewrite_ms = best_ms(3, [&] { wb = base; }, [&] {
+    restructure::rewrite_formulas(wb, "Sheet1", adjust::Edit{lines});
+  });
+  const double shift_ms = best_ms(3, [&] { wb = base; }, [&] { wb.sheet_mut(0)->cells.shift_rows(lines.at, 1); });
+  std::printf("  cells and formulas %.3f ms of it: adjust %.3f (%zu changed), with reprint and set %.3f, shift %.3f\n",
+              cells_ms, adjust_ms, changed, rewrite_ms, shift_ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool insert_only = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--tsv") {
       tsv = true;
+    } else if (std::string_view(argv[i]) == "insert") {
+      insert_only = true;
     } else {
-      std::fprintf(stderr, "usage: calc_bench [--tsv]\n");
+      std::fprintf(stderr, "usage: calc_bench [--tsv] [insert]\n");
       return 2;
     }
+  }
+  if (insert_only) {
+    insert_row_figures(!tsv);
+    return 0;
   }
   {
     Workbook base = simple_formulas();
@@ -139,33 +197,6 @@ int main(int argc, char** argv) {
     line("SUM(A:A)", best_ms(5, [] {}, [&] { out = tabulex_calc::recalc::evaluate(wb, 0, 0, 2, "SUM(A:A)"); }), 5);
     if (!out.is_number() || out.as_number() != 4'500'000) std::printf("wrong sum %s\n", out.display().c_str());
   }
-  {
-    Workbook base = simple_formulas();
-    Calc calc;
-    calc.recalc_all(base);
-    Workbook wb;
-    const double ms = best_ms(
-        3, [&] { wb = base; },
-        [&] {
-          // Insert one row before row 50,001: adjust and reprint every formula,
-          // shift the cells, then recalculate everything.
-          const tabulex_formula::adjust::Edit edit{tabulex_formula::adjust::Edit::InsertLines{50'000, 1, false}};
-          auto* sheet = wb.sheet_mut(0);
-          std::vector<std::pair<tabulex_core::addr::CellRef, Cell>> rewritten;
-          for (const auto& item : sheet->cells.iter()) {
-            if (!item.cell.formula) continue;
-            auto tree = item.cell.formula->expr();
-            if (!tree) continue;
-            auto moved = tabulex_formula::adjust::adjust(std::move(*tree), sheet->name, sheet->name, edit);
-            Cell c = item.cell;
-            c.formula = std::make_shared<const Formula>(Formula::from_expr(std::move(moved)));
-            rewritten.emplace_back(item.at, std::move(c));
-          }
-          for (auto& [at, c] : rewritten) sheet->set_cell(at.row, at.col, std::move(c));
-          sheet->cells.shift_rows(50'000, 1);
-          calc.recalc_all(wb);
-        });
-    line("insert a row, 100,000 formulas (adjust+recalc)", ms, 300);
-  }
+  insert_row_figures(!tsv);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "tabulex/core/text.hpp"
+#include "tabulex/formula/tree_walk.hpp"
 
 namespace tabulex_formula::adjust {
 
@@ -28,7 +29,7 @@ struct Axis {
 
 // The coordinates of `ref` that an edit of rows (or columns) moves; none when
 // the edit leaves this shape alone (whole columns under row edits and so on).
-std::optional<Axis> axis_of(Reference& ref, bool cols) {
+std::optional<Axis> axis_of(RefKind& kind, bool cols) {
   return std::visit(
       [&](auto& k) -> std::optional<Axis> {
         using K = std::decay_t<decltype(k)>;
@@ -44,11 +45,11 @@ std::optional<Axis> axis_of(Reference& ref, bool cols) {
           return Axis{&k.first, &k.last};
         }
       },
-      ref.kind.v);
+      kind.v);
 }
 
-bool insert_lines(Reference& ref, int64_t at, int64_t count, bool cols) {
-  auto axis = axis_of(ref, cols);
+bool insert_lines(RefKind& kind, int64_t at, int64_t count, bool cols) {
+  auto axis = axis_of(kind, cols);
   if (!axis) return true;
   const int64_t last = last_line(cols);
   if (!axis->b) {
@@ -68,8 +69,8 @@ bool insert_lines(Reference& ref, int64_t at, int64_t count, bool cols) {
   return true;
 }
 
-bool delete_lines(Reference& ref, int64_t at, int64_t count, bool cols) {
-  auto axis = axis_of(ref, cols);
+bool delete_lines(RefKind& kind, int64_t at, int64_t count, bool cols) {
+  auto axis = axis_of(kind, cols);
   if (!axis) return true;
   const int64_t end = std::min<int64_t>(at + count, std::numeric_limits<uint32_t>::max());
   if (!axis->b) {
@@ -103,7 +104,7 @@ std::optional<uint32_t> moved(uint32_t v, int64_t d, int64_t last) {
 }
 
 // Moves every coordinate, or only the relative ones; false when one leaves the sheet.
-bool shift(Reference& ref, int64_t dr, int64_t dc, bool relative_only) {
+bool shift(RefKind& kind, int64_t dr, int64_t dc, bool relative_only) {
   auto step = [&](uint32_t& v, bool abs, int64_t d, int64_t last) {
     if (relative_only && abs) return true;
     auto r = moved(v, d, last);
@@ -127,7 +128,7 @@ bool shift(Reference& ref, int64_t dr, int64_t dc, bool relative_only) {
           return step(k.first, k.first_abs, dc, addr::MAX_COL) && step(k.last, k.last_abs, dc, addr::MAX_COL);
         }
       },
-      ref.kind.v);
+      kind.v);
 }
 
 uint32_t wrapped(uint32_t v, int64_t d, int64_t size) {
@@ -135,7 +136,7 @@ uint32_t wrapped(uint32_t v, int64_t d, int64_t size) {
   return static_cast<uint32_t>(r < 0 ? r + size : r);
 }
 
-void shift_wrapping(Reference& ref, int64_t dr, int64_t dc) {
+void shift_wrapping(RefKind& kind, int64_t dr, int64_t dc) {
   constexpr int64_t ROWS = int64_t{addr::MAX_ROW} + 1;
   constexpr int64_t COLS = int64_t{addr::MAX_COL} + 1;
   auto anchor = [&](Anchor& a) {
@@ -158,21 +159,78 @@ void shift_wrapping(Reference& ref, int64_t dr, int64_t dc) {
           if (!k.last_abs) k.last = wrapped(k.last, d, size);
         }
       },
-      ref.kind.v);
+      kind.v);
 }
 
 uint32_t line_count(uint32_t first, uint32_t last) { return last >= first ? last - first + 1 : 0; }
 
-// Applies `f` to every Ref node; `f` returns the replacement reference or none for #REF!.
+// Applies `f` to every Ref node in place; `f` returns the replacement
+// reference or none for #REF!. Other nodes are left as they are.
 template <class F>
 Expr map_refs(Expr expr, F&& f) {
-  return std::move(expr).map([&](Expr e) -> Expr {
-    auto* r = e.get<Ref>();
-    if (!r) return e;
-    std::optional<Reference> out = f(std::move(r->ref));
-    if (!out) return Expr::error(CellError::Ref);
-    return Expr::ref(std::move(*out));
+  for_each_ref(expr, [&](Expr& node, Reference& ref) {
+    std::optional<Reference> out = f(std::move(ref));
+    if (out) ref = std::move(*out);
+    else node = Expr::error(CellError::Ref);
   });
+  return expr;
+}
+
+// Applies a structural edit to the shape of a reference; false when the edit
+// destroys it. The sheet selection is left to the caller.
+bool edit_kind(RefKind& kind, const Edit& edit) {
+  return std::visit(
+      [&](const auto& e) -> bool {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, Edit::InsertLines>) {
+          return insert_lines(kind, e.at, e.count, e.cols);
+        } else if constexpr (std::is_same_v<E, Edit::DeleteLines>) {
+          return delete_lines(kind, e.at, e.count, e.cols);
+        } else if constexpr (std::is_same_v<E, Edit::Move> || std::is_same_v<E, Edit::MoveToSheet>) {
+          if (!contains(e.src, kind.range())) return true;
+          const int64_t dr = int64_t{e.dest.row} - e.src.start.row;
+          const int64_t dc = int64_t{e.dest.col} - e.src.start.col;
+          return shift(kind, dr, dc, false);
+        } else {
+          const auto r = kind.range();
+          const auto& band = e.range;
+          const bool inside = e.cols ? (r.start.row >= band.start.row && r.end.row <= band.end.row)
+                                     : (r.start.col >= band.start.col && r.end.col <= band.end.col);
+          if (!inside) return true;
+          const uint32_t at = e.cols ? band.start.col : band.start.row;
+          const uint32_t count =
+              e.cols ? line_count(band.start.col, band.end.col) : line_count(band.start.row, band.end.row);
+          constexpr bool inserting = std::is_same_v<E, Edit::InsertCells>;
+          return inserting ? insert_lines(kind, at, count, e.cols) : delete_lines(kind, at, count, e.cols);
+        }
+      },
+      edit.v);
+}
+
+// adjust_ref on the reference itself; false when the edit destroys it.
+bool adjust_in_place(Reference& ref, const Edit& edit) {
+  const auto* to_sheet = std::get_if<Edit::MoveToSheet>(&edit.v);
+  const bool lands_elsewhere = to_sheet && contains(to_sheet->src, ref.range());
+  if (!edit_kind(ref.kind, edit)) return false;
+  if (lands_elsewhere) ref.sheet = SheetSel::sheet(to_sheet->sheet);
+  return true;
+}
+
+// The edit rewrites the reference: moves it, reorders its ends or destroys it.
+bool changes(const Reference& ref, const Edit& edit) {
+  if (std::holds_alternative<Edit::MoveToSheet>(edit.v)) {
+    Reference out = ref;
+    return !adjust_in_place(out, edit) || !(out == ref);
+  }
+  RefKind kind = ref.kind;
+  return !edit_kind(kind, edit) || !(kind == ref.kind);
+}
+
+// The reference lies on the edited sheet: spans of sheets never do.
+bool on_edited_sheet(const Reference& ref, bool own_sheet_edited, std::string_view edited_sheet) {
+  if (ref.sheet.is_current()) return own_sheet_edited;
+  if (const auto* s = std::get_if<SheetSel::Sheet>(&ref.sheet.v)) return iequals_ascii(s->name, edited_sheet);
+  return false;
 }
 
 std::optional<size_t> position_of(std::span<const std::string> sheets, std::string_view name) {
@@ -184,65 +242,40 @@ std::optional<size_t> position_of(std::span<const std::string> sheets, std::stri
 }  // namespace
 
 std::optional<Reference> adjust_ref(Reference ref, const Edit& edit) {
-  return std::visit(
-      [&](const auto& e) -> std::optional<Reference> {
-        using E = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<E, Edit::InsertLines>) {
-          if (!insert_lines(ref, e.at, e.count, e.cols)) return std::nullopt;
-          return ref;
-        } else if constexpr (std::is_same_v<E, Edit::DeleteLines>) {
-          if (!delete_lines(ref, e.at, e.count, e.cols)) return std::nullopt;
-          return ref;
-        } else if constexpr (std::is_same_v<E, Edit::Move>) {
-          if (!contains(e.src, ref.range())) return ref;
-          const int64_t dr = int64_t{e.dest.row} - e.src.start.row;
-          const int64_t dc = int64_t{e.dest.col} - e.src.start.col;
-          if (!shift(ref, dr, dc, false)) return std::nullopt;
-          return ref;
-        } else if constexpr (std::is_same_v<E, Edit::InsertCells> || std::is_same_v<E, Edit::DeleteCells>) {
-          const auto r = ref.range();
-          const auto& band = e.range;
-          const bool inside = e.cols ? (r.start.row >= band.start.row && r.end.row <= band.end.row)
-                                     : (r.start.col >= band.start.col && r.end.col <= band.end.col);
-          if (!inside) return ref;
-          const uint32_t at = e.cols ? band.start.col : band.start.row;
-          const uint32_t count =
-              e.cols ? line_count(band.start.col, band.end.col) : line_count(band.start.row, band.end.row);
-          constexpr bool inserting = std::is_same_v<E, Edit::InsertCells>;
-          const bool kept = inserting ? insert_lines(ref, at, count, e.cols) : delete_lines(ref, at, count, e.cols);
-          if (!kept) return std::nullopt;
-          return ref;
-        } else {
-          if (!contains(e.src, ref.range())) return ref;
-          auto out = adjust_ref(std::move(ref), Edit{Edit::Move{e.src, e.dest}});
-          if (out) out->sheet = SheetSel::sheet(e.sheet);
-          return out;
-        }
-      },
-      edit.v);
+  if (!adjust_in_place(ref, edit)) return std::nullopt;
+  return ref;
 }
 
 Expr adjust(Expr expr, std::string_view formula_sheet, std::string_view edited_sheet, const Edit& edit) {
   const bool own_sheet_edited = iequals_ascii(formula_sheet, edited_sheet);
-  return map_refs(std::move(expr), [&](Reference ref) -> std::optional<Reference> {
-    bool edited = false;
-    if (ref.sheet.is_current()) edited = own_sheet_edited;
-    else if (const auto* s = std::get_if<SheetSel::Sheet>(&ref.sheet.v)) edited = iequals_ascii(s->name, edited_sheet);
-    if (!edited) return ref;
-    return adjust_ref(std::move(ref), edit);
+  for_each_ref(expr, [&](Expr& node, Reference& ref) {
+    if (on_edited_sheet(ref, own_sheet_edited, edited_sheet) && !adjust_in_place(ref, edit))
+      node = Expr::error(CellError::Ref);
   });
+  return expr;
+}
+
+std::optional<Expr> adjust_if_changed(const Expr& expr, std::string_view formula_sheet,
+                                      std::string_view edited_sheet, const Edit& edit) {
+  const bool own_sheet_edited = iequals_ascii(formula_sheet, edited_sheet);
+  bool changed = false;
+  for_each_ref(expr, [&](const Expr&, const Reference& ref) {
+    changed = changed || (on_edited_sheet(ref, own_sheet_edited, edited_sheet) && changes(ref, edit));
+  });
+  if (!changed) return std::nullopt;
+  return adjust(Expr(expr), formula_sheet, edited_sheet, edit);
 }
 
 Expr shift_relative(Expr expr, int64_t d_row, int64_t d_col) {
   return map_refs(std::move(expr), [&](Reference ref) -> std::optional<Reference> {
-    if (!shift(ref, d_row, d_col, true)) return std::nullopt;
+    if (!shift(ref.kind, d_row, d_col, true)) return std::nullopt;
     return ref;
   });
 }
 
 Expr shift_relative_wrapping(Expr expr, int64_t d_row, int64_t d_col) {
   return map_refs(std::move(expr), [&](Reference ref) -> std::optional<Reference> {
-    shift_wrapping(ref, d_row, d_col);
+    shift_wrapping(ref.kind, d_row, d_col);
     return ref;
   });
 }

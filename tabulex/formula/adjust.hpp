@@ -56,6 +56,12 @@ struct Edit {
 ast::Expr adjust(ast::Expr expr, std::string_view formula_sheet, std::string_view edited_sheet,
                  const Edit& edit);
 
+// What adjust gives, or none when the edit rewrites no reference of `expr`
+// (the tree and its printed text would come out unchanged), so callers can
+// keep a shared tree without copying it.
+std::optional<ast::Expr> adjust_if_changed(const ast::Expr& expr, std::string_view formula_sheet,
+                                           std::string_view edited_sheet, const Edit& edit);
+
 // The reference after the edit, or none when the edit destroys it.
 std::optional<ast::Reference> adjust_ref(ast::Reference ref, const Edit& edit);
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tabulex/formula/tree_walk.hpp"
+
 namespace tabulex_formula::ast {
 
 namespace {
@@ -92,6 +94,49 @@ bool shallow_equal(const Expr& a, const Expr& b) {
       a.node);
 }
 
+// f(source child, copied child) for each child of a node and of its shallow
+// copy, which has the same shape.
+template <class F>
+void for_each_child_pair(const Expr& src, Expr& dst, F&& f) {
+  switch (src.kind()) {
+    case Expr::Kind::Array: {
+      const auto& a = std::get<Array>(src.node).rows;
+      auto& b = std::get<Array>(dst.node).rows;
+      for (size_t r = 0; r < a.size(); ++r)
+        for (size_t c = 0; c < a[r].size(); ++c) f(a[r][c], b[r][c]);
+      break;
+    }
+    case Expr::Kind::Unary:
+      if (const auto& p = std::get<Unary>(src.node).operand) f(*p, *std::get<Unary>(dst.node).operand);
+      break;
+    case Expr::Kind::Binary: {
+      const auto& a = std::get<Binary>(src.node);
+      auto& b = std::get<Binary>(dst.node);
+      if (a.left) f(*a.left, *b.left);
+      if (a.right) f(*a.right, *b.right);
+      break;
+    }
+    case Expr::Kind::Call: {
+      const auto& a = std::get<Call>(src.node).args;
+      auto& b = std::get<Call>(dst.node).args;
+      for (size_t i = 0; i < a.size(); ++i) f(a[i], b[i]);
+      break;
+    }
+    case Expr::Kind::Invoke: {
+      const auto& a = std::get<Invoke>(src.node);
+      auto& b = std::get<Invoke>(dst.node);
+      if (a.callee) f(*a.callee, *b.callee);
+      for (size_t i = 0; i < a.args.size(); ++i) f(a.args[i], b.args[i]);
+      break;
+    }
+    case Expr::Kind::Paren:
+      if (const auto& p = std::get<Paren>(src.node).inner) f(*p, *std::get<Paren>(dst.node).inner);
+      break;
+    default:
+      break;
+  }
+}
+
 template <class E>
 void children_of(E& e, std::vector<E*>& out) {
   e.for_each_child([&](E& c) { out.push_back(&c); });
@@ -146,7 +191,7 @@ std::string_view struct_item_text(StructItem item) {
   return TEXT[static_cast<size_t>(item)];
 }
 
-tabulex_core::addr::RangeRef Reference::range() const {
+tabulex_core::addr::RangeRef RefKind::range() const {
   using tabulex_core::addr::CellRef;
   using tabulex_core::addr::RangeRef;
   return std::visit(
@@ -162,7 +207,7 @@ tabulex_core::addr::RangeRef Reference::range() const {
             return RangeRef::cols(std::min(c.first, c.last), std::max(c.first, c.last));
           },
       },
-      kind.v);
+      v);
 }
 
 void* Expr::operator new(std::size_t size) {
@@ -227,18 +272,17 @@ bool Expr::has_children() const {
 }
 
 Expr::Expr(const Expr& other) : node(Missing{}) {
-  std::vector<std::pair<const Expr*, Expr*>> stack{{&other, this}};
-  std::vector<const Expr*> src_children;
-  std::vector<Expr*> dst_children;
+  // A plain pair, so the stack's inline array is left uninitialised.
+  struct Copying {
+    const Expr* src;
+    Expr* dst;
+  };
+  NodeStack<Copying> stack;
+  stack.push({&other, this});
   while (!stack.empty()) {
-    auto [src, dst] = stack.back();
-    stack.pop_back();
-    *dst = shallow_copy(*src);
-    src_children.clear();
-    dst_children.clear();
-    children_of(*src, src_children);
-    children_of(*dst, dst_children);
-    for (size_t i = src_children.size(); i-- > 0;) stack.emplace_back(src_children[i], dst_children[i]);
+    auto [src, dst] = stack.pop();
+    dst->node = shallow_copy(*src).node;
+    for_each_child_pair(*src, *dst, [&](const Expr& s, Expr& d) { stack.push({&s, &d}); });
   }
 }
 

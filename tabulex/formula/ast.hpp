@@ -101,6 +101,9 @@ struct RefKind {
   struct Cols : Lines {};
   std::variant<Cell, Range, Rows, Cols> v;
 
+  // The cells covered; whole rows/columns span the sheet.
+  tabulex_core::addr::RangeRef range() const;
+
   friend bool operator==(const RefKind&, const RefKind&) = default;
 };
 
@@ -116,7 +119,7 @@ struct Reference {
   static Reference cols(SheetSel sheet, RefKind::Lines l) { return {std::move(sheet), {RefKind::Cols{l}}}; }
 
   // The cells covered, ignoring the sheet; whole rows/columns span the sheet.
-  tabulex_core::addr::RangeRef range() const;
+  tabulex_core::addr::RangeRef range() const { return kind.range(); }
 
   friend bool operator==(const Reference&, const Reference&) = default;
 };

@@ -12,6 +12,7 @@
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/core/value.hpp"
+#include "tabulex/formula/reach.hpp"
 #include "tabulex/model/style.hpp"
 
 namespace tabulex_formula::ast {
@@ -48,9 +49,25 @@ struct Formula {
   // The shared tree itself, or a fresh parse only the caller holds.
   std::shared_ptr<const Expr> expr_arc() const;
 
+  // How far the tree's references reach, when it is known for the tree held
+  // now: the builders above record it, so structural edits can pass over the
+  // formula without reading its tree; a tree put into `parsed` by hand has
+  // none until the record is built again.
+  const tabulex_formula::adjust::Reach* reach() const {
+    return parsed && reach_tree_ == parsed ? &reach_ : nullptr;
+  }
+
   // Compares text, then trees (by structure, both absent counts as equal),
   // then array ranges.
   friend bool operator==(const Formula& a, const Formula& b);
+
+ private:
+  void note_reach();
+
+  // The tree the reach was taken from, held so that no later tree can take
+  // its address.
+  std::shared_ptr<const Expr> reach_tree_;
+  tabulex_formula::adjust::Reach reach_;
 };
 
 struct Cell {

@@ -5,6 +5,7 @@
 #include "tabulex/formula/ast.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/formula/printer.hpp"
+#include "tabulex/formula/reach.hpp"
 #include "tabulex/model/cell.hpp"
 
 namespace tabulex_model::cell {
@@ -18,13 +19,20 @@ Formula::Formula(std::string_view typed) {
   }
   text = tabulex_formula::printer::print(*tree);
   parsed = std::make_shared<const Expr>(std::move(*tree));
+  note_reach();
 }
 
 Formula Formula::from_expr(Expr expr) {
   Formula f;
   f.text = tabulex_formula::printer::print(expr);
   f.parsed = std::make_shared<const Expr>(std::move(expr));
+  f.note_reach();
   return f;
+}
+
+void Formula::note_reach() {
+  reach_ = tabulex_formula::adjust::reach_of(*parsed);
+  reach_tree_ = parsed;
 }
 
 std::optional<Expr> Formula::expr() const {

@@ -239,6 +239,22 @@ Cell* CellStore::get_mut(std::uint32_t row, std::uint32_t col) {
 
 // ---- many cells ----
 
+void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items) {
+  for (std::size_t g = 0; g < items.size();) {
+    const std::uint32_t index = band_of(items[g].first.row);
+    std::size_t g_end = g;
+    while (g_end < items.size() && band_of(items[g_end].first.row) == index) ++g_end;
+    if (find_band(index)) {
+      Band& band = unique_band(index);
+      for (; g < g_end; ++g) {
+        const std::size_t p = band.find(items[g].first.row, items[g].first.col);
+        if (p != band.size()) band.cells_[p].formula = std::move(items[g].second);
+      }
+    }
+    g = g_end;
+  }
+}
+
 std::optional<RangeRef> CellStore::used_range() const {
   if (!dir_ || dir_->empty()) return std::nullopt;
   std::vector<BandEntry> all = bands();

@@ -106,6 +106,10 @@ class CellStore {
   Walk iter_range(const RangeRef& range) const;
   std::optional<RangeRef> used_range() const;
   std::vector<std::pair<CellRef, Cell>> take_range(const RangeRef& range);
+  // Gives stored cells new formula records, their values and styles kept;
+  // addresses without a stored cell are skipped. Row-major items make each
+  // touched band exclusive once.
+  void set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items);
   // Cells pushed off the sheet are dropped.
   void shift_rows(std::uint32_t at, std::int64_t delta);
   void shift_cols(std::uint32_t at, std::int64_t delta);

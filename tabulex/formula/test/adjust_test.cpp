@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "tabulex/formula/adjust.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/formula/printer.hpp"
@@ -25,10 +27,18 @@ struct Case {
   const char* after;
 };
 
+// Also checks that adjust_if_changed agrees with adjust: none exactly when the
+// full rewrite gives back the same tree.
 void check(const Edit& edit, std::initializer_list<Case> cases, const char* formula_sheet = "Sheet1") {
   for (const auto& c : cases) {
-    auto out = adjust::adjust(parsed(c.before), formula_sheet, "Sheet1", edit);
+    const ast::Expr tree = parsed(c.before);
+    auto out = adjust::adjust(tree, formula_sheet, "Sheet1", edit);
     EXPECT_EQ(printer::print(out), c.after) << c.before;
+    auto fast = adjust::adjust_if_changed(tree, formula_sheet, "Sheet1", edit);
+    EXPECT_EQ(fast.has_value(), !(out == tree)) << c.before;
+    if (fast) {
+      EXPECT_TRUE(*fast == out) << c.before;
+    }
   }
 }
 
@@ -44,6 +54,54 @@ TEST(Adjust, InsertRows) {
          {"Table1[Amount]", "Table1[Amount]"}});
   check(Edit{Edit::InsertLines{99, 1, false}}, {{"B5:A1", "B1:A5"}, {"$B5:A$1", "$B1:A$5"}});
   check(Edit{Edit::InsertLines{0, 1048576, false}}, {{"A1:A5", "#REF!"}, {"1:1", "#REF!"}});
+}
+
+TEST(Adjust, UnchangedFormulasAreReportedAsSuch) {
+  struct Row {
+    const char* formula;
+    Edit edit;
+    const char* home;
+    const char* after;  // null: adjust_if_changed answers none
+  };
+  std::string wide = "SUM(A1";
+  std::string wide_after = "SUM(A2";
+  for (int i = 2; i <= 40; ++i) {
+    wide += fmt::format(",A{}", i);
+    wide_after += fmt::format(",A{}", i + 1);
+  }
+  wide += ")";
+  wide_after += ")";
+  const Edit row_50001{Edit::InsertLines{50'000, 1, false}};
+  const Row rows[] = {
+      {"A50000*2+1", row_50001, "Sheet1", nullptr},
+      {"A50001*2+1", row_50001, "Sheet1", "A50002*2+1"},
+      {"A50001*2+1", row_50001, "Other", nullptr},
+      {"Sheet1!A50001*2+1", row_50001, "Other", "Sheet1!A50002*2+1"},
+      {"Jan:Sheet1!A50001", row_50001, "Sheet1", nullptr},
+      {"B5:A1", Edit{Edit::InsertLines{99, 1, false}}, "Sheet1", "B1:A5"},
+      {"A1:B5", Edit{Edit::InsertLines{99, 1, false}}, "Sheet1", nullptr},
+      {"A:A+1:3", row_50001, "Sheet1", nullptr},
+      {"A1048576", row_50001, "Sheet1", "#REF!"},
+      {"A1:A1048576", row_50001, "Sheet1", nullptr},
+      {"Total+1", row_50001, "Sheet1", nullptr},
+      {"Other!A1", Edit{Edit::MoveToSheet{"Other", rng("A1:B2"), at("A1")}}, "Other", nullptr},
+      {"A1", Edit{Edit::MoveToSheet{"Other", rng("A1:B2"), at("A1")}}, "Sheet1", "Other!A1"},
+      {wide.c_str(), Edit{Edit::InsertLines{0, 1, false}}, "Sheet1", wide_after.c_str()},
+      {wide.c_str(), row_50001, "Sheet1", nullptr},
+  };
+  for (const auto& r : rows) {
+    const ast::Expr tree = parsed(r.formula);
+    auto fast = adjust::adjust_if_changed(tree, r.home, "Sheet1", r.edit);
+    const std::string full = printer::print(adjust::adjust(tree, r.home, "Sheet1", r.edit));
+    if (!r.after) {
+      EXPECT_FALSE(fast.has_value()) << r.formula;
+      EXPECT_EQ(full, printer::print(tree)) << r.formula;
+    } else {
+      ASSERT_TRUE(fast.has_value()) << r.formula;
+      EXPECT_EQ(printer::print(*fast), r.after) << r.formula;
+      EXPECT_EQ(full, r.after) << r.formula;
+    }
+  }
 }
 
 TEST(Adjust, FormulaOnAnotherSheet) {

@@ -1,0 +1,155 @@
+// Formula rewriting runs on the shared trees: a formula none of whose
+// references the edit changes is only read, so an insertion near the bottom of
+// a large sheet copies, reprints and stores only the formulas that point below
+// it. Formulas read from files carry no tree; they are parsed and keep their
+// text unless the printed, adjusted tree differs from it.
+#include "tabulex/model/restructure.hpp"
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "tabulex/core/text.hpp"
+#include "tabulex/formula/ast.hpp"
+#include "tabulex/formula/parser.hpp"
+#include "tabulex/formula/printer.hpp"
+#include "tabulex/formula/reach.hpp"
+#include "tabulex/model/sheet.hpp"
+
+namespace tabulex_model::restructure {
+
+namespace {
+
+namespace ast = tabulex_formula::ast;
+namespace adjust = tabulex_formula::adjust;
+namespace printer = tabulex_formula::printer;
+using cell::Formula;
+using tabulex_core::addr::CellRef;
+using tabulex_core::addr::RangeRef;
+
+// Array blocks follow only edits that insert or delete lines or cells.
+bool moves_blocks(const Edit& edit) {
+  return std::holds_alternative<Edit::InsertLines>(edit.v) || std::holds_alternative<Edit::DeleteLines>(edit.v) ||
+         std::holds_alternative<Edit::InsertCells>(edit.v) || std::holds_alternative<Edit::DeleteCells>(edit.v);
+}
+
+// A block of the edited sheet after the edit, as a reference to it would be
+// adjusted; none when the edit deletes it.
+std::optional<RangeRef> moved_block(const RangeRef& block, const Edit& edit) {
+  const ast::Anchor first{block.start.row, block.start.col, false, false};
+  const ast::Anchor second{block.end.row, block.end.col, false, false};
+  auto out = adjust::adjust_ref(ast::Reference::range(ast::SheetSel::current(), first, second), edit);
+  if (!out) return std::nullopt;
+  return out->range();
+}
+
+// The new record of one formula, or null when the edit leaves it as it is.
+std::shared_ptr<const Formula> rewritten(const Formula& f, std::string_view home, std::string_view edited_sheet,
+                                         const Edit& edit, bool blocks_follow) {
+  std::optional<RangeRef> array = f.array;
+  if (blocks_follow && array) array = moved_block(*array, edit);
+  Formula next;
+  if (f.parsed) {
+    // The text is the printer's text of this tree: an unchanged tree prints
+    // it again. The reach answers for most formulas without reading the tree.
+    std::optional<ast::Expr> tree;
+    const adjust::Reach* reach = f.reach();
+    if (!reach || adjust::may_change(*reach, edit))
+      tree = adjust::adjust_if_changed(*f.parsed, home, edited_sheet, edit);
+    if (!tree && array == f.array) return nullptr;
+    next = tree ? Formula::from_expr(std::move(*tree)) : f;
+  } else {
+    auto parsed = tabulex_formula::parser::parse(f.text);
+    if (!parsed) return nullptr;
+    next = Formula::from_expr(adjust::adjust(std::move(*parsed), home, edited_sheet, edit));
+    if (next.text == f.text && array == f.array) return nullptr;
+  }
+  next.array = array;
+  return std::make_shared<const Formula>(std::move(next));
+}
+
+// Moves the keys of `map` at or beyond line `at` by `delta` lines, dropping
+// those that leave the sheet and, when `drop_to` is set, those on lines
+// `at` .. `*drop_to` - 1 first.
+template <class V>
+void move_keys(std::map<CellRef, V>& map, bool cols, std::uint32_t at, std::int64_t delta,
+               std::optional<std::uint32_t> drop_to = std::nullopt) {
+  const std::int64_t last = cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
+  std::map<CellRef, V> out;
+  for (auto& [key, value] : map) {
+    const std::uint32_t line = cols ? key.col : key.row;
+    if (line < at) {
+      out.emplace(key, std::move(value));
+      continue;
+    }
+    if (drop_to && line < *drop_to) continue;
+    const std::int64_t to = std::int64_t{line} + delta;
+    if (to < 0 || to > last) continue;
+    CellRef moved = key;
+    (cols ? moved.col : moved.row) = static_cast<std::uint32_t>(to);
+    out.emplace(moved, std::move(value));
+  }
+  map = std::move(out);
+}
+
+}  // namespace
+
+std::size_t rewrite_formulas(workbook::Workbook& wb, std::string_view edited_sheet, const Edit& edit) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < wb.sheets.size(); ++i) {
+    const sheet::Sheet& seen = *wb.sheets[i];
+    const bool blocks_follow = moves_blocks(edit) && tabulex_core::text::iequals_ascii(seen.name, edited_sheet);
+    std::vector<std::pair<CellRef, std::shared_ptr<const Formula>>> changed;
+    for (const auto& item : seen.cells.iter()) {
+      if (!item.cell.formula) continue;
+      if (auto next = rewritten(*item.cell.formula, seen.name, edited_sheet, edit, blocks_follow))
+        changed.emplace_back(item.at, std::move(next));
+    }
+    if (changed.empty()) continue;
+    count += changed.size();
+    wb.sheet_mut(i)->cells.set_formulas(std::move(changed));
+  }
+  // A defined name has no home sheet: only references naming the edited sheet
+  // move. No sheet is named with the empty text.
+  for (auto& name : wb.names) {
+    auto parsed = tabulex_formula::parser::parse(name.formula);
+    if (!parsed) continue;
+    name.formula = printer::print(adjust::adjust(std::move(*parsed), "", edited_sheet, edit));
+  }
+  return count;
+}
+
+bool insert_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::InsertLines& lines) {
+  if (sheet >= wb.sheets.size()) return false;
+  const std::string name = wb.sheets[sheet]->name;
+  rewrite_formulas(wb, name, Edit{lines});
+  sheet::Sheet& target = *wb.sheet_mut(sheet);
+  if (lines.cols) target.cells.shift_cols(lines.at, lines.count);
+  else target.cells.shift_rows(lines.at, lines.count);
+  move_keys(target.cell_pictures, lines.cols, lines.at, lines.count);
+  return true;
+}
+
+bool delete_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::DeleteLines& lines) {
+  if (sheet >= wb.sheets.size()) return false;
+  const std::string name = wb.sheets[sheet]->name;
+  rewrite_formulas(wb, name, Edit{lines});
+  sheet::Sheet& target = *wb.sheet_mut(sheet);
+  const std::uint32_t last = lines.cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
+  if (lines.count == 0 || lines.at > last) return true;
+  const std::uint32_t end = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{lines.at} + lines.count, std::uint64_t{last} + 1));
+  const RangeRef gone = lines.cols ? RangeRef::cols(lines.at, end - 1) : RangeRef::rows(lines.at, end - 1);
+  target.cells.take_range(gone);
+  const std::int64_t delta = -std::int64_t{end - lines.at};
+  if (end <= last) {
+    if (lines.cols) target.cells.shift_cols(end, delta);
+    else target.cells.shift_rows(end, delta);
+  }
+  move_keys(target.cell_pictures, lines.cols, lines.at, delta, end);
+  return true;
+}
+
+}  // namespace tabulex_model::restructure
