@@ -30,6 +30,13 @@ using cell::Formula;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
 
+// A node spans a few cache lines; its kind is stored at the end.
+void prefetch_node(const ast::Expr* node) {
+  if (!node) return;
+  __builtin_prefetch(node);
+  __builtin_prefetch(reinterpret_cast<const char*>(node) + sizeof(ast::Expr) - 1);
+}
+
 // Array blocks follow only edits that insert or delete lines or cells.
 bool moves_blocks(const Edit& edit) {
   return std::holds_alternative<Edit::InsertLines>(edit.v) || std::holds_alternative<Edit::DeleteLines>(edit.v) ||
@@ -102,11 +109,22 @@ std::size_t rewrite_formulas(workbook::Workbook& wb, std::string_view edited_she
   for (std::size_t i = 0; i < wb.sheets.size(); ++i) {
     const sheet::Sheet& seen = *wb.sheets[i];
     const bool blocks_follow = moves_blocks(edit) && tabulex_core::text::iequals_ascii(seen.name, edited_sheet);
+    std::vector<std::pair<CellRef, const Formula*>> formulas;
+    for (const auto& item : seen.cells.iter())
+      if (item.cell.formula) formulas.emplace_back(item.at, item.cell.formula.get());
     std::vector<std::pair<CellRef, std::shared_ptr<const Formula>>> changed;
-    for (const auto& item : seen.cells.iter()) {
-      if (!item.cell.formula) continue;
-      if (auto next = rewritten(*item.cell.formula, seen.name, edited_sheet, edit, blocks_follow))
-        changed.emplace_back(item.at, std::move(next));
+    for (std::size_t k = 0; k < formulas.size(); ++k) {
+      // The records and trees lie scattered on the heap: ask for them a few
+      // formulas ahead so their loads overlap instead of queueing.
+      if (k + 16 < formulas.size()) __builtin_prefetch(formulas[k + 16].second);
+      if (k + 8 < formulas.size()) prefetch_node(formulas[k + 8].second->parsed.get());
+      if (k + 4 < formulas.size()) {
+        if (const ast::Expr* root = formulas[k + 4].second->parsed.get())
+          root->for_each_child([](const ast::Expr& child) { prefetch_node(&child); });
+      }
+      const auto& [at, formula] = formulas[k];
+      if (auto next = rewritten(*formula, seen.name, edited_sheet, edit, blocks_follow))
+        changed.emplace_back(at, std::move(next));
     }
     if (changed.empty()) continue;
     count += changed.size();
