@@ -51,13 +51,15 @@ const simple = [];
 for (let r = 0; r < N; r++) simple.push([r, `=A${r + 1}*2+1`]);
 
 {
-  // buildFromArray parses, builds the graph and computes: HyperFormula has
-  // no recalculate-everything call without a rebuild.
-  line('full recalc, 100,000 simple formulas', bestMs(3, () => null, () => build(simple)));
+  // HyperFormula has no recalculate-everything call that keeps its graph:
+  // rebuildAndRecalculate on a built engine is the nearest to ours, and
+  // buildFromArray (parse, graph, compute) stands beside our first
+  // calculation, which builds the graph.
   if (typeof HyperFormula.prototype.rebuildAndRecalculate === 'function') {
-    line('full recalc, 100,000 simple formulas (rebuildAndRecalculate)',
+    line('full recalc, 100,000 simple formulas',
          bestMs(3, () => build(simple), (hf) => hf.rebuildAndRecalculate()));
   }
+  line('full recalc, 100,000 simple formulas (graph built)', bestMs(3, () => null, () => build(simple)));
   const hf = build(simple);
   quiet();
   let total = 0;
@@ -83,11 +85,11 @@ for (const forwards of [true, false]) {
     else rows.push([r === N - 1 ? '=1' : `=A${r + 2}+1`]);
   }
   const name = `100,000-cell chain, ${forwards ? 'forwards' : 'backwards'}`;
-  line(name, bestMs(3, () => null, () => build(rows)));
   let hf = null;
   if (typeof HyperFormula.prototype.rebuildAndRecalculate === 'function') {
-    line(`${name} (rebuildAndRecalculate)`, bestMs(3, () => (hf = build(rows)), (h) => h.rebuildAndRecalculate()));
+    line(name, bestMs(3, () => (hf = build(rows)), (h) => h.rebuildAndRecalculate()));
   }
+  line(`${name} (graph built)`, bestMs(3, () => null, () => build(rows)));
   hf = hf || build(rows);
   check(`the end of the ${name}`, hf.getCellValue(at(forwards ? N - 1 : 0, 0)), N);
 }

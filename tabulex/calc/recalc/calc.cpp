@@ -58,34 +58,62 @@ double now_serial() {
 }
 
 void Calc::register_cell(const tabulex_model::workbook::Workbook& wb, const CellKey& key,
-                         const tabulex_model::cell::Formula& formula) {
+                         const std::shared_ptr<const tabulex_model::cell::Formula>& formula) {
   // Formulas read from a file carry no tree: parse once, here.
   std::shared_ptr<const tabulex_formula::ast::Expr> parsed;
-  const tabulex_formula::ast::Expr* tree = formula.parsed.get();
+  const tabulex_formula::ast::Expr* tree = formula->parsed.get();
   if (!tree) {
-    parsed = formula_tree(formula);
+    parsed = formula_tree(*formula);
     tree = parsed.get();
   }
   if (!tree) {
     graph.remove(key);
     return;
   }
-  auto p = tabulex_calc::eval::precedents(*tree, key.sheet, wb);
+  // A compiled formula reads exactly its cell operands, is never volatile and
+  // never needs its tree again, so the tree is walked once.
   program_.clear();
-  // A compiled formula never needs its tree again.
-  if (p.volatile_ || !compile(*tree, program_)) {
-    if (!parsed) parsed = formula.parsed;
-  } else {
-    parsed.reset();
+  if (compile(*tree, program_)) {
+    std::vector<Area> areas;
+    for (const Op& op : program_)
+      if (op.code == Op::Code::Cell) areas.push_back({RangeRef::cell({op.row, op.col}), key.sheet});
+    Node node(std::move(areas), false, nullptr, formula->array);
+    node.source = formula;
+    graph.insert(key, std::move(node), program_);
+    return;
   }
-  graph.insert(key, Node(std::move(p.areas), p.volatile_, std::move(parsed), formula.array), program_);
+  if (!parsed) parsed = formula->parsed;
+  auto p = tabulex_calc::eval::precedents(*tree, key.sheet, wb);
+  graph.insert(key, Node(std::move(p.areas), p.volatile_, std::move(parsed), formula->array));
 }
 
+// A compiled node whose cell still holds the record it was compiled from is
+// kept as it is: it reads only cells of its own sheet, named by the record,
+// so nothing a workbook change can do alters it. Everything else is
+// registered afresh, and nodes of cells no longer holding formulas go.
 void Calc::rebuild(const tabulex_model::workbook::Workbook& wb) {
-  graph = Graph();
+  std::vector<std::uint8_t> keep(graph.id_bound(), 0);
+  auto mark = [&](NodeId id) {
+    if (id == NO_NODE) return;
+    if (id >= keep.size()) keep.resize(id + 1, 0);
+    keep[id] = 1;
+  };
   for (std::size_t s = 0; s < wb.sheets.size(); ++s)
-    for (const auto& item : wb.sheets[s]->cells.iter())
-      if (item.cell.formula) register_cell(wb, {s, item.at}, *item.cell.formula);
+    for (const auto& item : wb.sheets[s]->cells.iter()) {
+      if (!item.cell.formula) continue;
+      const CellKey key{s, item.at};
+      if (const NodeId id = graph.find(key); id != NO_NODE && graph.node(id).source == item.cell.formula) {
+        mark(id);
+        continue;
+      }
+      register_cell(wb, key, item.cell.formula);
+      mark(graph.find(key));
+    }
+  std::vector<CellKey> gone;
+  graph.for_each([&](NodeId id, const CellKey& k) {
+    if (id >= keep.size() || !keep[id]) gone.push_back(k);
+  });
+  for (const CellKey& k : gone) graph.remove(k);
   graph.settle();
 }
 
@@ -109,7 +137,7 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
     const tabulex_model::cell::Cell* cell =
         k.sheet < wb.sheets.size() ? wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col) : nullptr;
     if (cell && cell->formula) {
-      register_cell(wb, k, *cell->formula);
+      register_cell(wb, k, cell->formula);
       if (graph.contains(k)) continue;
     } else {
       graph.remove(k);
@@ -276,7 +304,7 @@ void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> se
   const bool had_volatile = !graph.volatile_.empty();
   for (int round = 1;; ++round) {
     if (seeds.empty()) return;
-    std::sort(seeds.begin(), seeds.end());
+    if (!std::is_sorted(seeds.begin(), seeds.end())) std::sort(seeds.begin(), seeds.end());
     seeds.erase(std::unique(seeds.begin(), seeds.end(), [](const Seed& a, const Seed& b) { return a.key == b.key; }),
                 seeds.end());
     slots_.begin(graph.id_bound());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tabulex/calc/recalc/cell_key.hpp"
@@ -53,7 +54,7 @@ class Calc {
   };
 
   void register_cell(const tabulex_model::workbook::Workbook& workbook, const CellKey& key,
-                     const tabulex_model::cell::Formula& formula);
+                     const std::shared_ptr<const tabulex_model::cell::Formula>& formula);
   std::vector<NodeId> closure_ids(const std::vector<CellKey>& seeds) const;
   std::vector<Seed> seeds_of(const std::vector<NodeId>& ids) const;
   void run_seeds(tabulex_model::workbook::Workbook& workbook, std::vector<Seed> seeds);

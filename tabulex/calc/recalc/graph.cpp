@@ -16,6 +16,29 @@ bool wide_less(const WideArea& a, const WideArea& b) {
 
 bool wide_equal(const WideArea& a, const WideArea& b) { return a.sheet == b.sheet && a.range == b.range; }
 
+// The entries of `areas` as `Graph::entries` gives them; one area needs no
+// de-duplication, so the common case builds no lists.
+template <class Cell, class Band_, class Wide>
+void for_each_entry(const std::vector<Area>& areas, Cell&& on_cell, Band_&& on_band, Wide&& on_wide) {
+  if (areas.size() == 1) {
+    const Area& a = areas.front();
+    const RangeRef& r = a.range;
+    if (r.start == r.end) {
+      on_cell(CellKey{a.sheet, r.start});
+    } else if (r.end.col - r.start.col <= 63) {
+      for (std::uint32_t c = r.start.col; c <= r.end.col; ++c) on_band(Band{a.sheet, c, r.start.row, r.end.row});
+    } else {
+      on_wide(WideArea{a.sheet, r});
+    }
+    return;
+  }
+  if (areas.empty()) return;
+  const Entries e = Graph::entries(areas);
+  for (const CellKey& k : e.cells) on_cell(k);
+  for (const Band& b : e.bands) on_band(b);
+  for (const WideArea& w : e.wide) on_wide(w);
+}
+
 }  // namespace
 
 Entries Graph::entries(const std::vector<Area>& areas) {
@@ -105,29 +128,31 @@ void Graph::remove(const CellKey& cell) {
 void Graph::link(NodeId id) {
   const CellKey& cell = keys_[id];
   const Node& node = nodes_[id];
-  const Entries e = entries(node.areas);
   const std::uint64_t edge = (std::uint64_t{id} << 32) | gen_[id];
-  for (const CellKey& p : e.cells) {
-    const std::uint32_t fresh = free_lists_.empty() ? static_cast<std::uint32_t>(lists_.size()) : free_lists_.back();
-    const std::uint32_t list = list_index_.find_or_insert(p, fresh);
-    if (list == fresh) {
-      if (free_lists_.empty()) {
-        lists_.emplace_back();
-      } else {
-        free_lists_.pop_back();
-      }
-    }
-    lists_[list].edges.push_back(edge);
-  }
-  for (const Band& b : e.bands) {
-    const BandKey key{b.sheet, b.col};
-    column_bands[key].add({b.first_row, b.last_row, cell});
-    dirty_bands.insert(key);
-  }
-  for (const WideArea& w : e.wide) {
-    wide_ranges[w.sheet].add({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
-    dirty_wide.insert(w.sheet);
-  }
+  for_each_entry(
+      node.areas,
+      [&](const CellKey& p) {
+        const std::uint32_t fresh =
+            free_lists_.empty() ? static_cast<std::uint32_t>(lists_.size()) : free_lists_.back();
+        const std::uint32_t list = list_index_.find_or_insert(p, fresh);
+        if (list == fresh) {
+          if (free_lists_.empty()) {
+            lists_.emplace_back();
+          } else {
+            free_lists_.pop_back();
+          }
+        }
+        lists_[list].push(edge);
+      },
+      [&](const Band& b) {
+        const BandKey key{b.sheet, b.col};
+        column_bands[key].add({b.first_row, b.last_row, cell});
+        dirty_bands.insert(key);
+      },
+      [&](const WideArea& w) {
+        wide_ranges[w.sheet].add({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
+        dirty_wide.insert(w.sheet);
+      });
   if (node.volatile_) volatile_.insert(cell);
 }
 
@@ -135,37 +160,35 @@ void Graph::link(NodeId id) {
 // interval items exactly.
 void Graph::unlink(NodeId id) {
   const CellKey& cell = keys_[id];
-  const Entries e = entries(nodes_[id].areas);
   ++gen_[id];
-  for (const CellKey& p : e.cells) {
-    const std::uint32_t list = list_index_.find(p);
-    if (list == NO_SLOT) continue;
-    DepList& l = lists_[list];
-    if (++l.retired >= l.edges.size()) {
-      l.edges.clear();
-      l.edges.shrink_to_fit();
-      l.retired = 0;
-      list_index_.erase(p);
-      free_lists_.push_back(list);
-    } else if (l.retired > 8 && l.retired * 2 > l.edges.size()) {
-      std::erase_if(l.edges, [&](std::uint64_t edge) { return !edge_live(edge); });
-      l.retired = 0;
-    }
-  }
-  for (const Band& b : e.bands) {
-    const BandKey key{b.sheet, b.col};
-    auto it = column_bands.find(key);
-    if (it == column_bands.end()) continue;
-    it->second.remove({b.first_row, b.last_row, cell});
-    dirty_bands.insert(key);
-  }
-  for (const WideArea& w : e.wide) {
-    auto it = wide_ranges.find(w.sheet);
-    if (it == wide_ranges.end()) continue;
-    it->second.remove({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
-    dirty_wide.insert(w.sheet);
-  }
-  volatile_.erase(cell);
+  for_each_entry(
+      nodes_[id].areas,
+      [&](const CellKey& p) {
+        const std::uint32_t list = list_index_.find(p);
+        if (list == NO_SLOT) return;
+        DepList& l = lists_[list];
+        if (++l.retired >= l.size) {
+          l = DepList();
+          list_index_.erase(p);
+          free_lists_.push_back(list);
+        } else if (l.retired > 8 && l.retired * 2 > l.size) {
+          compact(l);
+        }
+      },
+      [&](const Band& b) {
+        const BandKey key{b.sheet, b.col};
+        auto it = column_bands.find(key);
+        if (it == column_bands.end()) return;
+        it->second.remove({b.first_row, b.last_row, cell});
+        dirty_bands.insert(key);
+      },
+      [&](const WideArea& w) {
+        auto it = wide_ranges.find(w.sheet);
+        if (it == wide_ranges.end()) return;
+        it->second.remove({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
+        dirty_wide.insert(w.sheet);
+      });
+  if (nodes_[id].volatile_) volatile_.erase(cell);
 }
 
 void Graph::settle() {
@@ -197,8 +220,9 @@ void Graph::dependents(const CellKey& cell, std::vector<CellKey>& out) const {
 
 void Graph::dependent_ids(const CellKey& cell, std::vector<NodeId>& out) const {
   if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
-    for (std::uint64_t edge : lists_[list].edges)
+    lists_[list].each([&](std::uint64_t edge) {
       if (edge_live(edge)) out.push_back(static_cast<NodeId>(edge >> 32));
+    });
   if (!column_bands.empty())
     if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
       it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(index_.find(k)); });
@@ -242,10 +266,21 @@ std::vector<Area> Graph::precedents_of(const CellKey& cell) const {
   return id == NO_NODE ? std::vector<Area>{} : nodes_[id].areas;
 }
 
+void Graph::compact(DepList& list) const {
+  std::vector<std::uint64_t> live;
+  live.reserve(list.size - list.retired);
+  list.each([&](std::uint64_t edge) {
+    if (edge_live(edge)) live.push_back(edge);
+  });
+  list = DepList();
+  for (std::uint64_t edge : live) list.push(edge);
+}
+
 void Graph::dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const {
   if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
-    for (std::uint64_t edge : lists_[list].edges)
+    lists_[list].each([&](std::uint64_t edge) {
       if (edge_live(edge)) out.push_back(keys_[static_cast<NodeId>(edge >> 32)]);
+    });
 }
 
 }  // namespace tabulex_calc::recalc

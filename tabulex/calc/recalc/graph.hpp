@@ -29,6 +29,9 @@
 namespace tabulex_formula::ast {
 struct Expr;
 }
+namespace tabulex_model::cell {
+struct Formula;
+}
 
 namespace tabulex_calc::recalc {
 
@@ -43,9 +46,11 @@ struct Node {
   // block it was entered over.
   std::shared_ptr<const tabulex_formula::ast::Expr> tree;
   std::optional<RangeRef> array;
-  // The compiled program in the graph's code, when the formula has one.
+  // The compiled program in the graph's code, when the formula has one, and
+  // the formula record it was compiled from.
   std::uint32_t code_begin = 0;
   std::uint32_t code_len = 0;
+  std::shared_ptr<const tabulex_model::cell::Formula> source;
 
   Node() = default;
   Node(std::vector<Area> areas, bool is_volatile, std::shared_ptr<const tabulex_formula::ast::Expr> tree = nullptr,
@@ -125,10 +130,29 @@ class Graph {
   }
 
  private:
+  // Most cells have one reader: the first edge is held inline, the rest in
+  // a vector allocated only for a second reader.
   struct DepList {
     // (node id << 32) | generation of the node when the edge was made.
-    std::vector<std::uint64_t> edges;
+    std::uint64_t first = 0;
+    std::vector<std::uint64_t> more;
+    std::uint32_t size = 0;
     std::uint32_t retired = 0;
+
+    void push(std::uint64_t edge) {
+      if (size == 0) {
+        first = edge;
+      } else {
+        more.push_back(edge);
+      }
+      ++size;
+    }
+    template <class F>
+    void each(F&& visit) const {
+      if (size == 0) return;
+      visit(first);
+      for (std::uint64_t e : more) visit(e);
+    }
   };
 
   bool edge_live(std::uint64_t edge) const {
@@ -138,6 +162,7 @@ class Graph {
   void store_program(NodeId id, std::span<const Op> program);
   void unlink(NodeId id);
   void dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const;
+  void compact(DepList& list) const;
 
   KeyIndex index_;
   std::vector<CellKey> keys_;

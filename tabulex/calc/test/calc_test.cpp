@@ -197,6 +197,47 @@ TEST(CalcSheets, MovedSheetsAreReKeyed) {
   EXPECT_EQ(show(get(wb, "B1", 1)), "8");
 }
 
+TEST(CalcRebuild, KeptGraphFollowsTheWorkbook) {
+  // A full recalculation on an engine that has seen the workbook before must
+  // give what a fresh engine gives, whatever changed without being reported:
+  // a formula replaced, a formula turned constant, sheets swapped that share
+  // formula records.
+  Workbook wb;
+  const auto s2 = add_sheet(wb, "Copy");
+  put(wb, "A1", "1");
+  put(wb, "B1", "=A1*2");
+  put(wb, "C1", "=B1+1");
+  put(wb, "D1", "=C1*10");
+  // The copy shares the records of the first sheet, with other inputs.
+  wb.sheet_mut(s2)->set_cell(0, 1, *wb.sheets[0]->cell(0, 1));
+  wb.sheet_mut(s2)->set_cell(0, 2, *wb.sheets[0]->cell(0, 2));
+  put(wb, "A1", "5", s2);
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  EXPECT_EQ(show(get(wb, "C1", s2)), "11");
+
+  put(wb, "B1", "=A1*3");
+  put(wb, "C1", "7");
+  std::swap(wb.sheets[0], wb.sheets[1]);
+  calc.recalc_all(wb);
+  Workbook full = wb;
+  recalc::Calc fresh;
+  fresh.recalc_all(full);
+  expect_same_values(wb, full);
+  EXPECT_EQ(show(get(wb, "C1", 0)), "11");
+  EXPECT_EQ(show(get(wb, "D1", 1)), "70");
+
+  // The constant no longer depends on anything; its readers still do.
+  put(wb, "A1", "2", 1);
+  calc.cells_changed(wb, {key("A1", 1)});
+  EXPECT_EQ(show(get(wb, "B1", 1)), "6");
+  EXPECT_EQ(show(get(wb, "C1", 1)), "7");
+  EXPECT_EQ(show(get(wb, "D1", 1)), "70");
+  put(wb, "A1", "1", 0);
+  calc.cells_changed(wb, {key("A1", 0)});
+  EXPECT_EQ(show(get(wb, "C1", 0)), "3");
+}
+
 TEST(FitToRange, ShapesArraysToTheBlock) {
   using tabulex_core::addr::RangeRef;
   const Value row = Value::array(Array::row({Value::number(1), Value::number(2), Value::number(3)}));
