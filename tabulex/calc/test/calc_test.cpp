@@ -245,7 +245,8 @@ TEST(FitToRange, ShapesArraysToTheBlock) {
   EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:D2"))), "{1,2,3,#N/A;1,2,3,#N/A}");
   EXPECT_EQ(show(recalc::fit_to_range(Value::number(5), *RangeRef::parse("A1:B2"))), "{5,5;5,5}");
   EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1"))), "1");
-  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:A16000001"))), "#NUM!");
+  // 16 x 1,048,576 cells: over the budget.
+  EXPECT_EQ(show(recalc::fit_to_range(row, *RangeRef::parse("A1:P1048576"))), "#NUM!");
 }
 
 }  // namespace
