@@ -78,28 +78,22 @@ std::shared_ptr<const Formula> rewritten(const Formula& f, std::string_view home
   return std::make_shared<const Formula>(std::move(next));
 }
 
-// Moves the keys of `map` at or beyond line `at` by `delta` lines, dropping
-// those that leave the sheet and, when `drop_to` is set, those on lines
-// `at` .. `*drop_to` - 1 first.
-template <class V>
-void move_keys(std::map<CellRef, V>& map, bool cols, std::uint32_t at, std::int64_t delta,
-               std::optional<std::uint32_t> drop_to = std::nullopt) {
+// Moves the cells and in-cell pictures at or beyond line `at` by `delta`
+// lines; those pushed off the sheet are dropped.
+void shift_lines(sheet::Sheet& sheet, bool cols, std::uint32_t at, std::int64_t delta) {
+  if (cols) sheet.cells.shift_cols(at, delta);
+  else sheet.cells.shift_rows(at, delta);
   const std::int64_t last = cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
-  std::map<CellRef, V> out;
-  for (auto& [key, value] : map) {
+  sheet::PictureMap moved;
+  for (auto& [key, picture] : sheet.cell_pictures) {
     const std::uint32_t line = cols ? key.col : key.row;
-    if (line < at) {
-      out.emplace(key, std::move(value));
-      continue;
-    }
-    if (drop_to && line < *drop_to) continue;
-    const std::int64_t to = std::int64_t{line} + delta;
+    const std::int64_t to = line < at ? line : std::int64_t{line} + delta;
     if (to < 0 || to > last) continue;
-    CellRef moved = key;
-    (cols ? moved.col : moved.row) = static_cast<std::uint32_t>(to);
-    out.emplace(moved, std::move(value));
+    CellRef place = key;
+    (cols ? place.col : place.row) = static_cast<std::uint32_t>(to);
+    moved.emplace(place, std::move(picture));
   }
-  map = std::move(out);
+  sheet.cell_pictures = std::move(moved);
 }
 
 }  // namespace
@@ -140,33 +134,36 @@ std::size_t rewrite_formulas(workbook::Workbook& wb, std::string_view edited_she
   return count;
 }
 
-bool insert_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::InsertLines& lines) {
+namespace {
+
+// rewrite_formulas for an edit of the sheet at `sheet`; false when there is none.
+bool rewrite_for_sheet(workbook::Workbook& wb, std::size_t sheet, const Edit& edit) {
   if (sheet >= wb.sheets.size()) return false;
   const std::string name = wb.sheets[sheet]->name;
-  rewrite_formulas(wb, name, Edit{lines});
-  sheet::Sheet& target = *wb.sheet_mut(sheet);
-  if (lines.cols) target.cells.shift_cols(lines.at, lines.count);
-  else target.cells.shift_rows(lines.at, lines.count);
-  move_keys(target.cell_pictures, lines.cols, lines.at, lines.count);
+  rewrite_formulas(wb, name, edit);
+  return true;
+}
+
+}  // namespace
+
+bool insert_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::InsertLines& lines) {
+  if (!rewrite_for_sheet(wb, sheet, Edit{lines})) return false;
+  shift_lines(*wb.sheet_mut(sheet), lines.cols, lines.at, lines.count);
   return true;
 }
 
 bool delete_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::DeleteLines& lines) {
-  if (sheet >= wb.sheets.size()) return false;
-  const std::string name = wb.sheets[sheet]->name;
-  rewrite_formulas(wb, name, Edit{lines});
-  sheet::Sheet& target = *wb.sheet_mut(sheet);
+  if (!rewrite_for_sheet(wb, sheet, Edit{lines})) return false;
   const std::uint32_t last = lines.cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
   if (lines.count == 0 || lines.at > last) return true;
-  const std::uint32_t end = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{lines.at} + lines.count, std::uint64_t{last} + 1));
-  const RangeRef gone = lines.cols ? RangeRef::cols(lines.at, end - 1) : RangeRef::rows(lines.at, end - 1);
-  target.cells.take_range(gone);
-  const std::int64_t delta = -std::int64_t{end - lines.at};
-  if (end <= last) {
-    if (lines.cols) target.cells.shift_cols(end, delta);
-    else target.cells.shift_rows(end, delta);
-  }
-  move_keys(target.cell_pictures, lines.cols, lines.at, delta, end);
+  const auto end = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{lines.at} + lines.count, last + 1ull));
+  sheet::Sheet& target = *wb.sheet_mut(sheet);
+  target.cells.take_range(lines.cols ? RangeRef::cols(lines.at, end - 1) : RangeRef::rows(lines.at, end - 1));
+  std::erase_if(target.cell_pictures, [&](const auto& entry) {
+    const std::uint32_t line = lines.cols ? entry.first.col : entry.first.row;
+    return line >= lines.at && line < end;
+  });
+  if (end <= last) shift_lines(target, lines.cols, end, -std::int64_t{end - lines.at});
   return true;
 }
 
