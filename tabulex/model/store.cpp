@@ -6,6 +6,9 @@
 #include "tabulex/model/store.hpp"
 
 #include <algorithm>
+#include <bit>
+
+#include "tabulex/model/store_numbers.hpp"
 
 namespace tabulex_model::store {
 
@@ -156,16 +159,9 @@ void CellStore::drop_band(std::uint32_t index) {
 
 std::vector<std::uint32_t> CellStore::band_indexes(std::uint64_t first, std::uint64_t last) const {
   std::vector<std::uint32_t> out;
-  if (!dir_) return out;
-  for (auto c = std::lower_bound(dir_->begin(), dir_->end(), first >> 6, chunk_less);
-       c != dir_->end() && c->first <= (last >> 6); ++c) {
-    for (std::uint32_t s = 0; s < 64; ++s) {
-      std::uint64_t index = std::uint64_t{c->first} * 64 + s;
-      if (c->second->bands[s] && index >= first && index <= last) {
-        out.push_back(static_cast<std::uint32_t>(index));
-      }
-    }
-  }
+  if (first > UINT32_MAX) return out;
+  for_each_band(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(std::min<std::uint64_t>(last, UINT32_MAX)),
+                [&](std::uint32_t index, const Band&) { out.push_back(index); });
   return out;
 }
 
@@ -214,6 +210,7 @@ RowView CellStore::row(std::uint32_t row, std::uint32_t first, std::uint32_t las
 }
 
 void CellStore::set(std::uint32_t row, std::uint32_t col, Cell cell) {
+  settle();
   if (cell.holds_nothing()) {
     remove(row, col);
     return;
@@ -222,6 +219,7 @@ void CellStore::set(std::uint32_t row, std::uint32_t col, Cell cell) {
 }
 
 std::optional<Cell> CellStore::remove(std::uint32_t row, std::uint32_t col) {
+  settle();
   if (!get(row, col)) return std::nullopt;
   Band& band = unique_band(band_of(row));
   Cell out;
@@ -232,9 +230,26 @@ std::optional<Cell> CellStore::remove(std::uint32_t row, std::uint32_t col) {
 }
 
 Cell* CellStore::get_mut(std::uint32_t row, std::uint32_t col) {
+  settle();
   if (!get(row, col)) return nullptr;
   Band& band = unique_band(band_of(row));
+  lent_ = CellRef{row, col};
   return &band.cells_[band.find(row, col)];
+}
+
+void CellStore::settle() {
+  if (!lent_) return;
+  const CellRef at = *lent_;
+  lent_.reset();
+  const Band* seen = find_band(band_of(at.row));
+  if (!seen || !seen->has_numbers()) return;
+  const std::size_t p = seen->find(at.row, at.col);
+  if (p == seen->size()) return;
+  // Most writes (a computed value into a formula cell) keep the code: the
+  // band then stays shared with any copy taken since.
+  const double code = numbers::code_of(seen->cells()[p]);
+  if (std::bit_cast<std::uint64_t>(code) == std::bit_cast<std::uint64_t>(seen->numbers()[p])) return;
+  unique_band(band_of(at.row)).number_replaced(p);
 }
 
 // ---- many cells ----
@@ -314,6 +329,7 @@ void CellStore::take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
       // A row emptied by this take goes; one that was empty already stays.
       if (kept.size() == kept_before && begin != end) kept.rows_.pop_back();
     }
+    kept.rebuild_numbers();
     kept.trim();
     kept.index_rows();
     band = std::move(kept);
@@ -323,6 +339,7 @@ void CellStore::take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
 }
 
 std::vector<std::pair<CellRef, Cell>> CellStore::take_range(const RangeRef& range) {
+  settle();
   std::vector<std::pair<CellRef, Cell>> out;
   take_where(band_indexes(band_of(range.start.row), band_of(range.end.row)),
              [&](std::uint32_t row, std::uint32_t col) {
@@ -392,6 +409,7 @@ void CellStore::put_sorted(std::vector<std::pair<CellRef, Cell>>&& items) {
       if (merged.size() == row_start && !was_empty) merged.rows_.pop_back();
       if (old_row) ++i;
     }
+    merged.rebuild_numbers();
     merged.trim();
     merged.index_rows();
     band = std::move(merged);
@@ -420,6 +438,7 @@ auto col_of = [](CellRef& c) -> std::uint32_t& { return c.col; };
 }  // namespace
 
 void CellStore::shift_rows(std::uint32_t at, std::int64_t delta) {
+  settle();
   std::vector<std::pair<CellRef, Cell>> items;
   take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t row, std::uint32_t) { return row >= at; },
              items);
@@ -428,6 +447,7 @@ void CellStore::shift_rows(std::uint32_t at, std::int64_t delta) {
 }
 
 void CellStore::shift_cols(std::uint32_t at, std::int64_t delta) {
+  settle();
   std::vector<std::pair<CellRef, Cell>> items;
   take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t, std::uint32_t col) { return col >= at; },
              items);
@@ -437,6 +457,7 @@ void CellStore::shift_cols(std::uint32_t at, std::int64_t delta) {
 
 void CellStore::shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_col,
                                    std::uint32_t at, std::int64_t delta) {
+  settle();
   auto items = take_range(RangeRef(CellRef{at, first_col}, CellRef{MAX_ROW, last_col}));
   move_items(items, delta, row_of, MAX_ROW);
   put_sorted(std::move(items));
@@ -444,6 +465,7 @@ void CellStore::shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_c
 
 void CellStore::shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row,
                                    std::uint32_t at, std::int64_t delta) {
+  settle();
   auto items = take_range(RangeRef(CellRef{first_row, at}, CellRef{last_row, MAX_COL}));
   move_items(items, delta, col_of, MAX_COL);
   put_sorted(std::move(items));

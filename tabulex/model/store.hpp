@@ -7,6 +7,7 @@
 // rows 0..1,048,575 and columns 0..16,383.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -97,8 +98,13 @@ class CellStore {
   // Stores the cell; a cell that holds nothing removes the stored one instead.
   void set(std::uint32_t row, std::uint32_t col, Cell cell);
   std::optional<Cell> remove(std::uint32_t row, std::uint32_t col);
-  // Never creates a cell; the cell stays stored whatever the caller leaves in it.
+  // Never creates a cell; the cell stays stored whatever the caller leaves in
+  // it. The pointer serves until the next change of the store (get_mut
+  // included), which brings the band's number column in step with the cell.
   Cell* get_mut(std::uint32_t row, std::uint32_t col);
+  // The cell last lent out by get_mut while the store has not changed since:
+  // its band's number column may not show what the caller wrote there yet.
+  const std::optional<CellRef>& unsettled() const { return lent_; }
   std::uint64_t len() const { return len_; }
 
   // Many cells at once.
@@ -123,6 +129,10 @@ class CellStore {
 
   // The bands by ascending index, for writers and tests.
   std::vector<BandEntry> bands() const;
+  // `visit(index, band)` for the bands first..last by ascending index,
+  // without taking a reference to each as bands() does.
+  template <class Visit>
+  void for_each_band(std::uint32_t first, std::uint32_t last, Visit&& visit) const;
   // A store as read from a file: bands taken as given (ascending, unshared).
   // The count is recomputed from the cells so that it can never disagree
   // with them.
@@ -143,9 +153,27 @@ class CellStore {
   // Stores row-major, distinct items as `set` would, one band at a time.
   void put_sorted(std::vector<std::pair<CellRef, Cell>>&& items);
   void drop_count(std::uint64_t n) { len_ = n > len_ ? 0 : len_ - n; }
+  // Brings the number column in step with the cell get_mut lent out; every
+  // change starts with it.
+  void settle();
 
   std::shared_ptr<Directory> dir_;
   std::uint64_t len_ = 0;
+  std::optional<CellRef> lent_;
 };
+
+template <class Visit>
+void CellStore::for_each_band(std::uint32_t first, std::uint32_t last, Visit&& visit) const {
+  if (!dir_) return;
+  auto c = std::lower_bound(dir_->begin(), dir_->end(), first >> 6,
+                            [](const ChunkEntry& e, std::uint32_t chunk) { return e.first < chunk; });
+  for (; c != dir_->end() && c->first <= (last >> 6); ++c) {
+    for (std::uint32_t s = 0; s < 64; ++s) {
+      const std::uint64_t index = std::uint64_t{c->first} * 64 + s;
+      if (index < first || index > last || !c->second->bands[s]) continue;
+      visit(static_cast<std::uint32_t>(index), static_cast<const Band&>(*c->second->bands[s]));
+    }
+  }
+}
 
 }  // namespace tabulex_model::store

@@ -3,10 +3,13 @@
 // parallel array of keys, so that look-ups search compact keys and walks are
 // linear. A table of 64 slots, one per row of the band, finds the cells of a
 // row whose columns run without gaps straight from the address, so that a
-// point look-up touches the band and its cell and nothing else. Bands are
-// shared between copies of a store and are never changed while shared.
+// point look-up touches the band and its cell and nothing else. Narrow bands
+// also keep a number column (store_numbers.hpp) in step with the cells for
+// totals over many rows. Bands are shared between copies of a store and are
+// never changed while shared.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -62,6 +65,11 @@ class RowView {
 
 class Band {
  public:
+  // Eight cells a row on average: the codes of a row share a cache line. In
+  // wider bands a column's codes would lie a line apart, as its cells do, so
+  // a column total would gain little for the memory.
+  static constexpr std::size_t NUMBERS_MAX = 512;
+
   // A row of the band: its cells run from the previous row's `end` (0 for
   // the first row) to its own `end`. A row read from a file may be empty.
   struct Row {
@@ -72,6 +80,19 @@ class Band {
   const std::vector<Row>& rows() const { return rows_; }
   const std::vector<std::uint32_t>& cols() const { return cols_; }
   const std::vector<Cell>& cells() const { return cells_; }
+  // The number column: one code a cell, in step with cells(), when
+  // has_numbers(); empty in bands of more than NUMBERS_MAX cells.
+  const std::vector<double>& numbers() const { return numbers_; }
+  bool has_numbers() const { return numbers_.size() == cells_.size(); }
+  // A box around the band's cells; after removals it may be wider than they
+  // need, never narrower. Nothing yet widened it: first > last.
+  struct Bounds {
+    std::uint32_t first_row = UINT32_MAX;
+    std::uint32_t last_row = 0;
+    std::uint32_t first_col = UINT32_MAX;
+    std::uint32_t last_col = 0;
+  };
+  const Bounds& bounds() const { return bounds_; }
   std::size_t size() const { return cells_.size(); }
   std::size_t row_begin(std::size_t i) const { return i == 0 ? 0 : rows_[i - 1].end; }
   RowView row_view(std::size_t i) const {
@@ -103,6 +124,7 @@ class Band {
   void reserve(std::size_t cells) {
     cols_.reserve(cells);
     cells_.reserve(cells);
+    if (cells <= NUMBERS_MAX) numbers_.reserve(cells);
   }
   // Gives back unused room when it exceeds what growth would leave.
   void trim();
@@ -123,10 +145,25 @@ class Band {
   // Rewrites the slots of rows from index `from` on (their cells moved).
   void index_rows(std::size_t from = 0);
   void index_row(std::size_t i);
+  // Keep the number column and the bounds in step after the cell at `p` was
+  // inserted, replaced or erased, or after the cells were rebuilt.
+  void number_inserted(std::size_t p);
+  void number_replaced(std::size_t p);
+  void number_erased(std::size_t p);
+  void rebuild_numbers();
+  void widen(std::uint32_t row, std::uint32_t col) {
+    bounds_.first_row = std::min(bounds_.first_row, row);
+    bounds_.last_row = std::max(bounds_.last_row, row);
+    bounds_.first_col = std::min(bounds_.first_col, col);
+    bounds_.last_col = std::max(bounds_.last_col, col);
+  }
 
+  // What a total over the whole band reads comes first: one cache line.
+  std::vector<double> numbers_;
+  std::vector<Cell> cells_;
+  Bounds bounds_;
   std::vector<Row> rows_;
   std::vector<std::uint32_t> cols_;
-  std::vector<Cell> cells_;
   std::array<Slot, 64> slots_{};
 };
 
