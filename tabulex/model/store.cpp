@@ -255,6 +255,7 @@ void CellStore::settle() {
 // ---- many cells ----
 
 void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items) {
+  settle();
   for (std::size_t g = 0; g < items.size();) {
     const std::uint32_t index = band_of(items[g].first.row);
     std::size_t g_end = g;
@@ -263,7 +264,9 @@ void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<cons
       Band& band = unique_band(index);
       for (; g < g_end; ++g) {
         const std::size_t p = band.find(items[g].first.row, items[g].first.col);
-        if (p != band.size()) band.cells_[p].formula = std::move(items[g].second);
+        if (p == band.size()) continue;
+        band.cells_[p].formula = std::move(items[g].second);
+        band.number_replaced(p);
       }
     }
     g = g_end;

@@ -126,6 +126,12 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
          copy.set(1, 0, Cell::of(Value::text("one")));
          expect_in_step(copy, "the copy");
        }},
+      {"formulas given and taken",
+       [](CellStore& s) {
+         s.set_formulas({{CellRef{2, 0}, std::make_shared<const cell::Formula>(cell::Formula::stored("1"))},
+                         {CellRef{11, 2}, nullptr},
+                         {CellRef{290, 0}, std::make_shared<const cell::Formula>(cell::Formula::stored("2"))}});
+       }},
       {"insert rows", [](CellStore& s) { s.shift_rows(50, 70); }},
       {"delete rows", [](CellStore& s) { s.shift_rows(10, -65); }},
       {"insert columns", [](CellStore& s) { s.shift_cols(1, 2); }},
