@@ -216,7 +216,7 @@ std::vector<CellKey> Calc::dirty_closure(const std::vector<CellKey>& seeds) cons
 }
 
 std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbook& wb,
-                                           const std::vector<NodeId>& members) const {
+                                           const std::vector<NodeId>& members) {
   // Iterative depth-first walk over the precedents that are cells of the
   // pass; a cell is emitted after everything it reads. Cells met again while
   // still on the walk close a cycle: they are left to the address-order loop
@@ -237,6 +237,13 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
   std::vector<NodeId> reads;
   auto push = [&](NodeId id) {
     const std::size_t begin = reads.size();
+    // A compiled formula's areas are its cell operands, in order: each is
+    // settled here, while the store is being read anyway.
+    const bool compiled = graph.node(id).code_len > 0;
+    if (compiled) {
+      slots_.operands_mark[id] = slots_.current;
+      slots_.operands_begin[id] = static_cast<std::uint32_t>(slots_.operands.size());
+    }
     for (const Area& a : graph.node(id).areas) {
       const RangeRef& r = a.range;
       const std::uint64_t cells = (std::uint64_t{r.end.row} - r.start.row + 1) * (std::uint64_t{r.end.col} - r.start.col + 1);
@@ -247,9 +254,18 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
           for (std::uint64_t col = r.start.col; col <= r.end.col; ++col) {
             const CellRef at{static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col)};
             const auto* cell = sheet ? sheet->cells.get(at.row, at.col) : nullptr;
-            if (!cell || !cell->formula) continue;
-            const NodeId p = graph.find({a.sheet, at});
-            if (p != NO_NODE && slots_.in(p)) reads.push_back(p);
+            Operand operand;
+            if (cell && cell->formula) {
+              const NodeId p = graph.find({a.sheet, at});
+              if (p != NO_NODE && slots_.in(p)) {
+                reads.push_back(p);
+                operand = {Operand::Kind::Node, p, nullptr};
+              }
+            } else if (cell && !cell->value.is_empty()) {
+              // A constant is never covered by a spill: one would be blocked.
+              operand = {Operand::Kind::Stored, 0, &cell->value};
+            }
+            if (compiled) slots_.operands.push_back(operand);
           }
       } else if (a.sheet < wb.sheets.size()) {
         for (const auto& item : wb.sheets[a.sheet]->cells.iter_range(r)) {

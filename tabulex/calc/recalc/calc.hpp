@@ -59,7 +59,7 @@ class Calc {
   std::vector<Seed> seeds_of(const std::vector<NodeId>& ids) const;
   void run_seeds(tabulex_model::workbook::Workbook& workbook, std::vector<Seed> seeds);
   std::vector<NodeId> dependency_order(const tabulex_model::workbook::Workbook& workbook,
-                                       const std::vector<NodeId>& members) const;
+                                       const std::vector<NodeId>& members);
   void iterate(tabulex_model::workbook::Workbook& workbook, PassHost& host, const std::vector<CellKey>& sorted);
 
   // Scratch reused from pass to pass (never part of the engine's state).

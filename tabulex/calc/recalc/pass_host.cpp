@@ -31,11 +31,15 @@ void PassSlots::begin(std::size_t id_bound) {
     mark.resize(id_bound, 0);
     state.resize(id_bound, Pending);
     value.resize(id_bound);
+    operands_mark.resize(id_bound, 0);
+    operands_begin.resize(id_bound, 0);
   }
   if (++current == 0) {
     std::fill(mark.begin(), mark.end(), 0);
+    std::fill(operands_mark.begin(), operands_mark.end(), 0);
     current = 1;
   }
+  operands.clear();
 }
 
 PassHost::PassHost(const tabulex_model::workbook::Workbook& workbook, const Graph& graph, PassSlots& slots,
@@ -108,7 +112,18 @@ Value PassHost::compute_id(NodeId id) {
   const Node& node = graph_->node(id);
   Value v;
   if (const auto program = graph_->program(id); !program.empty()) {
-    v = run(program, *this, cell.sheet, wb.date_system == tabulex_core::date::DateSystem::D1904);
+    const Operand* operands = slots_->operands_of(id);
+    v = run_with(
+        program,
+        [&](std::size_t k, const Op& op) -> Value {
+          if (operands) {
+            const Operand& o = operands[k];
+            if (o.kind == Operand::Kind::Node) return compute_id(o.node);
+            if (o.kind == Operand::Kind::Stored) return *o.stored;
+          }
+          return cell_value(cell.sheet, op.row, op.col);
+        },
+        wb.date_system == tabulex_core::date::DateSystem::D1904);
   } else {
     tabulex_calc::eval::Evaluator ev(*this, cell.sheet, cell.cell.row, cell.cell.col);
     v = ev.deref(ev.eval_inner(*node.tree));

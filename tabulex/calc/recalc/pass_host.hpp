@@ -33,7 +33,15 @@ struct PassSlots {
   std::vector<std::uint32_t> mark;
   std::vector<std::uint8_t> state;
   std::vector<Value> value;
+  // The settled cell operands of compiled formulas of the pass.
+  std::vector<std::uint32_t> operands_mark;
+  std::vector<std::uint32_t> operands_begin;
+  std::vector<Operand> operands;
   std::uint32_t current = 0;
+
+  const Operand* operands_of(NodeId id) const {
+    return operands_mark[id] == current ? operands.data() + operands_begin[id] : nullptr;
+  }
 
   void begin(std::size_t id_bound);
   bool in(NodeId id) const { return id < mark.size() && mark[id] == current; }

@@ -2,10 +2,7 @@
 // is tracked so a program never outgrows its fixed value stack.
 #include "tabulex/calc/recalc/program.hpp"
 
-#include <array>
-
 #include "tabulex/calc/eval/host.hpp"
-#include "tabulex/calc/eval/operators.hpp"
 #include "tabulex/formula/ast.hpp"
 
 namespace tabulex_calc::recalc {
@@ -85,34 +82,8 @@ bool compile(const ast::Expr& tree, std::vector<Op>& out) {
 }
 
 Value run(std::span<const Op> program, tabulex_calc::eval::Host& host, std::size_t sheet, bool date1904) {
-  std::array<Value, PROGRAM_STACK> stack;
-  std::size_t top = 0;
-  for (const Op& op : program) {
-    switch (op.code) {
-      case Op::Code::Number:
-        stack[top++] = tabulex_calc::eval::finite_number(op.number);
-        break;
-      case Op::Code::Bool:
-        stack[top++] = Value::boolean(op.sub != 0);
-        break;
-      case Op::Code::Error:
-        stack[top++] = Value::error(static_cast<CellError>(op.sub));
-        break;
-      case Op::Code::Cell:
-        stack[top++] = host.cell_value(sheet, op.row, op.col);
-        break;
-      case Op::Code::Unary:
-        stack[top - 1] =
-            tabulex_calc::eval::map_unary(stack[top - 1], static_cast<ast::UnOp::Kind>(op.sub), date1904);
-        break;
-      case Op::Code::Binary:
-        stack[top - 2] =
-            tabulex_calc::eval::binary_values(static_cast<ast::BinOp>(op.sub), stack[top - 2], stack[top - 1], date1904);
-        stack[--top] = Value();
-        break;
-    }
-  }
-  return top == 1 ? std::move(stack[0]) : Value::error(CellError::Value);
+  return run_with(
+      program, [&](std::size_t, const Op& op) { return host.cell_value(sheet, op.row, op.col); }, date1904);
 }
 
 }  // namespace tabulex_calc::recalc
