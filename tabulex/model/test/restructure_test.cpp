@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tabulex/formula/ast.hpp"
+#include "tabulex/formula/printer.hpp"
 #include "tabulex/model/sheet.hpp"
 
 namespace tabulex_model::restructure {
@@ -148,6 +150,39 @@ TEST(Restructure, ReachIsKeptOnlyForTheTreeItWasTakenFrom) {
   wb.sheet_mut(0)->set_cell(0, 1, Cell::with_formula(by_hand));
   rewrite_formulas(wb, "Sheet1", Edit{Edit::InsertLines{0, 1, false}});
   EXPECT_EQ(text_at(wb, 0, "B1"), "Z10");
+}
+
+// The fast path against the plain rule: every formula of every sheet adjusted
+// and printed, for a table of formulas on both sheets under a list of edits.
+TEST(Restructure, RewriteAgreesWithAdjustingEveryFormula) {
+  const char* formulas[] = {"A1*2+1",     "A7+B9",           "SUM(A3:C12)", "C9:A2",        "Sheet1!A8",
+                            "Sheet2!A8",  "SUM(A:A)+5:7",    "7:5",         "Jan:Mar!A9",   "A1048576",
+                            "1+2",        "SHEET1!D1:D20",   "C:B",         "$A$9*$B8"};
+  const Edit edits[] = {
+      Edit{Edit::InsertLines{4, 2, false}}, Edit{Edit::DeleteLines{4, 2, false}}, Edit{Edit::InsertLines{1, 1, true}},
+      Edit{Edit::DeleteLines{0, 2, true}},  Edit{Edit::InsertLines{0, 1, false}}, Edit{Edit::DeleteLines{8, 100, false}},
+      Edit{Edit::InsertCells{*RangeRef::parse("A3:B4"), false}},
+      Edit{Edit::DeleteCells{*RangeRef::parse("B2:C30"), true}},
+      Edit{Edit::Move{*RangeRef::parse("A1:C9"), *CellRef::parse("E5")}},
+      Edit{Edit::MoveToSheet{"Sheet2", *RangeRef::parse("A1:C9"), *CellRef::parse("B2")}},
+  };
+  workbook::Workbook wb;
+  wb.sheets.push_back(std::make_shared<const sheet::Sheet>("Sheet2"));
+  for (std::size_t s = 0; s < 2; ++s)
+    for (std::uint32_t i = 0; i < std::size(formulas); ++i)
+      wb.sheet_mut(s)->set_cell(i, 5, Cell::with_formula(Formula(formulas[i])));
+  for (std::size_t e = 0; e < std::size(edits); ++e) {
+    workbook::Workbook edited = wb;
+    rewrite_formulas(edited, "sheet1", edits[e]);
+    for (std::size_t s = 0; s < 2; ++s) {
+      for (std::uint32_t i = 0; i < std::size(formulas); ++i) {
+        const Formula& before = *wb.sheets[s]->cell(i, 5)->formula;
+        const auto plain = tabulex_formula::printer::print(
+            tabulex_formula::adjust::adjust(*before.expr(), wb.sheets[s]->name, "sheet1", edits[e]));
+        EXPECT_EQ(edited.sheets[s]->cell(i, 5)->formula->text, plain) << formulas[i] << " sheet " << s << " edit " << e;
+      }
+    }
+  }
 }
 
 TEST(Restructure, NoSuchSheet) {
