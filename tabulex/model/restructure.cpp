@@ -5,8 +5,7 @@
 // text unless the printed, adjusted tree differs from it.
 #include "tabulex/model/restructure.hpp"
 
-#include <limits>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -139,7 +138,7 @@ namespace {
 // rewrite_formulas for an edit of the sheet at `sheet`; false when there is none.
 bool rewrite_for_sheet(workbook::Workbook& wb, std::size_t sheet, const Edit& edit) {
   if (sheet >= wb.sheets.size()) return false;
-  const std::string name = wb.sheets[sheet]->name;
+  const std::string name = wb.sheets[sheet]->name;  // a copy: rewriting may replace the sheet
   rewrite_formulas(wb, name, edit);
   return true;
 }
