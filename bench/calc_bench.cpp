@@ -106,13 +106,17 @@ void insert_row_figures(bool steps) {
   namespace restructure = tabulex_model::restructure;
   const adjust::Edit::InsertLines lines{50'000, 1, false};
   Workbook base = simple_formulas();
+  // Each run starts as an open workbook does: values computed, the engine
+  // holding the graph of the workbook before the edit.
+  Calc warm;
+  warm.recalc_all(base);
   Calc calc;
-  calc.recalc_all(base);
   Workbook wb;
   double cells_ms = 0;
   double best = 1e300;
   for (int run = 0; run < 3; ++run) {
     wb = base;
+    calc = warm;
     double part = 0;
     const double ms = time_ms([&] {
       part = time_ms([&] { restructure::insert_lines(wb, 0, lines); });

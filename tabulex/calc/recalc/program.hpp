@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include <array>
+#include <new>
 
 #include "tabulex/calc/eval/operators.hpp"
 #include "tabulex/core/value.hpp"
@@ -55,40 +55,68 @@ struct Operand {
 // as it was and answers false.
 bool compile(const tabulex_formula::ast::Expr& tree, std::vector<Op>& out);
 
+// Values held while a program runs: only the slots in use are ever
+// constructed, so a short program does not pay for the whole stack.
+class ValueStack {
+ public:
+  ValueStack() = default;
+  ValueStack(const ValueStack&) = delete;
+  ValueStack& operator=(const ValueStack&) = delete;
+  ~ValueStack() {
+    while (top_ > 0) at(--top_).~Value();
+  }
+
+  void push(tabulex_core::value::Value v) { new (slot(top_++)) tabulex_core::value::Value(std::move(v)); }
+  tabulex_core::value::Value pop() {
+    tabulex_core::value::Value v = std::move(at(top_ - 1));
+    at(--top_).~Value();
+    return v;
+  }
+  tabulex_core::value::Value& back() { return at(top_ - 1); }
+  std::size_t size() const { return top_; }
+
+ private:
+  void* slot(std::size_t i) { return storage_ + i * sizeof(tabulex_core::value::Value); }
+  tabulex_core::value::Value& at(std::size_t i) {
+    return *std::launder(reinterpret_cast<tabulex_core::value::Value*>(slot(i)));
+  }
+
+  alignas(tabulex_core::value::Value) unsigned char storage_[PROGRAM_STACK * sizeof(tabulex_core::value::Value)];
+  std::size_t top_ = 0;
+};
+
 // Runs a program; `read(k, op)` gives the value of its k-th cell operand.
 template <class Read>
 tabulex_core::value::Value run_with(std::span<const Op> program, Read&& read, bool date1904) {
   using tabulex_core::value::Value;
   namespace ast = tabulex_formula::ast;
-  std::array<Value, PROGRAM_STACK> stack;
-  std::size_t top = 0;
+  ValueStack stack;
   std::size_t cells = 0;
   for (const Op& op : program) {
     switch (op.code) {
       case Op::Code::Number:
-        stack[top++] = tabulex_calc::eval::finite_number(op.number);
+        stack.push(tabulex_calc::eval::finite_number(op.number));
         break;
       case Op::Code::Bool:
-        stack[top++] = Value::boolean(op.sub != 0);
+        stack.push(Value::boolean(op.sub != 0));
         break;
       case Op::Code::Error:
-        stack[top++] = Value::error(static_cast<tabulex_core::value::CellError>(op.sub));
+        stack.push(Value::error(static_cast<tabulex_core::value::CellError>(op.sub)));
         break;
       case Op::Code::Cell:
-        stack[top++] = read(cells++, op);
+        stack.push(read(cells++, op));
         break;
       case Op::Code::Unary:
-        stack[top - 1] =
-            tabulex_calc::eval::map_unary(stack[top - 1], static_cast<ast::UnOp::Kind>(op.sub), date1904);
+        stack.back() = tabulex_calc::eval::map_unary(stack.back(), static_cast<ast::UnOp::Kind>(op.sub), date1904);
         break;
-      case Op::Code::Binary:
-        stack[top - 2] = tabulex_calc::eval::binary_values(static_cast<ast::BinOp>(op.sub), stack[top - 2],
-                                                           stack[top - 1], date1904);
-        stack[--top] = Value();
+      case Op::Code::Binary: {
+        const Value right = stack.pop();
+        stack.back() = tabulex_calc::eval::binary_values(static_cast<ast::BinOp>(op.sub), stack.back(), right, date1904);
         break;
+      }
     }
   }
-  return top == 1 ? std::move(stack[0]) : Value::error(tabulex_core::value::CellError::Value);
+  return stack.size() == 1 ? stack.pop() : Value::error(tabulex_core::value::CellError::Value);
 }
 
 // The value the evaluator would give the tree, read through `host` for a
