@@ -4,8 +4,6 @@
 // change of a cell updates its code in the number column in the same step.
 #include "tabulex/model/store_band.hpp"
 
-#include "tabulex/model/store_numbers.hpp"
-
 #include <algorithm>
 
 namespace tabulex_model::store {
@@ -56,7 +54,7 @@ void Band::index_rows(std::size_t from) {
 
 void Band::number_inserted(std::size_t p) {
   if (cells_.size() > NUMBERS_MAX) {
-    std::vector<double>().swap(numbers_);
+    numbers_.release();
   } else if (numbers_.size() + 1 == cells_.size()) {
     numbers_.insert(numbers_.begin() + static_cast<std::ptrdiff_t>(p), numbers::code_of(cells_[p]));
   } else {
@@ -86,7 +84,7 @@ void Band::rebuild_numbers() {
     }
   }
   if (cells_.size() > NUMBERS_MAX) {
-    std::vector<double>().swap(numbers_);
+    numbers_.release();
     return;
   }
   numbers_.resize(cells_.size());

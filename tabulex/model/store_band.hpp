@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tabulex/model/cell.hpp"
+#include "tabulex/model/store_numbers.hpp"
 
 namespace tabulex_model::store {
 
@@ -82,7 +83,7 @@ class Band {
   const std::vector<Cell>& cells() const { return cells_; }
   // The number column: one code a cell, in step with cells(), when
   // has_numbers(); empty in bands of more than NUMBERS_MAX cells.
-  const std::vector<double>& numbers() const { return numbers_; }
+  const numbers::Column& numbers() const { return numbers_; }
   bool has_numbers() const { return numbers_.size() == cells_.size(); }
   // A box around the band's cells; after removals it may be wider than they
   // need, never narrower. Nothing yet widened it: first > last.
@@ -159,7 +160,7 @@ class Band {
   }
 
   // What a total over the whole band reads comes first: one cache line.
-  std::vector<double> numbers_;
+  numbers::Column numbers_;
   std::vector<Cell> cells_;
   Bounds bounds_;
   std::vector<Row> rows_;

@@ -4,11 +4,15 @@
 // other cell as one of two NaN codes, never a stored number since NaN numbers
 // are coded as `LOOK` themselves: `SKIP` for cells with nothing to add, compute
 // or report (text, logical, array, nothing), `LOOK` for cells a total must read
-// (formulas, errors, NaN numbers).
+// (formulas, errors, NaN numbers). The columns' storage comes from one pool,
+// so that the columns of bands built one after another lie side by side and
+// a total streams them as it would one array.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <memory_resource>
+#include <vector>
 
 #include "tabulex/model/cell.hpp"
 
@@ -31,5 +35,25 @@ inline double code_of(const cell::Cell& c) {
 
 inline bool is_number(double code) { return code == code; }
 inline bool is_skip(double code) { return std::bit_cast<std::uint64_t>(code) == SKIP_BITS; }
+
+// Shared by every thread's bands; it lives as long as the program, so that a
+// band destroyed late (a static) still has its storage to give back.
+std::pmr::memory_resource* column_pool();
+
+// A vector of codes drawn from the pool, copies included (a standard copy
+// would take the default resource).
+class Column : public std::pmr::vector<double> {
+ public:
+  Column() : std::pmr::vector<double>(column_pool()) {}
+  Column(const Column& other) : std::pmr::vector<double>(other, column_pool()) {}
+  Column(Column&&) noexcept = default;
+  Column& operator=(const Column&) = default;
+  Column& operator=(Column&&) = default;
+  // Gives the storage back to the pool.
+  void release() {
+    clear();
+    shrink_to_fit();
+  }
+};
 
 }  // namespace tabulex_model::store::numbers
