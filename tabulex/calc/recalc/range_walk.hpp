@@ -3,6 +3,7 @@
 // tight loop over each band's arrays); short ranges use the store's walk, so
 // a small range on a large sheet never pays for listing the sheet's bands.
 // Totals read the bands' number columns instead of the cells where they can.
+// Callbacks must not change the store: bands are held by plain reference.
 #pragma once
 
 #include <algorithm>
