@@ -300,11 +300,10 @@ bool PassHost::total_range(std::size_t sheet, const RangeRef& range, bool stop_a
     if (it->first.row > range.end.row) break;
     declined = range.contains(it->first);
   }
-  double sum = totals.sum;
-  std::uint64_t count = totals.count;
+  Tally tally{totals.sum, totals.count};
   std::optional<Value> error;
   Value computed;
-  for_each_stored(sh.cells, range, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
+  tally_stored(sh.cells, range, tally, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
     const Value* v = &cell.value;
     if (cell.formula) {
       computed = cell_value(sheet, row, col);
@@ -312,15 +311,15 @@ bool PassHost::total_range(std::size_t sheet, const RangeRef& range, bool stop_a
     }
     if (error) return;
     if (v->is_number()) {
-      sum += v->as_number();
-      if (count != UINT64_MAX) ++count;
+      tally.add(v->as_number());
     } else if (stop_at_error && v->is_error()) {
       error = *v;
+      tally.adding = false;
     }
   });
   if (declined || sheet_has_spills(sheet)) return false;
-  totals.sum = sum;
-  totals.count = count;
+  totals.sum = tally.sum;
+  totals.count = tally.count;
   totals.error = std::move(error);
   return true;
 }
