@@ -254,7 +254,8 @@ void CellStore::settle() {
 
 // ---- many cells ----
 
-void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items) {
+template <class Item, class Apply>
+void CellStore::update_sorted(std::vector<Item>& items, Apply apply) {
   settle();
   for (std::size_t g = 0; g < items.size();) {
     const std::uint32_t index = band_of(items[g].first.row);
@@ -265,12 +266,20 @@ void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<cons
       for (; g < g_end; ++g) {
         const std::size_t p = band.find(items[g].first.row, items[g].first.col);
         if (p == band.size()) continue;
-        band.cells_[p].formula = std::move(items[g].second);
+        apply(band.cells_[p], items[g]);
         band.number_replaced(p);
       }
     }
     g = g_end;
   }
+}
+
+void CellStore::set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items) {
+  update_sorted(items, [](Cell& cell, auto& item) { cell.formula = std::move(item.second); });
+}
+
+void CellStore::set_values(std::vector<std::pair<CellRef, tabulex_core::value::Value>>&& items) {
+  update_sorted(items, [](Cell& cell, auto& item) { cell.value = std::move(item.second); });
 }
 
 std::optional<RangeRef> CellStore::used_range() const {

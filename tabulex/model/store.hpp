@@ -116,6 +116,9 @@ class CellStore {
   // addresses without a stored cell are skipped. Row-major items make each
   // touched band exclusive once.
   void set_formulas(std::vector<std::pair<CellRef, std::shared_ptr<const cell::Formula>>>&& items);
+  // Gives stored cells new values, their formulas and styles kept, in the
+  // same way.
+  void set_values(std::vector<std::pair<CellRef, tabulex_core::value::Value>>&& items);
   // Cells pushed off the sheet are dropped.
   void shift_rows(std::uint32_t at, std::int64_t delta);
   void shift_cols(std::uint32_t at, std::int64_t delta);
@@ -147,6 +150,10 @@ class CellStore {
   // Indexes of the bands from `first` to `last`, ascending.
   std::vector<std::uint32_t> band_indexes(std::uint64_t first, std::uint64_t last) const;
   // Takes out the cells of the listed bands that `pick` selects, row-major.
+  // `apply(cell, item)` for the stored cell of each row-major item, each
+  // touched band made exclusive once and its number column kept in step.
+  template <class Item, class Apply>
+  void update_sorted(std::vector<Item>& items, Apply apply);
   template <class Pick>
   void take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
                   std::vector<std::pair<CellRef, Cell>>& out);

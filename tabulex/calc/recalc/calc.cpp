@@ -348,19 +348,23 @@ void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> se
     cycles = std::move(host.cycles);
     if (profiling()) fmt::print(stderr, "  eval {} formulas {:.1f} ms\n", evaluated, ms_since(eval_start));
     const auto write_start = Clock::now();
-    std::size_t sheet_index = SIZE_MAX;
-    tabulex_model::sheet::Sheet* sheet = nullptr;
-    for (NodeId id : members) {
-      if (slots_.state[id] != PassSlots::Done) continue;
-      Value v = std::move(slots_.value[id]);
-      const CellKey& k = graph.key(id);
-      const auto* cur = wb.sheets[k.sheet]->cell(k.cell.row, k.cell.col);
-      if (!cur || same_value(cur->value, v)) continue;
-      if (k.sheet != sheet_index) {
-        sheet_index = k.sheet;
-        sheet = wb.sheet_mut(k.sheet);
+    // Members are in (sheet, row, column) order: changed values go to the
+    // store sheet by sheet, each band made writable once; a sheet with no
+    // change is not copied.
+    std::vector<std::pair<CellRef, Value>> changed;
+    for (std::size_t i = 0; i < members.size();) {
+      const std::uint64_t s = graph.key(members[i]).sheet;
+      const auto& current = *wb.sheets[s];
+      changed.clear();
+      for (; i < members.size() && graph.key(members[i]).sheet == s; ++i) {
+        const NodeId id = members[i];
+        if (slots_.state[id] != PassSlots::Done) continue;
+        Value v = std::move(slots_.value[id]);
+        const CellRef at = graph.key(id).cell;
+        const auto* cur = current.cell(at.row, at.col);
+        if (cur && !same_value(cur->value, v)) changed.emplace_back(at, std::move(v));
       }
-      if (auto* cell = sheet->cells.get_mut(k.cell.row, k.cell.col)) cell->value = std::move(v);
+      if (!changed.empty()) wb.sheet_mut(s)->cells.set_values(std::move(changed));
     }
     std::vector<CellKey> follow_up;
     std::vector<Vacated> vacated;

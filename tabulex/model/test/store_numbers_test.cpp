@@ -140,6 +140,18 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
               {CellRef{290, 0},
                std::make_shared<const cell::Formula>(cell::Formula::stored("2"))}});
        }},
+      {"values given, a shared band left to its other holder",
+       [](CellStore& s) {
+         CellStore copy = s;
+         s.set_values({{CellRef{2, 0}, Value::text("two")},
+                       {CellRef{3, 0}, Value::number(33)},
+                       {CellRef{7, 9}, Value::number(1)},  // not stored: skipped
+                       {CellRef{290, 0}, Value::error(CellError::Div0)}});
+         EXPECT_FALSE(s.get(7, 9));
+         EXPECT_EQ(s.get(3, 0)->value.as_number(), 33);
+         expect_in_step(copy, "the copy");
+         EXPECT_NE(copy.get(3, 0)->value, Value::number(33));
+       }},
       {"insert rows", [](CellStore& s) { s.shift_rows(50, 70); }},
       {"delete rows", [](CellStore& s) { s.shift_rows(10, -65); }},
       {"insert columns", [](CellStore& s) { s.shift_cols(1, 2); }},
