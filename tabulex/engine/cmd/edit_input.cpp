@@ -12,7 +12,6 @@
 #include "tabulex/core/parse.hpp"
 #include "tabulex/formula/ast.hpp"
 #include "tabulex/formula/parser.hpp"
-#include "tabulex/formula/printer.hpp"
 #include "tabulex/functions/registry.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -70,15 +69,6 @@ std::optional<std::string_view> formula_format(std::string_view text) {
   return std::nullopt;
 }
 
-// A formula record built from a tree: the printer's text with the tree kept.
-// (The model's own builder from a tree is not in the build yet.)
-Formula formula_from_tree(tabulex_formula::ast::Expr expr) {
-  Formula f;
-  f.text = tabulex_formula::printer::print(expr);
-  f.parsed = std::make_shared<const tabulex_formula::ast::Expr>(std::move(expr));
-  return f;
-}
-
 StyleId with_format(tabulex_model::workbook::Workbook& wb, StyleId style, std::string_view code) {
   return wb.styles.derive(style, [&](tabulex_model::style::Style& s) { s.num_fmt = tabulex_model::style::NumFmt(code); });
 }
@@ -110,7 +100,7 @@ Result<std::optional<Cell>> input_to_cell(tabulex_model::workbook::Workbook& wb,
     }
     auto expr = wb.name_call_case(std::move(*parsed));
     if (auto message = check_arg_counts(expr)) return std::unexpected(EngineError::message(std::move(*message)));
-    Cell cell = Cell::with_formula(formula_from_tree(std::move(expr)));
+    Cell cell = Cell::with_formula(Formula::from_expr(std::move(expr)));
     if (code == "General") {
       if (auto f = formula_format(cell.formula->text)) style = with_format(wb, style, *f);
     }
