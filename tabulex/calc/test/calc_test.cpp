@@ -3,6 +3,9 @@
 // cycles, iteration, manual mode, volatile and name-dependent formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -236,6 +239,71 @@ TEST(CalcRebuild, KeptGraphFollowsTheWorkbook) {
   put(wb, "A1", "1", 0);
   calc.cells_changed(wb, {key("A1", 0)});
   EXPECT_EQ(show(get(wb, "C1", 0)), "3");
+}
+
+TEST(CalcRandom, RandomEditsMatchAFullRecalculation) {
+  // Random edits on a small grid: constants, texts, clears and formulas of
+  // every kind the pass treats differently (compiled operators, ranges,
+  // special forms, text literals, empty cells, errors). Each formula reads
+  // only cells earlier in a fixed random order, so there is no cycle; after
+  // every batch the incremental result must equal a fresh engine's, and now
+  // and then the kept engine recalculates everything and must agree too.
+  constexpr int ROWS = 6, COLS = 5, CELLS = ROWS * COLS;
+  std::mt19937 rng(20261217);
+  std::vector<int> rank(CELLS);
+  for (int i = 0; i < CELLS; ++i) rank[i] = i;
+  std::shuffle(rank.begin(), rank.end(), rng);
+  auto name = [](int i) { return std::string(1, static_cast<char>('A' + i % COLS)) + std::to_string(i / COLS + 1); };
+  auto earlier = [&](int i) {
+    std::vector<int> out;
+    for (int j = 0; j < CELLS; ++j)
+      if (rank[j] < rank[i]) out.push_back(j);
+    return out;
+  };
+  auto pick = [&](const std::vector<int>& from) { return name(from[rng() % from.size()]); };
+  auto input_for = [&](int i) -> std::string {
+    const auto from = earlier(i);
+    const int kind = static_cast<int>(rng() % 12);
+    if (kind < 3 || from.empty()) return std::to_string(static_cast<int>(rng() % 7) - 2);
+    if (kind == 3) return "";
+    if (kind == 4) return "word";
+    const std::string a = pick(from), b = pick(from);
+    switch (kind) {
+      case 5: return "=" + a + "+" + b + "*2";
+      case 6: return "=-" + a + "%+(" + b + "-1)^2";
+      case 7: return "=" + a + "&" + b;
+      case 8: return "=1/" + a;
+      case 9: return "=IF(" + a + ">1," + b + ",\"no\")";
+      case 10: return "=SUM(" + a + "," + b + ")+Z99";
+      default: return "=\"n\"&" + a + "=" + b;
+    }
+  };
+  Workbook wb;
+  for (int i = 0; i < CELLS; ++i) put(wb, name(i), input_for(i));
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  for (int step = 0; step < 300; ++step) {
+    std::vector<CellKey> changed;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const int i = static_cast<int>(rng() % CELLS);
+      put(wb, name(i), input_for(i));
+      changed.push_back(key(name(i)));
+    }
+    calc.cells_changed(wb, changed);
+    Workbook full = wb;
+    recalc::Calc fresh;
+    fresh.recalc_all(full);
+    expect_same_values(wb, full);
+    if (step % 25 == 24) {
+      calc.recalc_all(wb);
+      expect_same_values(wb, full);
+    }
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "at step " << step;
+      return;
+    }
+  }
 }
 
 TEST(FitToRange, ShapesArraysToTheBlock) {
