@@ -206,31 +206,36 @@ void Graph::settle() {
   }
 }
 
-void Graph::dependents(const CellKey& cell, std::vector<CellKey>& out) const {
-  dependents_by_cell(cell, out);
+template <class ById>
+void Graph::each_cell_reader(const CellKey& cell, ById&& by_id) const {
+  if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
+    lists_[list].each([&](std::uint64_t edge) {
+      if (edge_live(edge)) by_id(static_cast<NodeId>(edge >> 32));
+    });
+}
+
+// Cell edges name node ids; the range indexes name cells.
+template <class ById, class ByKey>
+void Graph::each_reader(const CellKey& cell, ById&& by_id, ByKey&& by_key) const {
+  each_cell_reader(cell, by_id);
   if (!column_bands.empty())
     if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
-      it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(k); });
+      it->second.query(cell.cell.row, cell.cell.row, by_key);
   if (!wide_ranges.empty())
     if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
       it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
-        if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) out.push_back(p.dependent);
+        if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) by_key(p.dependent);
       });
 }
 
+void Graph::dependents(const CellKey& cell, std::vector<CellKey>& out) const {
+  each_reader(
+      cell, [&](NodeId id) { out.push_back(keys_[id]); }, [&](const CellKey& k) { out.push_back(k); });
+}
+
 void Graph::dependent_ids(const CellKey& cell, std::vector<NodeId>& out) const {
-  if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
-    lists_[list].each([&](std::uint64_t edge) {
-      if (edge_live(edge)) out.push_back(static_cast<NodeId>(edge >> 32));
-    });
-  if (!column_bands.empty())
-    if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
-      it->second.query(cell.cell.row, cell.cell.row, [&](const CellKey& k) { out.push_back(index_.find(k)); });
-  if (!wide_ranges.empty())
-    if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
-      it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
-        if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) out.push_back(index_.find(p.dependent));
-      });
+  each_reader(
+      cell, [&](NodeId id) { out.push_back(id); }, [&](const CellKey& k) { out.push_back(index_.find(k)); });
 }
 
 void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std::vector<CellKey>& out) const {
@@ -238,12 +243,14 @@ void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std:
   const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
   if (rows * cols > 4096) {
     list_index_.for_each([&](const CellKey& p, std::uint32_t) {
-      if (p.sheet == sheet && range.contains(p.cell)) dependents_by_cell(p, out);
+      if (p.sheet == sheet && range.contains(p.cell))
+        each_cell_reader(p, [&](NodeId id) { out.push_back(keys_[id]); });
     });
   } else {
     for (std::uint64_t r = range.start.row; r <= range.end.row; ++r)
       for (std::uint64_t c = range.start.col; c <= range.end.col; ++c)
-        dependents_by_cell({sheet, {static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)}}, out);
+        each_cell_reader({sheet, {static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)}},
+                         [&](NodeId id) { out.push_back(keys_[id]); });
   }
   auto take = [&](const CellKey& k) { out.push_back(k); };
   if (column_bands.size() < cols) {
@@ -274,13 +281,6 @@ void Graph::compact(DepList& list) const {
   });
   list = DepList();
   for (std::uint64_t edge : live) list.push(edge);
-}
-
-void Graph::dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const {
-  if (const std::uint32_t list = list_index_.find(cell); list != NO_SLOT)
-    lists_[list].each([&](std::uint64_t edge) {
-      if (edge_live(edge)) out.push_back(keys_[static_cast<NodeId>(edge >> 32)]);
-    });
 }
 
 }  // namespace tabulex_calc::recalc

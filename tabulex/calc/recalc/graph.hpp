@@ -161,7 +161,10 @@ class Graph {
   void link(NodeId id);
   void store_program(NodeId id, std::span<const Op> program);
   void unlink(NodeId id);
-  void dependents_by_cell(const CellKey& cell, std::vector<CellKey>& out) const;
+  template <class ById>
+  void each_cell_reader(const CellKey& cell, ById&& by_id) const;
+  template <class ById, class ByKey>
+  void each_reader(const CellKey& cell, ById&& by_id, ByKey&& by_key) const;
   void compact(DepList& list) const;
 
   KeyIndex index_;

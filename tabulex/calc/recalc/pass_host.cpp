@@ -243,13 +243,13 @@ std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& ran
   const auto& sh = *wb.sheets[sheet];
   auto pos = [&](const CellRef& c) { return (std::uint64_t{c.row} - range.start.row) * cols + (c.col - range.start.col); };
   std::vector<CellRef> formula_cells;
-  for (const auto& item : sh.cells.iter_range(range)) {
-    if (item.cell.formula) {
-      formula_cells.push_back(item.at);
+  for_each_stored(sh.cells, range, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
+    if (cell.formula) {
+      formula_cells.push_back({row, col});
     } else {
-      out[pos(item.at)] = item.cell.value;
+      out[pos({row, col})] = cell.value;
     }
-  }
+  });
   for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
     if (it->first.row > range.end.row) break;
     if (range.contains(it->first) && out[pos(it->first)].is_empty()) out[pos(it->first)] = it->second;
