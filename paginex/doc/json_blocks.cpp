@@ -401,6 +401,10 @@ bool read_group_child(Reader& r, para::GroupChild& out) {
   for (std::size_t i = 0; i < 3; ++i) {
     if (!seen[i]) return r.missing_field(KEYS[i]);
   }
+  // x before y whatever the order read, so equal children compare equal.
+  raw::Object ordered;
+  for (std::string_view k : {"x", "y"}) ordered.set(k, *out.m.find(k));
+  out.m = std::move(ordered);
   return true;
 }
 
@@ -682,8 +686,11 @@ bool read_runs(Reader& r, std::vector<para::Run>& out) {
       if (!r.begin_array("")) return false;
       if (!r.next_element()) return !r.failed() && r.invalid_length(0, "struct Run with 2 elements");
       if (!r.read_int(run.len)) return false;
-      if (r.next_element() && !read_members(r, run.props, "CharProps")) return false;
-      if (!r.end_array()) return false;
+      if (!r.next_element()) {
+        if (r.failed()) return false;
+        continue;
+      }
+      if (!read_members(r, run.props, "CharProps") || !r.end_array()) return false;
       continue;
     }
     if (r.peek() != json::Kind::Object) return invalid_struct(r, "Run");

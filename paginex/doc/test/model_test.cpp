@@ -61,7 +61,9 @@ TEST(Model, EnsureNonemptyRepairsEveryListAtEveryDepth) {
   EXPECT_TRUE(d.body[1].is_para());
   EXPECT_EQ(d.parts->at(1).blocks.size(), 1u);
   EXPECT_EQ(d.parts->at(2).blocks.size(), 2u);
-XX
+  // The inner cell's new paragraph, the one after the inner table, the one after the outer table.
+  EXPECT_EQ(d.para_paths(StoryRef::body()),
+            (std::vector<Path>{Path{0, 0, 0, 0, 0, 0, 0}, Path{0, 0, 0, 1}, Path{1}}));
 }
 
 TEST(Model, EnsureNonemptyLeavesSoundDocumentsShared) {
