@@ -27,6 +27,47 @@ inline para::InlineObject object(std::string_view json) {
   return *o;
 }
 
+// A paragraph whose text has a U+FFFC for every '|' of the pattern, with the
+// objects given as JSON in order.
+inline para::Paragraph PX(std::string_view pattern, std::vector<std::string> objects) {
+  para::Paragraph p;
+  for (char c : pattern) {
+    if (c == '|') {
+      p.text += para::OBJ;
+    } else {
+      p.text.push_back(c);
+    }
+  }
+  for (const auto& o : objects) p.objects.push_back(object(o));
+  p.normalize();
+  return p;
+}
+
+inline std::string ctl_start(bool block = false) {
+  return std::string(R"({"type":"controlStart","control":{"tag":"t","block":)") + (block ? "true" : "false") + "}}";
+}
+inline const std::string CTL_END = R"({"type":"controlEnd"})";
+
+// The text with every U+FFFC shown as '|'.
+inline std::string shown(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, 3) == para::OBJ) {
+      out.push_back('|');
+      i += 3;
+    } else {
+      out.push_back(text[i++]);
+    }
+  }
+  return out;
+}
+
+inline std::vector<std::string> body_texts(const Document& d) {
+  std::vector<std::string> out;
+  for (const Path& p : d.para_paths(StoryRef::body())) out.push_back(shown(d.para(StoryRef::body(), p)->text));
+  return out;
+}
+
 // A table of rows of cells, each cell a list of paragraph texts.
 inline table::Table T(std::initializer_list<std::initializer_list<std::initializer_list<const char*>>> rows) {
   table::Table t;
