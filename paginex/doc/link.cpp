@@ -4,18 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "support/ascii_fold.hpp"
+
 namespace paginex_doc::link {
 
 namespace {
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool web_scheme(std::string_view s) {
-  std::string l;
-  for (char c : s) l.push_back(lower(c));
-  return l == "http" || l == "https" || l == "mailto";
+  using support::ascii_fold::equal_ignoring_case;
+  return equal_ignoring_case(s, "http") || equal_ignoring_case(s, "https") || equal_ignoring_case(s, "mailto");
 }
 
 // The scheme of a target: the text before its first ":" when that text is a

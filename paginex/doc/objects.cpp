@@ -8,6 +8,7 @@
 
 #include "paginex/doc/document.hpp"
 #include "paginex/doc/edit.hpp"
+#include "support/ascii_fold.hpp"
 
 namespace paginex_doc {
 
@@ -26,19 +27,10 @@ bool BoxBudget::enter(std::uint32_t id) {
 }
 
 namespace {
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (low(a[i]) != low(b[i])) return false;
-  }
-  return true;
-}
-
+using support::ascii_fold::equal_ignoring_case;
 }  // namespace
 
-bool PermRange::everyone() const { return ascii_iequal(group, "everyone"); }
+bool PermRange::everyone() const { return equal_ignoring_case(group, "everyone"); }
 
 std::optional<std::uint32_t> free_id(std::vector<std::uint32_t> ids, std::uint32_t start) {
   constexpr std::uint32_t MAX = 0xFFFFFFFFu;
@@ -215,7 +207,7 @@ std::vector<PermRange> Document::perm_ranges() const {
 void Document::set_custom_prop(std::string_view name, std::string_view value) {
   auto& props = custom_props.mut();
   for (auto& p : props) {
-    if (ascii_iequal(p.name, name)) {
+    if (equal_ignoring_case(p.name, name)) {
       p.kind = "lpwstr";
       p.value = std::string(value);
       return;
@@ -226,10 +218,10 @@ void Document::set_custom_prop(std::string_view name, std::string_view value) {
 
 bool Document::remove_custom_prop(std::string_view name) {
   const auto& props = *custom_props;
-  if (std::none_of(props.begin(), props.end(), [&](const CustomProp& p) { return ascii_iequal(p.name, name); })) {
+  if (std::none_of(props.begin(), props.end(), [&](const CustomProp& p) { return equal_ignoring_case(p.name, name); })) {
     return false;
   }
-  std::erase_if(custom_props.mut(), [&](const CustomProp& p) { return ascii_iequal(p.name, name); });
+  std::erase_if(custom_props.mut(), [&](const CustomProp& p) { return equal_ignoring_case(p.name, name); });
   return true;
 }
 

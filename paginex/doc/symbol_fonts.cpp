@@ -4,23 +4,14 @@
 #include <unicode/uchar.h>
 
 #include "paginex/doc/symbol_tables.hpp"
+#include "support/ascii_fold.hpp"
 #include "support/utf8.hpp"
 
 namespace paginex_doc::symbol_fonts {
 
 namespace {
 
-bool equals_ascii_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+using support::ascii_fold::equal_ignoring_case;
 
 }  // namespace
 
@@ -46,11 +37,11 @@ std::string_view trim(std::string_view s) {
 
 const char32_t* table(std::string_view font) {
   const std::string_view f = trim(font);
-  if (equals_ascii_nocase(f, "symbol") || equals_ascii_nocase(f, "symbol (pcl6)")) return tables::SYMBOL;
-  if (equals_ascii_nocase(f, "wingdings")) return tables::WINGDINGS;
-  if (equals_ascii_nocase(f, "wingdings 2")) return tables::WINGDINGS2;
-  if (equals_ascii_nocase(f, "wingdings 3")) return tables::WINGDINGS3;
-  if (equals_ascii_nocase(f, "webdings")) return tables::WEBDINGS;
+  if (equal_ignoring_case(f, "symbol") || equal_ignoring_case(f, "symbol (pcl6)")) return tables::SYMBOL;
+  if (equal_ignoring_case(f, "wingdings")) return tables::WINGDINGS;
+  if (equal_ignoring_case(f, "wingdings 2")) return tables::WINGDINGS2;
+  if (equal_ignoring_case(f, "wingdings 3")) return tables::WINGDINGS3;
+  if (equal_ignoring_case(f, "webdings")) return tables::WEBDINGS;
   return nullptr;
 }
 

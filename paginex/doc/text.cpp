@@ -1,6 +1,7 @@
 // Story text in its three modes, and paragraph and word counts. Words are
 // counted over the paragraphs' own bytes where they hold no object, with an
 // ASCII fast path before the Unicode property look-ups.
+#include <array>
 #include <limits>
 
 #include <unicode/uchar.h>
@@ -77,12 +78,22 @@ namespace {
 
 enum class Cls : std::uint8_t { Separator, Word, Other };
 
-Cls classify(char32_t c) {
-  if (c < 0x80) {
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return Cls::Separator;
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return Cls::Word;
-    return Cls::Other;
+constexpr auto ASCII_CLASS = [] {
+  std::array<Cls, 128> t{};
+  for (std::size_t c = 0; c < 128; ++c) {
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) {
+      t[c] = Cls::Separator;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      t[c] = Cls::Word;
+    } else {
+      t[c] = Cls::Other;
+    }
   }
+  return t;
+}();
+
+Cls classify(char32_t c) {
+  if (c < 0x80) return ASCII_CLASS[c];
   if (c == 0xFFFC || u_isUWhiteSpace(static_cast<UChar32>(c))) return Cls::Separator;
   if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC)) return Cls::Word;
   const auto t = u_charType(static_cast<UChar32>(c));
