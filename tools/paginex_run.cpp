@@ -5,11 +5,6 @@
 // {"ok": result} or {"error": "text"}. One process holds one document and
 // named fragment and snapshot slots. Verbs have no dot, so they never meet an
 // engine command. No input line may crash it: every failure is an error line.
-#include <cstdio>
-#include <exception>
-#include <fstream>
-#include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 
@@ -26,13 +21,12 @@
 #include "paginex/doc/link.hpp"
 #include "paginex/doc/symbol_fonts.hpp"
 #include "support/utf8.hpp"
+#include "tools/json_lines.hpp"
 
 namespace {
 
 using nlohmann::json;
 using namespace paginex_doc;
-
-constexpr int MAX_NESTING = 256;
 
 struct State {
   Document doc;
@@ -42,34 +36,7 @@ struct State {
 
 using Result = std::expected<json, std::string>;
 using Handler = Result (*)(State&, const json&);
-
-// Deeper nesting than any verb takes is refused before parsing, so that no
-// recursive walk downstream sees it.
-bool too_deep(const std::string& line) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        in_string = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > MAX_NESTING) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-std::string line_out(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+using json_lines::error_line;
 
 // ---- Parameters ----
 
@@ -744,10 +711,7 @@ const std::map<std::string, Handler>& verbs() {
   return VERBS;
 }
 
-json error_line(const std::string& text) { return json{{"error", text}}; }
-
 json run_line(State& state, const std::string& line) {
-  if (too_deep(line)) return error_line("the command line nests too deeply");
   json request = json::parse(line, nullptr, false);
   if (request.is_discarded()) return error_line("not a JSON line");
   if (!request.is_object()) return error_line("a command line must be a JSON object");
@@ -764,42 +728,9 @@ json run_line(State& state, const std::string& line) {
   return json{{"ok", std::move(*result)}};
 }
 
-void run_stream(State& state, std::istream& in) {
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    std::string out;
-    try {
-      out = line_out(run_line(state, line));
-    } catch (const std::exception& e) {
-      out = line_out(error_line(std::string("internal error: ") + e.what()));
-    } catch (...) {
-      out = "{\"error\":\"internal error\"}";
-    }
-    std::fputs(out.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   State state;
-  if (argc < 2) {
-    run_stream(state, std::cin);
-    return 0;
-  }
-  int status = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::ifstream file(argv[i], std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "paginex-run: cannot read %s\n", argv[i]);
-      status = 1;
-      continue;
-    }
-    run_stream(state, file);
-  }
-  return status;
+  return json_lines::run_main(argc, argv, "paginex-run", [&](const std::string& line) { return run_line(state, line); });
 }

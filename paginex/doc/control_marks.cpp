@@ -45,6 +45,25 @@ std::vector<ControlEvent> events_of(std::size_t n, Get&& get) {
   return out;
 }
 
+// Calls fn(cell blocks) for every cell of every table among the first n
+// blocks, with the cell's (table, row, cell) indexes pushed on the path.
+template <class Get, class Fn>
+void each_cell_list(std::size_t n, Get&& get, std::vector<std::uint32_t>& path, Fn&& fn) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const table::Table* t = get(i).table();
+    if (t == nullptr) continue;
+    for (std::size_t r = 0; r < t->rows.size(); ++r) {
+      for (std::size_t c = 0; c < t->rows[r].cells.size(); ++c) {
+        path.push_back(static_cast<std::uint32_t>(i));
+        path.push_back(static_cast<std::uint32_t>(r));
+        path.push_back(static_cast<std::uint32_t>(c));
+        fn(t->rows[r].cells[c].blocks);
+        path.resize(path.size() - 3);
+      }
+    }
+  }
+}
+
 Path joined(const std::vector<std::uint32_t>& prefix, std::size_t index) {
   Path p(prefix);
   p.ix.push_back(static_cast<std::uint32_t>(std::min<std::size_t>(index, 0xFFFFFFFFu)));
@@ -102,19 +121,9 @@ void orphans(const BlockList& blocks, std::vector<std::uint32_t>& path, std::siz
              std::vector<InlineOrphan>& io, std::vector<BlockOrphan>& bo) {
   if (depth > MAX_DEPTH) return;
   orphans_top(control_events(blocks), path, io, bo);
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const table::Table* t = blocks[i].table();
-    if (t == nullptr) continue;
-    for (std::size_t r = 0; r < t->rows.size(); ++r) {
-      for (std::size_t c = 0; c < t->rows[r].cells.size(); ++c) {
-        path.push_back(static_cast<std::uint32_t>(i));
-        path.push_back(static_cast<std::uint32_t>(r));
-        path.push_back(static_cast<std::uint32_t>(c));
-        orphans(t->rows[r].cells[c].blocks, path, depth + 1, io, bo);
-        path.resize(path.size() - 3);
-      }
-    }
-  }
+  each_cell_list(
+      blocks.size(), [&](std::size_t i) -> const Block& { return blocks[i]; }, path,
+      [&](const BlockList& cell) { orphans(cell, path, depth + 1, io, bo); });
 }
 
 void balance_blocks(std::vector<Block>& blocks) {
@@ -124,16 +133,7 @@ void balance_blocks(std::vector<Block>& blocks) {
   std::vector<std::uint32_t> path;
   const auto get = [&](std::size_t i) -> const Block& { return blocks[i]; };
   orphans_top(events_of(blocks.size(), get), path, io, bo);
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const table::Table* t = blocks[i].table();
-    if (t == nullptr) continue;
-    for (std::size_t r = 0; r < t->rows.size(); ++r) {
-      for (std::size_t c = 0; c < t->rows[r].cells.size(); ++c) {
-        path = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)};
-        orphans(t->rows[r].cells[c].blocks, path, 1, io, bo);
-      }
-    }
-  }
+  each_cell_list(blocks.size(), get, path, [&](const BlockList& cell) { orphans(cell, path, 1, io, bo); });
   if (io.empty() && bo.empty()) return;
   std::vector<BlockRef> refs;
   refs.reserve(blocks.size());
@@ -194,19 +194,9 @@ void scan(StoryRef story, const BlockList& blocks, std::vector<std::uint32_t>& p
                                  Pos{story, joined(path, b.block_index), *b.offset}, d});
     }
   }
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const table::Table* t = blocks[i].table();
-    if (t == nullptr) continue;
-    for (std::size_t r = 0; r < t->rows.size(); ++r) {
-      for (std::size_t c = 0; c < t->rows[r].cells.size(); ++c) {
-        path.push_back(static_cast<std::uint32_t>(i));
-        path.push_back(static_cast<std::uint32_t>(r));
-        path.push_back(static_cast<std::uint32_t>(c));
-        scan(story, t->rows[r].cells[c].blocks, path, depth + 1, out);
-        path.resize(path.size() - 3);
-      }
-    }
-  }
+  each_cell_list(
+      blocks.size(), [&](std::size_t i) -> const Block& { return blocks[i]; }, path,
+      [&](const BlockList& cell) { scan(story, cell, path, depth + 1, out); });
 }
 
 }  // namespace paginex_doc::control

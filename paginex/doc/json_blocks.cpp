@@ -42,9 +42,13 @@ class SeenKeys {
   std::unordered_set<std::string> set_;
 };
 
+}  // namespace
+
 bool invalid_struct(Reader& r, std::string_view what) { return r.invalid_type(fmt::format("struct {}", what)); }
 
-}  // namespace
+bool invalid_struct_length(Reader& r, std::size_t n, std::string_view what, std::size_t size) {
+  return r.invalid_length(n, fmt::format("struct {} with {} elements", what, size));
+}
 
 bool read_raw_object(Reader& r, raw::Object& out, std::string_view what) {
   if (r.peek() != json::Kind::Object) return invalid_struct(r, what);
@@ -124,41 +128,16 @@ bool read_control(Reader& r, control::ContentControl& out) {
 }
 
 bool read_wrap(Reader& r, control::ControlWrap& out) {
-  if (r.peek() == json::Kind::Array) {
-    if (!r.begin_array("")) return false;
-    if (!r.next_element()) return !r.failed();
-    if (!r.begin_array("a sequence")) return false;
-    while (r.next_element()) {
-      if (!read_control(r, out.open.emplace_back())) return false;
+  static constexpr std::array<std::string_view, 2> KEYS = {"open", "close"};
+  static constexpr std::array<bool, 2> REQUIRED{};
+  return read_keyed(r, KEYS, REQUIRED, "ControlWrap", [&](Reader& rr, std::size_t i) {
+    if (i == 1) return rr.read_int(out.close);
+    if (!rr.begin_array("a sequence")) return false;
+    while (rr.next_element()) {
+      if (!read_control(rr, out.open.emplace_back())) return false;
     }
-    if (r.failed()) return false;
-    if (!r.next_element()) return !r.failed();
-    if (!r.read_int(out.close)) return false;
-    return r.end_array();
-  }
-  if (r.peek() != json::Kind::Object) return invalid_struct(r, "ControlWrap");
-  if (!r.begin_object("")) return false;
-  bool open = false;
-  bool close = false;
-  std::string_view key;
-  while (r.next_member(key)) {
-    if (key == "open") {
-      if (open) return r.duplicate_field("open");
-      open = true;
-      if (!r.begin_array("a sequence")) return false;
-      while (r.next_element()) {
-        if (!read_control(r, out.open.emplace_back())) return false;
-      }
-      if (r.failed()) return false;
-    } else if (key == "close") {
-      if (close) return r.duplicate_field("close");
-      close = true;
-      if (!r.read_int(out.close)) return false;
-    } else if (!r.skip()) {
-      return false;
-    }
-  }
-  return !r.failed();
+    return !rr.failed();
+  });
 }
 
 void write_wrap(Writer& w, const control::ControlWrap& c) {
@@ -359,52 +338,21 @@ void write_kept(Writer& w, const para::InlineObject& o) {
 }
 
 bool read_group_child(Reader& r, para::GroupChild& out) {
-  static constexpr std::string_view KEYS[] = {"x", "y", "obj"};
-  bool seen[3] = {false, false, false};
-  auto read_at = [&](Reader& rr, std::size_t i) {
-    seen[i] = true;
+  static constexpr std::array<std::string_view, 3> KEYS = {"x", "y", "obj"};
+  static constexpr std::array<bool, 3> REQUIRED = {true, true, true};
+  std::string xy[2];
+  const bool ok = read_keyed(r, KEYS, REQUIRED, "GroupChild", [&](Reader& rr, std::size_t i) {
     if (i == 2) return read_object(rr, *out.obj);
-    std::string v;
     if (rr.peek() != json::Kind::Number) {
       float f = 0;
       return rr.read_f32(f);  // fails with the reader's invalid-type error
     }
-    if (!json::capture(rr, v)) return false;
-    out.m.set(KEYS[i], std::move(v));
-    return true;
-  };
-  if (r.peek() == json::Kind::Array) {
-    if (!r.begin_array("")) return false;
-    std::size_t n = 0;
-    while (r.next_element()) {
-      if (n >= 3) return r.invalid_length(n + 1, "struct GroupChild with 3 elements");
-      if (!read_at(r, n++)) return false;
-    }
-    if (r.failed()) return false;
-    if (n < 3) return r.invalid_length(n, "struct GroupChild with 3 elements");
-    return true;
-  }
-  if (r.peek() != json::Kind::Object) return invalid_struct(r, "GroupChild");
-  if (!r.begin_object("")) return false;
-  std::string_view key;
-  while (r.next_member(key)) {
-    const auto* it = std::find(std::begin(KEYS), std::end(KEYS), key);
-    if (it == std::end(KEYS)) {
-      if (!r.skip()) return false;
-      continue;
-    }
-    const auto i = static_cast<std::size_t>(it - std::begin(KEYS));
-    if (seen[i]) return r.duplicate_field(KEYS[i]);
-    if (!read_at(r, i)) return false;
-  }
-  if (r.failed()) return false;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (!seen[i]) return r.missing_field(KEYS[i]);
-  }
+    return json::capture(rr, xy[i]);
+  });
+  if (!ok) return false;
   // x before y whatever the order read, so equal children compare equal.
-  raw::Object ordered;
-  for (std::string_view k : {"x", "y"}) ordered.set(k, *out.m.find(k));
-  out.m = std::move(ordered);
+  out.m.set("x", std::move(xy[0]));
+  out.m.set("y", std::move(xy[1]));
   return true;
 }
 
@@ -679,40 +627,15 @@ void write_section(Writer& w, const section::SectionProps& s) { write_raw_object
 namespace {
 
 bool read_runs(Reader& r, std::vector<para::Run>& out) {
+  static constexpr std::array<std::string_view, 2> KEYS = {"len", "props"};
+  static constexpr std::array<bool, 2> REQUIRED = {true, false};
   if (!r.begin_array("a sequence")) return false;
   while (r.next_element()) {
     para::Run& run = out.emplace_back();
-    if (r.peek() == json::Kind::Array) {
-      if (!r.begin_array("")) return false;
-      if (!r.next_element()) return !r.failed() && r.invalid_length(0, "struct Run with 2 elements");
-      if (!r.read_int(run.len)) return false;
-      if (!r.next_element()) {
-        if (r.failed()) return false;
-        continue;
-      }
-      if (!read_members(r, run.props, "CharProps") || !r.end_array()) return false;
-      continue;
-    }
-    if (r.peek() != json::Kind::Object) return invalid_struct(r, "Run");
-    if (!r.begin_object("")) return false;
-    bool len = false;
-    bool props = false;
-    std::string_view key;
-    while (r.next_member(key)) {
-      if (key == "len") {
-        if (len) return r.duplicate_field("len");
-        len = true;
-        if (!r.read_int(run.len)) return false;
-      } else if (key == "props") {
-        if (props) return r.duplicate_field("props");
-        props = true;
-        if (!read_members(r, run.props, "CharProps")) return false;
-      } else if (!r.skip()) {
-        return false;
-      }
-    }
-    if (r.failed()) return false;
-    if (!len) return r.missing_field("len");
+    const bool ok = read_keyed(r, KEYS, REQUIRED, "Run", [&](Reader& rr, std::size_t i) {
+      return i == 0 ? rr.read_int(run.len) : read_members(rr, run.props, "CharProps");
+    });
+    if (!ok) return false;
   }
   return !r.failed();
 }
@@ -834,49 +757,10 @@ bool read_grid(Reader& r, std::vector<float>& grid) {
   return !r.failed();
 }
 
-// Reads an object or array of known keys; `read` reads key i.
-template <std::size_t N, class ReadFn>
-bool read_fields(Reader& r, const std::string_view (&keys)[N], const bool (&required)[N], std::string_view what,
-                 ReadFn&& read) {
-  bool seen[N] = {};
-  if (r.peek() == json::Kind::Array) {
-    if (!r.begin_array("")) return false;
-    std::size_t n = 0;
-    while (r.next_element()) {
-      if (n >= N) return r.invalid_length(n + 1, fmt::format("struct {} with {} elements", what, N));
-      if (!read(r, n++)) return false;
-    }
-    if (r.failed()) return false;
-    for (std::size_t i = n; i < N; ++i) {
-      if (required[i]) return r.invalid_length(n, fmt::format("struct {} with {} elements", what, N));
-    }
-    return true;
-  }
-  if (r.peek() != json::Kind::Object) return invalid_struct(r, what);
-  if (!r.begin_object("")) return false;
-  std::string_view key;
-  while (r.next_member(key)) {
-    const auto* it = std::find(std::begin(keys), std::end(keys), key);
-    if (it == std::end(keys)) {
-      if (!r.skip()) return false;
-      continue;
-    }
-    const auto i = static_cast<std::size_t>(it - std::begin(keys));
-    if (seen[i]) return r.duplicate_field(keys[i]);
-    seen[i] = true;
-    if (!read(r, i)) return false;
-  }
-  if (r.failed()) return false;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!seen[i] && required[i]) return r.missing_field(keys[i]);
-  }
-  return true;
-}
-
 bool read_cell(Reader& r, table::Cell& c) {
-  static constexpr std::string_view KEYS[] = {"props", "blocks", "controls"};
-  static constexpr bool REQUIRED[] = {false, true, false};
-  return read_fields(r, KEYS, REQUIRED, "Cell", [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<std::string_view, 3> KEYS = {"props", "blocks", "controls"};
+  static constexpr std::array<bool, 3> REQUIRED = {false, true, false};
+  return read_keyed(r, KEYS, REQUIRED, "Cell", [&](Reader& rr, std::size_t i) {
     switch (i) {
       case 0: return read_raw_object(rr, c.props, "CellProps");
       case 1: return read_blocks(rr, c.blocks);
@@ -886,9 +770,9 @@ bool read_cell(Reader& r, table::Cell& c) {
 }
 
 bool read_row(Reader& r, table::Row& row) {
-  static constexpr std::string_view KEYS[] = {"props", "cells", "controls"};
-  static constexpr bool REQUIRED[] = {false, true, false};
-  return read_fields(r, KEYS, REQUIRED, "Row", [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<std::string_view, 3> KEYS = {"props", "cells", "controls"};
+  static constexpr std::array<bool, 3> REQUIRED = {false, true, false};
+  return read_keyed(r, KEYS, REQUIRED, "Row", [&](Reader& rr, std::size_t i) {
     switch (i) {
       case 0: return read_raw_object(rr, row.props, "RowProps");
       case 1:

@@ -5,6 +5,7 @@
 // non-finite number).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,53 @@ class InternScope {
   std::unordered_map<std::string, std::shared_ptr<const raw::Object>> table_;
   friend bool read_members(Reader& r, props::Members& out, std::string_view what);
 };
+
+// "invalid type: ..., expected struct {what}" and "invalid length {n},
+// expected struct {what} with {size} elements".
+bool invalid_struct(Reader& r, std::string_view what);
+bool invalid_struct_length(Reader& r, std::size_t n, std::string_view what, std::size_t size);
+
+// A record of known keys, read from an object (keys in any order, unknown
+// keys skipped, a key given twice refused, the required ones checked) or
+// from the array of its values (the values up to the last required one must
+// be there); read(Reader&, i) reads the value of key i.
+template <std::size_t N, class ReadFn>
+bool read_keyed(Reader& r, const std::array<std::string_view, N>& keys, const std::array<bool, N>& required,
+                std::string_view what, ReadFn&& read) {
+  if (r.peek() == support::json::Kind::Array) {
+    if (!r.begin_array("")) return false;
+    std::size_t n = 0;
+    while (r.next_element()) {
+      if (n >= N) return invalid_struct_length(r, n + 1, what, N);
+      if (!read(r, n++)) return false;
+    }
+    if (r.failed()) return false;
+    for (std::size_t i = n; i < N; ++i) {
+      if (required[i]) return invalid_struct_length(r, n, what, N);
+    }
+    return true;
+  }
+  if (r.peek() != support::json::Kind::Object) return invalid_struct(r, what);
+  if (!r.begin_object("")) return false;
+  std::array<bool, N> seen{};
+  std::string_view key;
+  while (r.next_member(key)) {
+    std::size_t i = 0;
+    while (i < N && keys[i] != key) ++i;
+    if (i == N) {
+      if (!r.skip()) return false;
+      continue;
+    }
+    if (seen[i]) return r.duplicate_field(keys[i]);
+    seen[i] = true;
+    if (!read(r, i)) return false;
+  }
+  if (r.failed()) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!seen[i] && required[i]) return r.missing_field(keys[i]);
+  }
+  return true;
+}
 
 // Stand-in records: an object's members kept as given ("struct {what}" in
 // type errors; a key given twice fails).

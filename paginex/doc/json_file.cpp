@@ -42,47 +42,6 @@ namespace json = support::json;
 
 namespace {
 
-bool invalid_struct(Reader& r, std::string_view what) { return r.invalid_type(fmt::format("struct {}", what)); }
-
-// Reads an object of known keys in any order, or the array of their values;
-// `read` reads key i; `required_in_array` is how many leading values the
-// array form needs.
-template <std::size_t N, class ReadFn>
-bool read_keyed(Reader& r, const std::array<std::string_view, N>& keys, std::string_view what,
-                std::size_t required_in_array, ReadFn&& read) {
-  if (r.peek() == json::Kind::Array) {
-    if (!r.begin_array("")) return false;
-    std::size_t n = 0;
-    while (r.next_element()) {
-      if (n >= N) return r.invalid_length(n + 1, fmt::format("struct {} with {} elements", what, N));
-      if (!read(r, n++)) return false;
-    }
-    if (r.failed()) return false;
-    if (n < required_in_array) return r.invalid_length(n, fmt::format("struct {} with {} elements", what, N));
-    return true;
-  }
-  if (r.peek() != json::Kind::Object) return invalid_struct(r, what);
-  if (!r.begin_object("")) return false;
-  std::array<bool, N> seen{};
-  std::string_view key;
-  while (r.next_member(key)) {
-    std::size_t i = 0;
-    while (i < N && keys[i] != key) ++i;
-    if (i == N) {
-      if (!r.skip()) return false;
-      continue;
-    }
-    if (seen[i]) return r.duplicate_field(keys[i]);
-    seen[i] = true;
-    if (!read(r, i)) return false;
-  }
-  if (r.failed()) return false;
-  for (std::size_t i = 0; i < required_in_array; ++i) {
-    if (!seen[i]) return r.missing_field(keys[i]);
-  }
-  return true;
-}
-
 template <class E, std::size_t N>
 bool read_unit_enum(Reader& r, E& out, std::string_view name, const std::array<std::string_view, N>& names) {
   json::Tag tag;
@@ -130,7 +89,8 @@ bool read_rgb(Reader& r, props::Rgb& out) {
 
 bool read_text_body(Reader& r, TextBody& out) {
   static constexpr std::array<std::string_view, 6> KEYS = {"vert", "anchor", "next", "inset", "autoFit", "autoColor"};
-  return read_keyed(r, KEYS, "TextBody", 0, [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<bool, 6> REQUIRED{};
+  return read_keyed(r, KEYS, REQUIRED, "TextBody", [&](Reader& rr, std::size_t i) {
     const bool null = rr.peek() == json::Kind::Null;
     switch (i) {
       case 0: return read_unit_enum(rr, out.vert, "TextVert", TEXT_VERTS);
@@ -186,7 +146,8 @@ bool read_part_kind(Reader& r, PartKind& out) { return read_unit_enum(r, out, "P
 
 bool read_part(Reader& r, Part& out) {
   static constexpr std::array<std::string_view, 3> KEYS = {"kind", "blocks", "body"};
-  return read_keyed(r, KEYS, "Part", 2, [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<bool, 3> REQUIRED = {true, true, false};
+  return read_keyed(r, KEYS, REQUIRED, "Part", [&](Reader& rr, std::size_t i) {
     switch (i) {
       case 0: return read_part_kind(rr, out.kind);
       case 1: return read_blocks(rr, out.blocks);
@@ -239,7 +200,8 @@ void write_path(Writer& w, const Path& p) { json::write(w, p.ix); }
 
 bool read_pos(Reader& r, Pos& out) {
   static constexpr std::array<std::string_view, 3> KEYS = {"story", "path", "off"};
-  return read_keyed(r, KEYS, "Pos", 3, [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<bool, 3> REQUIRED = {true, true, true};
+  return read_keyed(r, KEYS, REQUIRED, "Pos", [&](Reader& rr, std::size_t i) {
     switch (i) {
       case 0: return read_story(rr, out.story);
       case 1: return read_path(rr, out.path);
@@ -335,7 +297,8 @@ void write_bytes(Writer& w, const ByteStore& s) {
 
 bool read_separators(Reader& r, NoteSeparators& out) {
   static constexpr std::array<std::string_view, 3> KEYS = {"separator", "continuationSeparator", "continuationNotice"};
-  return read_keyed(r, KEYS, "NoteSeparators", 0, [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<bool, 3> REQUIRED{};
+  return read_keyed(r, KEYS, REQUIRED, "NoteSeparators", [&](Reader& rr, std::size_t i) {
     std::optional<BlockList>& slot =
         i == 0 ? out.separator : (i == 1 ? out.continuation_separator : out.continuation_notice);
     if (rr.peek() == json::Kind::Null) {
@@ -372,7 +335,8 @@ bool read_document(Reader& r, Document& d) {
       "body",     "lastSection", "parts",   "styles",          "numbering",         "comments",
       "revisions", "settings",   "core",    "sources",         "customProps",       "footnoteSeparators",
       "endnoteSeparators", "media", "passthrough", "glossary"};
-  return read_keyed(r, KEYS, "Document", 0, [&](Reader& rr, std::size_t i) {
+  static constexpr std::array<bool, 16> REQUIRED{};
+  return read_keyed(r, KEYS, REQUIRED, "Document", [&](Reader& rr, std::size_t i) {
     switch (i) {
       case 0: return read_blocks(rr, d.body);
       case 1: {
