@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/cell.hpp"
 #include "tabulex/model/store.hpp"
@@ -29,7 +29,7 @@ std::expected<nlohmann::json, std::string> Document::run(std::string_view sheet,
 }
 
 Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input) {
-  const std::string_view text = tabulex_core::text::trim_end(input);
+  const std::string_view text = support::text::trim_end(input);
   auto r = run(sheet, cell, tabulex_core::addr::RangeRef::cell(cell), "cell.set",
                {{"cell", cell.a1()}, {"input", std::string(text)}});
   if (!r) return std::unexpected(r.error());

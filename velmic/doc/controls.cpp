@@ -1,7 +1,7 @@
 // Cell controls of the sheet views of the active page. A control covers a
 // range; a new one replaces every control it overlaps, and a look-up takes
 // the newest control first.
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "velmic/doc/document.hpp"
 
 namespace Velmic::doc {
@@ -31,7 +31,7 @@ std::optional<CellControl> Document::control_at(std::string_view sheet, std::uin
     const auto* book = std::get_if<Book>(&b);
     if (!book || view) continue;
     for (const SheetView& v : book->sheets) {
-      if (tabulex_core::text::iequals_ascii(v.name, sheet)) {
+      if (support::text::iequals_ascii(v.name, sheet)) {
         view = &v;
         break;
       }

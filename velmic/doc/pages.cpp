@@ -5,15 +5,15 @@
 
 #include <fmt/format.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/pick.hpp"
 #include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
-using tabulex_core::text::iequals_ascii;
-using tabulex_core::text::trim;
+using support::text::iequals_ascii;
+using support::text::trim;
 
 void Document::switch_page(std::size_t index) {
   if (index == active || index >= pages.size()) return;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/model/features.hpp"
 
 namespace tabulex_calc::eval {
@@ -32,7 +32,7 @@ std::optional<std::uint32_t> table_column_index(const tabulex_model::features::T
       }
       n = &*f;
     }
-    if (n->is_string() && tabulex_core::text::iequals_ascii(n->get_ref<const std::string&>(), name)) return i;
+    if (n->is_string() && support::text::iequals_ascii(n->get_ref<const std::string&>(), name)) return i;
     ++i;
   }
   return std::nullopt;
