@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/base64_json.hpp"
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
-#include "tabulex/model/b64_json.hpp"
 #include "tabulex/model/workbook_json.hpp"
 #include "velmic/doc/ids.hpp"
 #include "velmic/doc/native_file.hpp"
@@ -141,11 +141,11 @@ namespace {
 struct SharedBytesField {
   static void write(Writer& w, const SharedBytes& v) {
     static const Bytes NONE;
-    tabulex_model::b64::serialize(v ? *v : NONE, w);
+    support::base64::serialize(v ? *v : NONE, w);
   }
   static bool read(Reader& r, SharedBytes& v) {
     Bytes bytes;
-    if (!tabulex_model::b64::deserialize(r, bytes)) return false;
+    if (!support::base64::deserialize(r, bytes)) return false;
     v = std::make_shared<const Bytes>(std::move(bytes));
     return true;
   }
