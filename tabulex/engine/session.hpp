@@ -128,14 +128,14 @@ class Session {
   Mode mode = Mode::Ready;
 
   // The command's result, or its error's display text.
-  std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
-  JsonResult execute(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute(std::string_view id, const nlohmann::json& params);
   // Runs one row as `execute` runs a row it found; for rows built outside
   // the table (tests, composite commands).
-  JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
 
-  Result<DocState*> doc();
-  Result<const DocState*> doc() const;
+  [[nodiscard]] Result<DocState*> doc();
+  [[nodiscard]] Result<const DocState*> doc() const;
   std::size_t add_document(DocState doc);
   std::size_t new_workbook();
   void close_document(std::size_t index);
