@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/pick.hpp"
@@ -15,8 +15,8 @@
 
 namespace Velmic::doc {
 
-using tabulex_core::text::iequals_ascii;
-using tabulex_core::text::trim;
+using support::text::iequals_ascii;
+using support::text::trim;
 using tabulex_model::sheet::Sheet;
 
 namespace {
@@ -26,7 +26,10 @@ std::string tr_text(const char* italian) { return std::string(i18n::tr(italian))
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
   if (trim(name).empty()) return std::unexpected(tr_text("Il nome non può essere vuoto."));
   if (name.find(' ') != std::string_view::npos) return std::unexpected(tr_text("Il nome non può contenere spazi."));
-  return wb().check_sheet_name(name, except);
+  if (auto ok = wb().check_sheet_name(name, except); !ok) {
+    return std::unexpected(std::string(tabulex_model::workbook::message(ok.error())));
+  }
+  return {};
 }
 
 std::string Document::next_book_title() const {
