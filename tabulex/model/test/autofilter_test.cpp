@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/model/features_autofilter_json.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
+using test::error_of;
+using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
 using FC = FilterCriterion;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
 
 TEST(AutoFilter, EveryCriterionWritesAndReadsBack) {
   AutoFilter af;
@@ -33,7 +29,7 @@ TEST(AutoFilter, EveryCriterionWritesAndReadsBack) {
       {7, {FC::Icon{"3TrafficLights1", 2}}},
       {8, {FC::Icon{"3Arrows", std::nullopt}}},
   };
-  const std::string text = support::json::to_string(af, Layout::Compact).value();
+  const std::string text = compact(af);
   EXPECT_EQ(text,
             R"({"range":{"start":{"row":0,"col":2},"end":{"row":30,"col":6}},"criteria":[)"
             R"([0,{"Values":{"values":["yes","no"],"blanks":false}}],)"

@@ -5,26 +5,18 @@
 
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/core/addr_json.hpp"
 #include "tabulex/model/features_comment_json.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
+using test::error_of;
+using test::compact;
 using support::json::Layout;
 using tabulex_core::addr::CellKeyedObject;
 using tabulex_core::addr::CellRef;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
-
-template <class T>
-std::string compact(const T& v) {
-  return support::json::to_string(v, Layout::Compact).value();
-}
 
 const char* const NOTE = R"({"author":"Ann","text":"Check","replies":[],"threaded":false,"resolved":false,"visible":false})";
 

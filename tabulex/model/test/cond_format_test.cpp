@@ -3,26 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/model/features_cond_format_json.hpp"
 #include "tabulex/model/test/feature_samples.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
+using test::error_of;
+using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
-
-template <class T>
-std::string compact(const T& v) {
-  return support::json::to_string(v, Layout::Compact).value();
-}
 
 const std::string STYLE = compact(style::Style{});
 

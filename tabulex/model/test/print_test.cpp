@@ -5,18 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/model/features_print_json.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
+using test::error_of;
+using test::compact;
 
 const std::string REQUIRED =
     R"("orientation":"Portrait","paper":"Letter","margins":[0.7,0.7,0.75,0.75,0.3,0.3],"scale":100,)"
@@ -30,7 +26,7 @@ std::string with(std::string_view from, std::string_view to) {
 }
 
 TEST(PrintSettings, DefaultRecord) {
-  const std::string text = support::json::to_string(PrintSettings{}, Layout::Compact).value();
+  const std::string text = compact(PrintSettings{});
   EXPECT_EQ(text,
             R"({"orientation":"Portrait","paper":"Letter","margins":[0.7,0.7,0.75,0.75,0.3,0.3],"print_area":null,)"
             R"("title_rows":null,"title_cols":null,"scale":100,"fit_to":null,"gridlines":false,"headings":false,)"

@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/model/features_protection_json.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
+using test::error_of;
+using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
 
 const std::string FLAGS =
     R"("select_locked":false,"select_unlocked":false,"format_cells":false,"format_columns":false,)"
@@ -32,18 +28,18 @@ SheetProtection all_false() {
 }
 
 TEST(SheetProtection, WrittenForm) {
-  EXPECT_EQ(support::json::to_string(all_false(), Layout::Compact).value(), "{" + FLAGS + "}");
+  EXPECT_EQ(compact(all_false()), "{" + FLAGS + "}");
   EXPECT_EQ(support::json::from_text<SheetProtection>("{" + FLAGS + "}").value(), all_false());
   EXPECT_EQ(support::json::from_text<SheetProtection>(R"({"password":null,"password_hash":null,)" + FLAGS + "}").value(),
             all_false());
   SheetProtection p = all_false();
   p.password = password::PasswordHash{password::Legacy{52811}};
   p.password_hash = 18446744073709551615u;
-  const std::string text = support::json::to_string(p, Layout::Compact).value();
+  const std::string text = compact(p);
   EXPECT_EQ(text, R"({"password":{"Legacy":52811},"password_hash":18446744073709551615,)" + FLAGS + "}");
   EXPECT_EQ(support::json::from_bytes<SheetProtection>(text).value(), p);
   const std::string extra = R"({"objects":true,)" + FLAGS + "}";
-  EXPECT_EQ(support::json::to_string(support::json::from_text<SheetProtection>(extra).value(), Layout::Compact).value(),
+  EXPECT_EQ(compact(support::json::from_text<SheetProtection>(extra).value()),
             "{" + FLAGS + "}");
   EXPECT_EQ(support::json::from_text<SheetProtection>(
                 R"([null,null,false,false,false,false,false,false,false,false,false,false,false])")
@@ -84,7 +80,7 @@ TEST(SheetProtection, ReadingErrors) {
 
 TEST(EditRange, WrittenFormAndReading) {
   EditRange e{"Range1", {RangeRef(CellRef{0, 0}, CellRef{1, 1})}, std::nullopt, std::nullopt};
-  const std::string text = support::json::to_string(e, Layout::Compact).value();
+  const std::string text = compact(e);
   EXPECT_EQ(text, R"({"title":"Range1","ranges":[{"start":{"row":0,"col":0},"end":{"row":1,"col":1}}],"password":null})");
   EXPECT_EQ(support::json::from_bytes<EditRange>(text).value(), e);
   EXPECT_EQ(support::json::from_text<EditRange>(R"({"title":"Range1","ranges":[{"start":[0,0],"end":[1,1]}]})").value(), e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/formula/struct_ref.hpp"
 #include "tabulex/model/features_table_json.hpp"
@@ -10,15 +11,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
+using test::error_of;
+using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
 
 const std::string REQUIRED =
     R"("id":7,"name":"Sales","range":{"start":{"row":0,"col":0},"end":{"row":5,"col":1}},"header_row":true,)"
@@ -31,11 +27,11 @@ TEST(Table, WritesEveryField) {
   t.name = "Sales";
   t.range = RangeRef(CellRef{0, 0}, CellRef{5, 1});
   t.style = "";
-  EXPECT_EQ(support::json::to_string(t, Layout::Compact).value(),
+  EXPECT_EQ(compact(t),
             "{" + REQUIRED + R"(,"filter":[],"table_type":null,"connection_id":null})");
   TableColumn c;
   c.name = "Amount";
-  EXPECT_EQ(support::json::to_string(c, Layout::Compact).value(),
+  EXPECT_EQ(compact(c),
             R"({"name":"Amount","totals":"None","totals_label":null,"formula":null,"unique_name":null,"xml":null})");
 }
 

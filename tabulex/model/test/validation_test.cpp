@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "support/json/json.hpp"
+#include "tabulex/model/test/json_helpers.hpp"
 #include "tabulex/model/features_validation_json.hpp"
 
 namespace tabulex_model::features {
 namespace {
 
-using support::json::Layout;
+using test::error_of;
+using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
-
-template <class T>
-std::string error_of(std::string_view json) {
-  const auto got = support::json::from_text<T>(json);
-  return got ? std::string("(read)") : got.error().message;
-}
 
 const std::string WRITTEN =
     R"({"ranges":[{"start":{"row":1,"col":0},"end":{"row":9,"col":0}}],"kind":"Decimal","op":"NotBetween",)"
@@ -40,7 +36,7 @@ Validation sample() {
 }
 
 TEST(Validation, WritesEveryKeyAndReadsItBack) {
-  EXPECT_EQ(support::json::to_string(sample(), Layout::Compact).value(), WRITTEN);
+  EXPECT_EQ(compact(sample()), WRITTEN);
   EXPECT_EQ(support::json::from_bytes<Validation>(WRITTEN).value(), sample());
   Validation list = sample();
   list.kind = ValidationKind::List;
