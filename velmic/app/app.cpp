@@ -3,13 +3,12 @@
 #include "velmic/app/app.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 #include <fmt/format.h>
 
 #include "tabulex/core/text.hpp"
+#include "velmic/app/print_file.hpp"
+#include "velmic/app/private_file.hpp"
 #include "velmic/app/title.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/app/zoom.hpp"
@@ -310,17 +309,14 @@ void App::print() {
   std::string html = std::move(*page);
   const size_t body = html.rfind("</body>");
   html.insert(body == std::string::npos ? html.size() : body, PRINT_SCRIPT);
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::temp_directory_path(ec) / "velmic-stampa.html";
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << html;
-  out.close();
-  if (ec || !out) {
-    const std::string reason = ec ? ec.message() : std::string(std::strerror(errno));
-    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", reason);
+  const std::expected<std::filesystem::path, std::error_code> folder =
+      print_folder ? *print_folder : private_file_folder();
+  const auto file = folder ? write_print_file(*folder, html) : std::unexpected(folder.error());
+  if (!file) {
+    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", file.error().message());
     return;
   }
-  open_file(file.string());
+  open_file(file->string());
   status = i18n::tr("Documento aperto nel browser per la stampa.");
 }
 

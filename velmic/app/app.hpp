@@ -57,6 +57,8 @@ class App {
   std::optional<FileRequest> file_request;
   // Set by the `Quit` action: the window closes after this frame.
   bool quit = false;
+  // Where `print` writes its page; none: the user's private file folder.
+  std::optional<std::filesystem::path> print_folder;
 
   void push_undo(Snapshot snapshot);
   void checkpoint();

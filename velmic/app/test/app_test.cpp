@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "velmic/app/print_file.hpp"
+#include "velmic/app/test/temp_folder.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/i18n/tr.hpp"
 
@@ -12,6 +14,13 @@ namespace Velmic {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // A document whose file operations succeed or fail on demand and whose
 // snapshots carry a counter, so tests can see what was restored.
@@ -251,20 +260,36 @@ TEST_F(AppTest, ExportProposesTheFileStem) {
   EXPECT_FALSE(app.file_request);
 }
 
+// The page goes to a new private file each time; a link planted at the name
+// earlier versions wrote through is never followed.
 TEST_F(AppTest, PrintWritesThePageWithTheScript) {
-  std::string opened;
-  set_open_file_handler([&](std::string_view target) { opened = target; });
+  testing_support::TempFolder folder;
+  const fs::path letter = folder.path / "lettera.txt";
+  std::ofstream(letter) << "the user's letter";
+  fs::create_symlink(letter, folder.path / "velmic-stampa.html");
+  app.print_folder = folder.path;
+  std::vector<std::string> opened;
+  set_open_file_handler([&](std::string_view target) { opened.emplace_back(target); });
+  app.print();
   app.print();
   set_open_file_handler(nullptr);
   EXPECT_EQ(app.status, "Documento aperto nel browser per la stampa.");
-  ASSERT_EQ(opened, (fs::temp_directory_path() / "velmic-stampa.html").string());
-  std::ifstream in(opened);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "<html><body>x<script>window.onload=()=>window.print()</script></body></html>");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[0], opened[1]);
+  for (const std::string& file : opened) {
+    EXPECT_EQ(fs::path(file).parent_path(), folder.path);
+    EXPECT_TRUE(is_print_file_name(fs::path(file).filename().string())) << file;
+    EXPECT_EQ(read_text(file), "<html><body>x<script>window.onload=()=>window.print()</script></body></html>");
+  }
+  EXPECT_EQ(read_text(letter), "the user's letter");
   state.html.reset();
   app.print();
   EXPECT_EQ(app.status, "Stampa non riuscita: no html");
+  state.html = "<p>x</p>";
+  app.print_folder = folder.path / "missing";
+  app.print();
+  EXPECT_EQ(app.status, "Stampa non riuscita: No such file or directory");
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(AppTest, LanguageSwitch) {
