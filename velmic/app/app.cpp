@@ -3,6 +3,7 @@
 #include "velmic/app/app.hpp"
 
 #include <algorithm>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -67,6 +68,32 @@ App::App(std::unique_ptr<DocumentPort> document, settings::Settings s)
   text::ZOOM = zoom;
 }
 
+void App::run(const UserRequest& request) {
+  struct Runner {
+    App& app;
+    void operator()(ActionId action) const { app.run(action); }
+    void operator()(SwitchPage page) const { app.switch_page(page.index); }
+    void operator()(PickRecent pick) const { app.request(PendingAction::recent(pick.index)); }
+    void operator()(PromptAnswer answer) const { app.answer_prompt(answer); }
+    void operator()(const ChooseFile& chosen) const { app.file_chosen(chosen.file); }
+    void operator()(ClosePanel close) const {
+      (close.panel == Panel::About ? app.show_about : app.show_keys) = false;
+    }
+  };
+  std::visit(Runner{*this}, request);
+}
+
+void App::run(ActionId id) {
+  const ShellAction& action = shell_action(id);
+  if (action.available) {
+    if (std::optional<std::string> reason = action.available(*this)) {
+      status = std::move(*reason);
+      return;
+    }
+  }
+  action.run(*this);
+}
+
 void App::push_undo(Snapshot snapshot) {
   push_capped(undo, redo, std::move(snapshot));
   modified = true;
@@ -86,10 +113,20 @@ void App::commit() {
 
 void App::cancel() { editing = false; }
 
+std::optional<std::string> App::check_undo() const {
+  if (undo.empty()) return std::string(i18n::tr("Nessuna modifica da annullare."));
+  return std::nullopt;
+}
+
+std::optional<std::string> App::check_redo() const {
+  if (redo.empty()) return std::string(i18n::tr("Nessuna modifica da ripetere."));
+  return std::nullopt;
+}
+
 void App::undo_change() {
   commit();
-  if (undo.empty()) {
-    status = i18n::tr("Nessuna modifica da annullare.");
+  if (auto reason = check_undo()) {
+    status = std::move(*reason);
     return;
   }
   redo.push_back(doc->snapshot());
@@ -101,8 +138,8 @@ void App::undo_change() {
 
 void App::redo_change() {
   commit();
-  if (redo.empty()) {
-    status = i18n::tr("Nessuna modifica da ripetere.");
+  if (auto reason = check_redo()) {
+    status = std::move(*reason);
     return;
   }
   undo.push_back(doc->snapshot());
@@ -201,6 +238,18 @@ bool App::request_close() {
   if (quit || !modified) return true;
   pending = PendingAction::quit();
   return false;
+}
+
+void App::switch_page(size_t index) {
+  if (index == doc->active_page() || index >= doc->page_names().size()) return;
+  commit();
+  doc->switch_page(index);
+  cur_block = 0;
+}
+
+void App::open_find(bool replace) {
+  find_open = true;
+  find_replace = replace;
 }
 
 void App::reset_view() {

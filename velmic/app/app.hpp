@@ -16,6 +16,7 @@
 #include "velmic/app/document_port.hpp"
 #include "velmic/app/file_request.hpp"
 #include "velmic/app/pending_action.hpp"
+#include "velmic/app/user_request.hpp"
 #include "velmic/formula_it/lang.hpp"
 #include "velmic/settings/settings.hpp"
 
@@ -60,11 +61,19 @@ class App {
   // Where `print` writes its page; none: the user's private file folder.
   std::optional<std::filesystem::path> print_folder;
 
+  // Carries out what the user asked for: a shell action runs only when its
+  // availability allows, otherwise the reason goes to the status line.
+  void run(const UserRequest& request);
+  void run(ActionId action);
+
   void push_undo(Snapshot snapshot);
   void checkpoint();
   void commit();
   void cancel();
   // Undo and redo restore whole snapshots, never the spreadsheet's own undo.
+  // The checks give the reason they cannot run, or nothing.
+  [[nodiscard]] std::optional<std::string> check_undo() const;
+  [[nodiscard]] std::optional<std::string> check_redo() const;
   void undo_change();
   void redo_change();
   void after_restore();
@@ -78,6 +87,12 @@ class App {
   void answer_prompt(PromptAnswer answer);
   // The window's close button: true when the window may close now.
   bool request_close();
+
+  // Commits the cell being edited and shows page `index`.
+  void switch_page(size_t index);
+  void open_find(bool replace);
+  // A file dialog or the save prompt is on screen and owns the keyboard.
+  bool dialog_open() const { return file_request.has_value() || pending.has_value(); }
 
   void reset_view();
   void open_path(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "velmic/app/print_file.hpp"
+#include "velmic/app/test/fake_document.hpp"
 #include "velmic/app/test/temp_folder.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/i18n/tr.hpp"
@@ -14,6 +15,8 @@ namespace Velmic {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FakeDocument;
+using testing_support::FakeState;
 
 std::string read_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -21,58 +24,6 @@ std::string read_text(const fs::path& file) {
   text << in.rdbuf();
   return text.str();
 }
-
-// A document whose file operations succeed or fail on demand and whose
-// snapshots carry a counter, so tests can see what was restored.
-struct FakeState {
-  int value = 0;
-  bool save_ok = true;
-  bool open_ok = true;
-  std::vector<std::string> saved;
-  std::vector<std::string> exported;
-  int news = 0;
-  std::optional<std::string> html = "<html><body>x</body></html>";
-};
-
-class FakeDocument final : public DocumentPort {
- public:
-  explicit FakeDocument(FakeState& s) : s_(s) {}
-  void reset_empty() override {
-    ++s_.news;
-    s_.value = 0;
-  }
-  std::expected<void, Message> build_sample(int id) override {
-    s_.value = 1000 + id;
-    return {};
-  }
-  std::expected<void, Message> open(const fs::path& file) override {
-    if (!s_.open_ok) return std::unexpected(Message("broken file"));
-    s_.value = static_cast<int>(file.string().size());
-    return {};
-  }
-  std::expected<void, Message> save(const fs::path& file) override {
-    if (!s_.save_ok) return std::unexpected(Message("disk full"));
-    s_.saved.push_back(file.string());
-    return {};
-  }
-  std::expected<void, Message> export_to(std::string_view kind, const fs::path& file) override {
-    s_.exported.push_back(std::string(kind) + ":" + file.string());
-    return {};
-  }
-  std::expected<std::string, Message> html() override {
-    if (!s_.html) return std::unexpected(Message("no html"));
-    return *s_.html;
-  }
-  void sync_word_blocks() override {}
-  Snapshot snapshot() const override { return {std::make_shared<const int>(s_.value)}; }
-  void restore(const Snapshot& snapshot) override { s_.value = *static_cast<const int*>(snapshot.state.get()); }
-  std::vector<std::string> page_names() const override { return {"Documento1"}; }
-  size_t active_page() const override { return 0; }
-  void switch_page(size_t) override {}
-
- private:
-  FakeState& s_;
-};
 
 class AppTest : public ::testing::Test {
  protected:
