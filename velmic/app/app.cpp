@@ -61,10 +61,10 @@ std::optional<FileFilter> export_filter(std::string_view kind) {
 }
 
 App::App(std::unique_ptr<DocumentPort> document, settings::Settings s)
-    : doc(std::move(document)), settings(std::move(s)) {
+    : settings(std::move(s)), doc_(std::move(document)) {
   lang = settings.formula_lang;
   i18n::ENGLISH = lang == formula_it::Lang::En;
-  doc->reset_empty();
+  doc_->reset_empty();
   text::ZOOM = zoom;
 }
 
@@ -100,7 +100,7 @@ void App::push_undo(Snapshot snapshot) {
 }
 
 void App::checkpoint() {
-  push_undo(doc->snapshot());
+  push_undo(doc_->snapshot());
   typing_run.reset();
 }
 
@@ -129,8 +129,8 @@ void App::undo_change() {
     status = std::move(*reason);
     return;
   }
-  redo.push_back(doc->snapshot());
-  doc->restore(undo.back());
+  redo.push_back(doc_->snapshot());
+  doc_->restore(undo.back());
   undo.pop_back();
   modified = true;
   after_restore();
@@ -142,8 +142,8 @@ void App::redo_change() {
     status = std::move(*reason);
     return;
   }
-  undo.push_back(doc->snapshot());
-  doc->restore(redo.back());
+  undo.push_back(doc_->snapshot());
+  doc_->restore(redo.back());
   redo.pop_back();
   modified = true;
   after_restore();
@@ -152,8 +152,8 @@ void App::redo_change() {
 void App::after_restore() {
   editing = false;
   typing_run.reset();
-  const size_t pages = doc->page_names().size();
-  if (doc->active_page() >= pages && pages > 0) doc->switch_page(pages - 1);
+  const size_t pages = doc_->page_names().size();
+  if (doc_->active_page() >= pages && pages > 0) doc_->switch_page(pages - 1);
   cur_block = 0;
   edit_buf.clear();
 }
@@ -187,13 +187,13 @@ void App::request(PendingAction action) {
 void App::do_pending(PendingAction action) {
   switch (action.kind) {
     case PendingAction::Kind::New:
-      doc->reset_empty();
+      doc_->reset_empty();
       reset_view();
       path.reset();
       status = i18n::tr("Nuovo documento.");
       break;
     case PendingAction::Kind::Sample:
-      if (auto built = doc->build_sample(static_cast<int>(action.arg)); !built) {
+      if (auto built = doc_->build_sample(static_cast<int>(action.arg)); !built) {
         status = built.error();
         break;
       }
@@ -241,9 +241,9 @@ bool App::request_close() {
 }
 
 void App::switch_page(size_t index) {
-  if (index == doc->active_page() || index >= doc->page_names().size()) return;
+  if (index == doc_->active_page() || index >= doc_->page_names().size()) return;
   commit();
-  doc->switch_page(index);
+  doc_->switch_page(index);
   cur_block = 0;
 }
 
@@ -264,7 +264,7 @@ void App::reset_view() {
 }
 
 void App::open_path(const std::filesystem::path& file) {
-  auto opened = doc->open(file);
+  auto opened = doc_->open(file);
   if (!opened) {
     status = i18n::pick("Impossibile aprire {}: {}", "Cannot open {}: {}", file.string(), opened.error());
     return;
@@ -283,7 +283,7 @@ void App::open_path(const std::filesystem::path& file) {
 
 void App::save() {
   commit();
-  doc->sync_word_blocks();
+  doc_->sync_word_blocks();
   if (!path) {
     save_as();
     return;
@@ -301,8 +301,8 @@ void App::save_as() {
 }
 
 void App::write_to(const std::filesystem::path& file, std::optional<PendingAction> then) {
-  doc->sync_word_blocks();
-  auto saved = doc->save(file);
+  doc_->sync_word_blocks();
+  auto saved = doc_->save(file);
   if (!saved) {
     status = i18n::pick("Salvataggio non riuscito: {}", "Save failed: {}", saved.error());
     return;
@@ -331,7 +331,7 @@ std::string App::export_name(std::string_view extension) const {
 
 void App::export_as(std::string_view kind) {
   commit();
-  doc->sync_word_blocks();
+  doc_->sync_word_blocks();
   const std::optional<FileFilter> filter = export_filter(kind);
   if (!filter) return;
   file_request = FileRequest{FileRequest::Purpose::Export, {*filter}, export_name(filter->extensions.front()),
@@ -339,7 +339,7 @@ void App::export_as(std::string_view kind) {
 }
 
 void App::write_export(std::string_view kind, const std::filesystem::path& file) {
-  auto written = doc->export_to(kind, file);
+  auto written = doc_->export_to(kind, file);
   if (!written) {
     status = i18n::pick("Esportazione non riuscita: {}", "Export failed: {}", written.error());
     return;
@@ -349,8 +349,8 @@ void App::write_export(std::string_view kind, const std::filesystem::path& file)
 
 void App::print() {
   commit();
-  doc->sync_word_blocks();
-  auto page = doc->html();
+  doc_->sync_word_blocks();
+  auto page = doc_->html();
   if (!page) {
     status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", page.error());
     return;

@@ -33,8 +33,10 @@ class App {
  public:
   App(std::unique_ptr<DocumentPort> document, settings::Settings settings);
 
-  // The compound document, through its seam.
-  std::unique_ptr<DocumentPort> doc;
+  // The compound document, through its seam; a const App (what drawing
+  // code sees) reads it only.
+  DocumentPort& doc() { return *doc_; }
+  const DocumentPort& doc() const { return *doc_; }
   settings::Settings settings;
   // The native file the document was opened from or saved to.
   std::optional<std::filesystem::path> path;
@@ -110,6 +112,8 @@ class App {
   int jobs_running = 0;
 
  private:
+  std::unique_ptr<DocumentPort> doc_;
+
   void write_to(const std::filesystem::path& file, std::optional<PendingAction> then);
   void write_export(std::string_view kind, const std::filesystem::path& file);
   std::string export_name(std::string_view extension) const;

@@ -88,8 +88,8 @@ void page_list(const App& app, Area& area, UserRequests& asked) {
   area.max.y -= height;
   if (begin_panel("pages", ImVec2(area.min.x, area.max.y), ImVec2(area.max.x - area.min.x, height), 0xFAFAFA,
                   ImVec2(8, 4))) {
-    const auto names = app.doc->page_names();
-    const size_t active = app.doc->active_page();
+    const auto names = app.doc().page_names();
+    const size_t active = app.doc().active_page();
     for (size_t i = 0; i < names.size(); ++i) {
       if (i > 0) ImGui::SameLine();
       ImGui::PushID(static_cast<int>(i));
