@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "velmic/app/print_file.hpp"
 #include "velmic/app/test/fake_document.hpp"
-#include "velmic/app/test/temp_folder.hpp"
+#include "velmic/app/test/test_files.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/i18n/tr.hpp"
 
@@ -17,13 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FakeDocument;
 using testing_support::FakeState;
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::read_text;
 
 class AppTest : public ::testing::Test {
  protected:

@@ -5,23 +5,16 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "velmic/app/private_file.hpp"
-#include "velmic/app/test/temp_folder.hpp"
+#include "velmic/app/test/test_files.hpp"
 
 namespace Velmic {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::read_text;
 using testing_support::TempFolder;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -40,7 +33,7 @@ TEST(PrintFile, NewFilesAreOwnerOnlyAndUnique) {
     ASSERT_EQ(::lstat(file->c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0600u) << *file;
-    EXPECT_EQ(read(*file), "<p>" + std::to_string(i) + "</p>");
+    EXPECT_EQ(read_text(*file), "<p>" + std::to_string(i) + "</p>");
   }
   ::umask(old_mask);
 }
@@ -63,8 +56,8 @@ TEST(PrivateFile, RefusesAnyExistingNameAndNeverFollowsALink) {
     ASSERT_FALSE(created) << name;
     EXPECT_EQ(created.error(), std::errc::file_exists) << name;
   }
-  EXPECT_EQ(read(target), "the user's letter");
-  EXPECT_EQ(read(existing), "someone else's");
+  EXPECT_EQ(read_text(target), "the user's letter");
+  EXPECT_EQ(read_text(existing), "someone else's");
   EXPECT_FALSE(fs::exists(nowhere));
   EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -118,7 +111,7 @@ TEST(PrintFile, OldFilesAreRemovedAtStart) {
   EXPECT_TRUE(fs::exists(young));
   EXPECT_TRUE(fs::exists(other));
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(read(target), "x");
+  EXPECT_EQ(read_text(target), "x");
   EXPECT_EQ(remove_old_print_files(folder.path / "missing", now), 0u);
 }
 
