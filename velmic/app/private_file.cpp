@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #ifdef _WIN32
+#define NOMINMAX
 #include <windows.h>
 #include <sddl.h>
 #else
@@ -36,13 +37,14 @@ std::expected<void, std::error_code> create_private_file(const fs::path& file, s
                                                             nullptr)) {
     return std::unexpected(last_error());
   }
-  SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
+  SECURITY_ATTRIBUTES attributes{static_cast<DWORD>(sizeof(SECURITY_ATTRIBUTES)), descriptor, FALSE};
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   const std::error_code created = handle == INVALID_HANDLE_VALUE ? last_error() : std::error_code{};
   LocalFree(descriptor);
   if (handle == INVALID_HANDLE_VALUE) {
-    if (created.value() == ERROR_FILE_EXISTS || created.value() == ERROR_ALREADY_EXISTS) {
+    const auto code = static_cast<DWORD>(created.value());
+    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
       return std::unexpected(std::make_error_code(std::errc::file_exists));
     }
     return std::unexpected(created);
