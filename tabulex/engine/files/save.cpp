@@ -13,7 +13,7 @@ namespace {
 
 std::unexpected<FileError> failed(FileError::Kind kind) { return std::unexpected(FileError{.kind = kind}); }
 
-std::expected<std::string, FileError> csv_bytes(const Workbook& wb, std::uint8_t delimiter, const CellTexts& texts) {
+[[nodiscard]] std::expected<std::string, FileError> csv_bytes(const Workbook& wb, std::uint8_t delimiter, const CellTexts& texts) {
   auto out = csv(wb, wb.active_sheet, delimiter, texts);
   if (!out) return std::unexpected(FileError{.kind = FileError::Kind::CsvTooLarge, .csv = out.error()});
   return std::move(*out);
