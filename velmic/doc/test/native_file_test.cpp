@@ -58,6 +58,35 @@ Document every_block_kind() {
   return d;
 }
 
+// The document pinned by data/every_block.quorv.json: every block kind, cells
+// with a formula, and a paragraph whose formats change mid-word over
+// multi-byte characters.
+Document fixture_document() {
+  Document d = every_block_kind();
+  EXPECT_TRUE(d.set_input("Vendite", {0, 0}, "10"));
+  EXPECT_TRUE(d.set_input("Vendite", {1, 0}, "=A1*2"));
+  EXPECT_TRUE(d.set_input("Costi", {0, 1}, "ciao"));
+  Paragraph p = Paragraph::make("Perché ");
+  CharFmt italic;
+  italic.italic = true;
+  italic.highlight = 0xFFFF00;
+  p.push("così", italic);
+  CharFmt under;
+  under.underline = true;
+  under.strike = true;
+  under.sub = true;
+  p.push("è", under);
+  p.push(" fine", CharFmt{});
+  p.kind = ParaKind::Bullet;
+  d.blocks.push_back(p);
+  return d;
+}
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void expect_same(const Document& a, const Document& b) {
   const auto pa = a.full_pages();
   const auto pb = b.full_pages();
@@ -76,6 +105,17 @@ TEST(NativeFile, EveryBlockKindRoundTrips) {
   expect_same(d, *back);
   // A second write gives the same text.
   EXPECT_EQ(back->to_bytes().value(), *bytes);
+}
+
+// The file form is pinned: the document built in memory writes exactly the
+// stored file, and the stored file reads and writes back unchanged.
+TEST(NativeFile, FixtureFileIsWrittenByteForByte) {
+  const std::string fixture = read_text(fs::path(VELMIC_TEST_DATA) / "every_block.quorv.json");
+  ASSERT_FALSE(fixture.empty());
+  EXPECT_EQ(fixture_document().to_bytes().value(), fixture);
+  auto back = Document::from_bytes(fixture);
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(back->to_bytes().value(), fixture);
 }
 
 TEST(NativeFile, FormIsSnakeCaseTaggedAndOmitsAbsentOptions) {
