@@ -2,7 +2,8 @@
 // workbook. The active page's blocks live in the working list `blocks` (its
 // own list in `pages` stays empty meanwhile); switch_page exchanges them.
 // The workbook is shared and copy-on-write: a snapshot holds a reference to
-// it, and every change installs a new one. Operations take no undo step: the
+// it, and every change installs a new one, through an engine command or, for
+// a wholesale change, through the engine's `DocState::install`. Operations take no undo step: the
 // application takes a snapshot() before an edit and restore()s it on undo.
 //
 // The shell's calls: empty(), open(path), save(path), the page, sheet and
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,8 +77,10 @@ class Document {
   // The spreadsheet session holding the document's one workbook.
   tabulex_engine::Session& session() { return *session_; }
   std::optional<std::size_t> sheet_index(std::string_view name) const;
-  // The sheet for direct change, copied first when a snapshot shares it.
-  tabulex_model::sheet::Sheet* sheet_mut(std::string_view name);
+  // Changes a sheet directly, outside the engine's commands and its undo: the
+  // workbook with the changed copy of the sheet is installed recalculated.
+  // False, and nothing changed, when there is no such sheet.
+  bool sheet_mut(std::string_view name, const std::function<void(tabulex_model::sheet::Sheet&)>& change);
   // Recalculates every formula with a fresh calculation state.
   void recalc_all();
 
@@ -141,12 +145,9 @@ class Document {
   std::unique_ptr<tabulex_engine::Session> session_;
 
   tabulex_engine::DocState& state() const;
-  // Installs a workbook as the session's document, calculation state rebuilt.
-  void install(WorkbookRef wb);
 
   SheetView* view_of(std::string_view sheet, Book** book = nullptr);
-  // Replaces the workbook by a changed copy.
-  tabulex_model::workbook::Workbook& wb_mut();
+  // Installs the workbook without the sheets these books show, recalculated.
   void remove_sheets_of(const std::vector<const Book*>& books);
 };
 

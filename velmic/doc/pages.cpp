@@ -63,7 +63,6 @@ Status Document::remove_page(std::size_t index) {
     if (auto* book = std::get_if<Book>(&b)) books.push_back(book);
   }
   remove_sheets_of(books);
-  recalc_all();
   return {};
 }
 
@@ -113,7 +112,6 @@ void Document::remove_block(std::size_t index) {
   blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
   if (auto* book = std::get_if<Book>(&removed)) {
     remove_sheets_of({book});
-    recalc_all();
   }
   const bool has_text =
       std::any_of(blocks.begin(), blocks.end(), [](const Block& b) { return std::holds_alternative<Paragraph>(b); });

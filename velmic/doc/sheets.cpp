@@ -1,6 +1,7 @@
-// Workbook blocks and their sheets. Sheets made or removed here change the
-// workbook directly (copy-on-write), so the engine records no undo step for
-// them: the document's own snapshot covers both the blocks and the workbook.
+// Workbook blocks and their sheets. Sheets made or removed here replace the
+// workbook wholesale through the engine's install (recalculated), so the
+// engine records no undo step for them: the document's own snapshot covers
+// both the blocks and the workbook.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tabulex/core/text.hpp"
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/pick.hpp"
@@ -18,9 +20,14 @@ namespace Velmic::doc {
 using tabulex_core::text::iequals_ascii;
 using tabulex_core::text::trim;
 using tabulex_model::sheet::Sheet;
+using tabulex_model::workbook::Workbook;
 
 namespace {
 std::string tr_text(const char* italian) { return std::string(i18n::tr(italian)); }
+
+void clamp_active_sheet(Workbook& wb) {
+  if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+}
 }  // namespace
 
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
@@ -58,15 +65,15 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
     }
     if (auto ok = check_name(names[i]); !ok) return ok;
   }
-  auto& wb = wb_mut();
+  auto next = std::make_shared<Workbook>(wb());
   Book book;
   book.title = std::string(title);
   for (const auto& name : names) {
-    wb.sheets.push_back(std::make_shared<const Sheet>(name));
+    next->sheets.push_back(std::make_shared<const Sheet>(name));
     book.sheets.push_back(SheetView{name, rows, cols, {}, std::nullopt, nullptr});
   }
   blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(std::min(pos, blocks.size())), std::move(book));
-  recalc_all();
+  state().install(std::move(next));
   return {};
 }
 
@@ -74,7 +81,8 @@ Status Document::add_sheet(std::size_t block, std::string_view name) {
   auto* book = block < blocks.size() ? std::get_if<Book>(&blocks[block]) : nullptr;
   if (!book) return std::unexpected(tr_text("Non è una cartella."));
   if (auto ok = check_name(name); !ok) return ok;
-  wb_mut().sheets.push_back(std::make_shared<const Sheet>(name));
+  auto next = std::make_shared<Workbook>(wb());
+  next->sheets.push_back(std::make_shared<const Sheet>(name));
   SheetView view;
   view.name = std::string(name);
   const std::size_t shown = std::min(book->active, book->sheets.empty() ? 0 : book->sheets.size() - 1);
@@ -85,7 +93,7 @@ Status Document::add_sheet(std::size_t block, std::string_view name) {
   const std::size_t at = book->sheets.empty() ? 0 : shown + 1;
   book->sheets.insert(book->sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
   book->active = at;
-  recalc_all();
+  state().install(std::move(next));
   return {};
 }
 
@@ -134,12 +142,12 @@ Status Document::remove_sheet(std::string_view name) {
   const std::string sheet = view->name;
   book->sheets.erase(book->sheets.begin() + (view - book->sheets.data()));
   book->active = std::min(book->active, book->sheets.size() - 1);
+  auto next = std::make_shared<Workbook>(wb());
   if (const auto index = sheet_index(sheet)) {
-    auto& wb = wb_mut();
-    wb.sheets.erase(wb.sheets.begin() + static_cast<std::ptrdiff_t>(*index));
-    if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+    next->sheets.erase(next->sheets.begin() + static_cast<std::ptrdiff_t>(*index));
+    clamp_active_sheet(*next);
   }
-  recalc_all();
+  state().install(std::move(next));
   return {};
 }
 
@@ -159,12 +167,12 @@ void Document::remove_sheets_of(const std::vector<const Book*>& books) {
   for (const Book* book : books) {
     for (const SheetView& v : book->sheets) names.push_back(v.name);
   }
-  if (names.empty()) return;
-  auto& wb = wb_mut();
-  std::erase_if(wb.sheets, [&](const auto& sheet) {
+  auto next = std::make_shared<Workbook>(wb());
+  std::erase_if(next->sheets, [&](const auto& sheet) {
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return iequals_ascii(n, sheet->name); });
   });
-  if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+  clamp_active_sheet(*next);
+  state().install(std::move(next));
 }
 
 std::vector<std::string> Document::all_sheets() const {

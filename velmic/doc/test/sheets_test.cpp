@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/tr.hpp"
@@ -122,6 +123,28 @@ TEST(Sheets, SetInputGoesThroughTheEngineAndStopsAtTheFirstError) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->value, tabulex_core::value::Value::number(42));
   }
+}
+
+// Every wholesale change of the workbook leaves values and the calculation
+// state in step: a direct write recalculates its dependents, and so does a
+// later edit through the engine.
+TEST(Sheets, DirectWritesAndSheetChangesAreRecalculated) {
+  Document d = Document::empty();
+  ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
+  ASSERT_TRUE(d.set_input("S", {0, 1}, "=A1*2"));
+  const auto value_b1 = [&] { return d.wb().sheets[0]->value(0, 1).as_number(); };
+  const auto version = d.session().docs.front().version;
+  ASSERT_TRUE(d.sheet_mut("S", [](tabulex_model::sheet::Sheet& s) {
+    s.set_value(0, 0, tabulex_core::value::Value::number(5));
+  }));
+  EXPECT_EQ(value_b1(), 10.0);
+  EXPECT_GT(d.session().docs.front().version, version);
+  ASSERT_TRUE(d.add_sheet(0, "T"));
+  ASSERT_TRUE(d.set_input("S", {0, 0}, "6"));
+  EXPECT_EQ(value_b1(), 12.0);
+  ASSERT_TRUE(d.remove_sheet("T"));
+  ASSERT_TRUE(d.set_input("S", {0, 0}, "7"));
+  EXPECT_EQ(value_b1(), 14.0);
 }
 
 TEST(Controls, SetReplacesOverlapsAndLookUpTakesTheNewest) {

@@ -2,6 +2,7 @@
 // unaffected by later edits, and restored whole.
 #include <gtest/gtest.h>
 
+#include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 
 namespace Velmic::doc {
@@ -42,9 +43,9 @@ TEST(Snapshot, DirectSheetWritesCopyASharedSheet) {
   Document d = Document::empty();
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
   const Snapshot snap = d.snapshot();
-  ASSERT_NE(d.sheet_mut("s"), nullptr);
+  ASSERT_TRUE(d.sheet_mut("s", [](tabulex_model::sheet::Sheet&) {}));
   EXPECT_NE(d.workbook()->sheets[0].get(), snap.wb->sheets[0].get());
-  EXPECT_EQ(d.sheet_mut("missing"), nullptr);
+  EXPECT_FALSE(d.sheet_mut("missing", [](tabulex_model::sheet::Sheet&) {}));
 }
 
 }  // namespace
