@@ -44,7 +44,7 @@ int main() {
 
   auto t0 = std::chrono::steady_clock::now();
   if (auto ok = d.save(path); !ok) {
-    std::printf("save failed: %s\n", ok.error().c_str());
+    std::printf("save failed: %s\n", ok.error().text().c_str());
     return 1;
   }
   const double save_s = seconds_since(t0);
@@ -55,7 +55,7 @@ int main() {
   const double open_s = seconds_since(t0);
   std::filesystem::remove(path);
   if (!back) {
-    std::printf("open failed: %s\n", back.error().c_str());
+    std::printf("open failed: %s\n", back.error().text().c_str());
     return 1;
   }
   std::printf("document with %u cells, file %.1f MB\n", ROWS * COLS, mb);

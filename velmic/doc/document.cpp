@@ -31,16 +31,16 @@ Document Document::empty() {
   return d;
 }
 
-std::expected<Document, std::string> Document::open(const std::filesystem::path& path) {
+std::expected<Document, Error> Document::open(const std::filesystem::path& path) {
   // The engine's reader: whole file, capped, pipes and growing files included.
   auto bytes = tabulex_engine::io::read_file_text(path.string());
-  if (!bytes) return std::unexpected(bytes.error().display());
+  if (!bytes) return std::unexpected(Error::from_engine(bytes.error()));
   return from_bytes(*bytes);
 }
 
-std::expected<Document, std::string> Document::from_bytes(std::string_view bytes) {
+std::expected<Document, Error> Document::from_bytes(std::string_view bytes) {
   auto content = read_native(bytes);
-  if (!content) return std::unexpected(content.error());
+  if (!content) return std::unexpected(Error::message(content.error()));
   Document d;
   d.pages = std::move(content->pages);
   d.active = content->active;
@@ -51,8 +51,10 @@ std::expected<Document, std::string> Document::from_bytes(std::string_view bytes
   return d;
 }
 
-std::expected<std::string, std::string> Document::to_bytes() const {
-  return write_native(full_pages(), active, wb());
+std::expected<std::string, Error> Document::to_bytes() const {
+  auto bytes = write_native(full_pages(), active, wb());
+  if (!bytes) return std::unexpected(Error::message(bytes.error()));
+  return std::move(*bytes);
 }
 
 Status Document::save(const std::filesystem::path& path) const {
@@ -60,7 +62,7 @@ Status Document::save(const std::filesystem::path& path) const {
   if (!bytes) return std::unexpected(bytes.error());
   // All or nothing: the engine's safe write keeps the old file on failure.
   auto written = tabulex_engine::io::write_file(path.string(), *bytes);
-  if (!written) return std::unexpected(written.error().display());
+  if (!written) return std::unexpected(Error::from_engine(written.error()));
   return {};
 }
 

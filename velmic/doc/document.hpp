@@ -27,6 +27,7 @@
 #include "tabulex/core/addr.hpp"
 #include "tabulex/model/workbook.hpp"
 #include "velmic/doc/blocks.hpp"
+#include "velmic/doc/error.hpp"
 
 namespace tabulex_model::sheet {
 class Sheet;
@@ -39,8 +40,6 @@ struct DocState;
 namespace Velmic::doc {
 
 using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
-// Success, or the message to show.
-using Status = std::expected<void, std::string>;
 
 // The whole document as it was: what undo puts back. Its working list may be
 // edited before it is pushed (the typing undo replaces one paragraph).
@@ -60,11 +59,11 @@ class Document {
   // A workbook without sheets and one page "Documento1" holding one empty paragraph.
   static Document empty();
   // The native file (any *.json); the message says what is wrong with it.
-  static std::expected<Document, std::string> open(const std::filesystem::path& path);
-  static std::expected<Document, std::string> from_bytes(std::string_view bytes);
+  [[nodiscard]] static std::expected<Document, Error> open(const std::filesystem::path& path);
+  [[nodiscard]] static std::expected<Document, Error> from_bytes(std::string_view bytes);
   // Writes the whole document, or nothing (the old file stays whole).
-  Status save(const std::filesystem::path& path) const;
-  std::expected<std::string, std::string> to_bytes() const;
+  [[nodiscard]] Status save(const std::filesystem::path& path) const;
+  [[nodiscard]] std::expected<std::string, Error> to_bytes() const;
 
   // ---- Workbook
   Document();
@@ -86,13 +85,13 @@ class Document {
 
   // ---- Engine bridge (no undo step of its own)
   // "sheet.activate", "selection.set", then the command; the first error stops.
-  std::expected<nlohmann::json, std::string> run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
+  [[nodiscard]] std::expected<nlohmann::json, Error> run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
                                                  tabulex_core::addr::RangeRef range, std::string_view cmd,
                                                  const nlohmann::json& params);
   // "cell.set" of the input without trailing white space.
-  Status set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input);
+  [[nodiscard]] Status set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input);
   // "edit.autoFill": "copy" when a source cell holds typed text, else "series".
-  Status fill(std::string_view sheet, tabulex_core::addr::RangeRef source, tabulex_core::addr::RangeRef target);
+  [[nodiscard]] Status fill(std::string_view sheet, tabulex_core::addr::RangeRef source, tabulex_core::addr::RangeRef target);
   // Runs over a range text; no range does nothing; results are dropped.
   void fmt(std::string_view sheet, std::string_view range, std::string_view cmd, const nlohmann::json& params);
   // Text [k][i] into column i, sheet row k + 2; messages dropped.
@@ -104,10 +103,10 @@ class Document {
 
   // ---- Pages
   void switch_page(std::size_t index);
-  Status add_page(std::string_view name);
-  Status rename_page(std::size_t index, std::string_view name);
-  Status check_page_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
-  Status remove_page(std::size_t index);
+  [[nodiscard]] Status add_page(std::string_view name);
+  [[nodiscard]] Status rename_page(std::size_t index, std::string_view name);
+  [[nodiscard]] Status check_page_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
+  [[nodiscard]] Status remove_page(std::size_t index);
   std::string next_page_name() const;
   // Every page, the active one holding the working list.
   std::vector<Page> full_pages() const;
@@ -118,14 +117,14 @@ class Document {
   void remove_block(std::size_t index);
 
   // ---- Sheets
-  Status check_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
+  [[nodiscard]] Status check_name(std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
   std::string next_book_title() const;
   std::string next_sheet_name() const;
-  Status insert_book(std::size_t pos, std::string_view title, const std::vector<std::string>& names,
+  [[nodiscard]] Status insert_book(std::size_t pos, std::string_view title, const std::vector<std::string>& names,
                      std::uint32_t rows, std::uint32_t cols);
-  Status add_sheet(std::size_t block, std::string_view name);
-  Status rename_sheet(std::string_view old_name, std::string_view new_name);
-  Status remove_sheet(std::string_view name);
+  [[nodiscard]] Status add_sheet(std::size_t block, std::string_view name);
+  [[nodiscard]] Status rename_sheet(std::string_view old_name, std::string_view new_name);
+  [[nodiscard]] Status remove_sheet(std::string_view name);
   void move_sheet(std::string_view name, int step);
   // Sheets shown by workbook blocks: the active page first, then the others.
   std::vector<std::string> all_sheets() const;

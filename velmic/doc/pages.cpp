@@ -7,8 +7,6 @@
 
 #include "tabulex/core/text.hpp"
 #include "velmic/doc/document.hpp"
-#include "velmic/i18n/pick.hpp"
-#include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
@@ -26,11 +24,10 @@ void Document::switch_page(std::size_t index) {
 
 Status Document::check_page_name(std::string_view name, std::optional<std::size_t> except) const {
   const std::string_view trimmed = trim(name);
-  if (trimmed.empty()) return std::unexpected(std::string(i18n::tr("Il nome della pagina non può essere vuoto.")));
+  if (trimmed.empty()) return std::unexpected(Error::fixed("Il nome della pagina non può essere vuoto."));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i != except && iequals_ascii(pages[i].name, trimmed)) {
-      return std::unexpected(
-          i18n::pick("Esiste già una pagina chiamata {}.", "A page called {} already exists.", trimmed));
+      return std::unexpected(Error::page_name_taken(trimmed));
     }
   }
   return {};
@@ -52,7 +49,7 @@ Status Document::rename_page(std::size_t index, std::string_view name) {
 }
 
 Status Document::remove_page(std::size_t index) {
-  if (pages.size() <= 1) return std::unexpected(std::string(i18n::tr("Il documento deve avere almeno una pagina.")));
+  if (pages.size() <= 1) return std::unexpected(Error::fixed("Il documento deve avere almeno una pagina."));
   if (index >= pages.size()) return {};
   if (index == active) switch_page(index == 0 ? 1 : index - 1);
   Page removed = std::move(pages[index]);

@@ -12,8 +12,6 @@
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
-#include "velmic/i18n/pick.hpp"
-#include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
@@ -23,17 +21,16 @@ using tabulex_model::sheet::Sheet;
 using tabulex_model::workbook::Workbook;
 
 namespace {
-std::string tr_text(const char* italian) { return std::string(i18n::tr(italian)); }
-
 void clamp_active_sheet(Workbook& wb) {
   if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
 }
 }  // namespace
 
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
-  if (trim(name).empty()) return std::unexpected(tr_text("Il nome non può essere vuoto."));
-  if (name.find(' ') != std::string_view::npos) return std::unexpected(tr_text("Il nome non può contenere spazi."));
-  return wb().check_sheet_name(name, except);
+  if (trim(name).empty()) return std::unexpected(Error::fixed("Il nome non può essere vuoto."));
+  if (name.find(' ') != std::string_view::npos) return std::unexpected(Error::fixed("Il nome non può contenere spazi."));
+  if (auto ok = wb().check_sheet_name(name, except); !ok) return std::unexpected(Error::message(ok.error()));
+  return {};
 }
 
 std::string Document::next_book_title() const {
@@ -60,7 +57,7 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (iequals_ascii(names[i], names[j])) {
-        return std::unexpected(i18n::pick("Il nome {} è ripetuto.", "The name {} is repeated.", names[i]));
+        return std::unexpected(Error::name_repeated(names[i]));
       }
     }
     if (auto ok = check_name(names[i]); !ok) return ok;
@@ -79,7 +76,7 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
 
 Status Document::add_sheet(std::size_t block, std::string_view name) {
   auto* book = block < blocks.size() ? std::get_if<Book>(&blocks[block]) : nullptr;
-  if (!book) return std::unexpected(tr_text("Non è una cartella."));
+  if (!book) return std::unexpected(Error::fixed("Non è una cartella."));
   if (auto ok = check_name(name); !ok) return ok;
   auto next = std::make_shared<Workbook>(wb());
   next->sheets.push_back(std::make_shared<const Sheet>(name));
@@ -99,7 +96,7 @@ Status Document::add_sheet(std::size_t block, std::string_view name) {
 
 Status Document::rename_sheet(std::string_view old_name, std::string_view new_name) {
   const auto index = sheet_index(old_name);
-  if (!index) return std::unexpected(tr_text("Foglio inesistente."));
+  if (!index) return std::unexpected(Error::fixed("Foglio inesistente."));
   if (auto ok = check_name(new_name, index); !ok) return ok;
   const std::string old_text = wb().sheets[*index]->name;
   auto done = run(old_text, {}, tabulex_core::addr::RangeRef::cell({}), "sheet.rename",
@@ -135,9 +132,9 @@ SheetView* Document::view_of(std::string_view sheet, Book** found) {
 Status Document::remove_sheet(std::string_view name) {
   Book* book = nullptr;
   SheetView* view = view_of(name, &book);
-  if (!view) return std::unexpected(tr_text("Foglio inesistente."));
+  if (!view) return std::unexpected(Error::fixed("Foglio inesistente."));
   if (book->sheets.size() <= 1) {
-    return std::unexpected(tr_text("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
+    return std::unexpected(Error::fixed("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
   }
   const std::string sheet = view->name;
   book->sheets.erase(book->sheets.begin() + (view - book->sheets.data()));

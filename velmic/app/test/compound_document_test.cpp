@@ -79,7 +79,7 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
   EXPECT_EQ(app.title(), window_title(false, copy));
 
   auto reread = doc::Document::open(copy);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 
@@ -91,7 +91,7 @@ TEST_F(CompoundDocumentTest, SaveWritesToTheOpenedFile) {
   EXPECT_EQ(app.status, "Salvato in " + source.string());
   EXPECT_FALSE(app.file_request);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   EXPECT_EQ(reread->active, 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(CompoundDocumentTest, FailedSaveKeepsPathChangesAndOldFile) {
   EXPECT_EQ(app.path, source);
   EXPECT_TRUE(app.modified);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 

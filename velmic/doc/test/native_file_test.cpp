@@ -99,9 +99,9 @@ void expect_same(const Document& a, const Document& b) {
 TEST(NativeFile, EveryBlockKindRoundTrips) {
   const Document d = every_block_kind();
   auto bytes = d.to_bytes();
-  ASSERT_TRUE(bytes) << bytes.error();
+  ASSERT_TRUE(bytes) << bytes.error().text();
   auto back = Document::from_bytes(*bytes);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text();
   expect_same(d, *back);
   // A second write gives the same text.
   EXPECT_EQ(back->to_bytes().value(), *bytes);
@@ -114,7 +114,7 @@ TEST(NativeFile, FixtureFileIsWrittenByteForByte) {
   ASSERT_FALSE(fixture.empty());
   EXPECT_EQ(fixture_document().to_bytes().value(), fixture);
   auto back = Document::from_bytes(fixture);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text();
   EXPECT_EQ(back->to_bytes().value(), fixture);
 }
 
@@ -152,7 +152,7 @@ TEST(NativeFile, IndexesFromTheFileAreClamped) {
       {"Text": {"text": "ab", "runs": [{"len": 18446744073709551615, "fmt": {"bold": true}}], "indent": 200}}]}],
     "active": 99})";
   auto d = Document::from_bytes(text);
-  ASSERT_TRUE(d) << d.error();
+  ASSERT_TRUE(d) << d.error().text();
   EXPECT_EQ(d->active, 0u);
   const auto& book = std::get<Book>(d->blocks[0]);
   EXPECT_EQ(book.active, 0u);
@@ -166,11 +166,11 @@ TEST(NativeFile, IndexesFromTheFileAreClamped) {
 
 TEST(NativeFile, MissingKeysTakeDefaults) {
   auto d = Document::from_bytes(R"({"pages": [{"blocks": []}], "unknown": [1, 2]})");
-  ASSERT_TRUE(d) << d.error();
+  ASSERT_TRUE(d) << d.error().text();
   ASSERT_EQ(d->blocks.size(), 1u);  // an empty page gets one paragraph
   EXPECT_TRUE(std::holds_alternative<Paragraph>(d->blocks[0]));
   auto none = Document::from_bytes("{}");
-  ASSERT_TRUE(none) << none.error();
+  ASSERT_TRUE(none) << none.error().text();
   EXPECT_EQ(none->pages.size(), 1u);
   EXPECT_TRUE(none->sheet_names().empty());
 }
@@ -207,7 +207,7 @@ TEST(NativeFile, DamagedFilesFailWithAMessage) {
   for (const auto& c : cases) {
     auto d = Document::from_bytes(c.text);
     ASSERT_FALSE(d) << c.text.substr(0, 80);
-    EXPECT_NE(d.error().find(c.message_part), std::string::npos) << d.error();
+    EXPECT_NE(d.error().text().find(c.message_part), std::string::npos) << d.error().text();
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(SaveTest, SavesAndReopensLeavingNoTemporaryFile) {
   ASSERT_TRUE(d.save(path));
   ASSERT_TRUE(d.save(path));  // over an existing file
   auto back = Document::open(path);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text();
   expect_same(d, *back);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
