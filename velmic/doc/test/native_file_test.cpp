@@ -159,8 +159,8 @@ TEST(NativeFile, IndexesFromTheFileAreClamped) {
   EXPECT_EQ(book.sheets[0].rows, tabulex_core::addr::MAX_ROW + 1);
   EXPECT_EQ(book.sheets[0].cols, tabulex_core::addr::MAX_COL + 1);
   const auto& p = std::get<Paragraph>(d->blocks[1]);
-  EXPECT_EQ(p.runs.size(), 2u);
-  EXPECT_TRUE(p.runs[1].bold);
+  EXPECT_EQ(p.char_count(), 2u);
+  EXPECT_TRUE(p.fmt_at(1).bold);
   EXPECT_EQ(p.indent, 8);
 }
 
