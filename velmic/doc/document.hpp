@@ -1,10 +1,12 @@
 // The compound document: ordered named pages of blocks over exactly one
 // workbook. The active page's blocks live in the working list `blocks` (its
 // own list in `pages` stays empty meanwhile); switch_page exchanges them.
-// The workbook is shared and copy-on-write: a snapshot holds a reference to
-// it, and every change installs a new one, through an engine command or, for
-// a wholesale change, through the engine's `DocState::install`. Operations take no undo step: the
-// application takes a snapshot() before an edit and restore()s it on undo.
+// Blocks and the workbook are shared, immutable values: a snapshot copies
+// references (one per chunk of blocks, one for the workbook), and an edit
+// replaces the one block it changes or installs a new workbook, through an
+// engine command or, for a wholesale change, the engine's `DocState::install`.
+// Operations take no undo step: the application takes a snapshot() before an
+// edit and restore()s it on undo.
 //
 // The shell's calls: empty(), open(path), save(path), the page, sheet and
 // control operations below, snapshot()/restore(), and run()/set_input() for
@@ -26,7 +28,7 @@
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/model/workbook.hpp"
-#include "velmic/doc/blocks.hpp"
+#include "velmic/doc/block_list.hpp"
 #include "velmic/doc/error.hpp"
 
 namespace tabulex_model::sheet {
@@ -44,7 +46,7 @@ using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
 // The whole document as it was: what undo puts back. Its working list may be
 // edited before it is pushed (the typing undo replaces one paragraph).
 struct Snapshot {
-  std::vector<Block> blocks;
+  BlockList blocks;
   std::vector<Page> pages;
   std::size_t active = 0;
   WorkbookRef wb;
@@ -52,7 +54,7 @@ struct Snapshot {
 
 class Document {
  public:
-  std::vector<Block> blocks;  // the active page's working list
+  BlockList blocks;  // the active page's working list
   std::vector<Page> pages;
   std::size_t active = 0;
 
@@ -145,7 +147,14 @@ class Document {
 
   tabulex_engine::DocState& state() const;
 
-  SheetView* view_of(std::string_view sheet, Book** book = nullptr);
+  // Where the first workbook block of the working list showing a sheet has
+  // its view of it.
+  struct ViewAt {
+    std::size_t block;
+    std::size_t view;
+  };
+  std::optional<ViewAt> view_at(std::string_view sheet) const;
+  const SheetView& view(ViewAt at) const { return std::get<Book>(blocks[at.block]).sheets[at.view]; }
   // Installs the workbook without the sheets these books show, recalculated.
   void remove_sheets_of(const std::vector<const Book*>& books);
 };

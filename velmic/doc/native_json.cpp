@@ -318,6 +318,20 @@ struct support::json::Codec<Velmic::doc::Block> {
   }
 };
 
+// A block list is written as the array of its blocks.
+template <>
+struct support::json::Codec<Velmic::doc::BlockList> {
+  using T = Velmic::doc::BlockList;
+  static void write(Writer& w, const T& v) { detail::write_elements<Velmic::doc::Block>(w, v); }
+  static bool read(Reader& r, T& v) {
+    std::vector<Velmic::doc::Block> blocks;
+    if (!Codec<std::vector<Velmic::doc::Block>>::read(r, blocks)) return false;
+    v.clear();
+    for (auto& b : blocks) v.push_back(std::move(b));
+    return true;
+  }
+};
+
 namespace Velmic::doc {
 
 constexpr auto json_record(const Page*) {

@@ -87,14 +87,6 @@ std::vector<const Block*> Document::all_blocks() const {
   return out;
 }
 
-namespace {
-bool shows(const Block& b, std::string_view sheet) {
-  const auto* book = std::get_if<Book>(&b);
-  return book && std::any_of(book->sheets.begin(), book->sheets.end(),
-                             [&](const SheetView& v) { return iequals_ascii(v.name, sheet); });
-}
-}  // namespace
-
 std::optional<std::size_t> Document::page_of_sheet(std::string_view sheet) const {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const auto& list = i == active ? blocks : pages[i].blocks;
@@ -105,11 +97,9 @@ std::optional<std::size_t> Document::page_of_sheet(std::string_view sheet) const
 
 void Document::remove_block(std::size_t index) {
   if (index >= blocks.size()) return;
-  Block removed = std::move(blocks[index]);
-  blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
-  if (auto* book = std::get_if<Book>(&removed)) {
-    remove_sheets_of({book});
-  }
+  const BlockRef removed = blocks.ref(index);
+  blocks.erase(index);
+  if (const auto* book = std::get_if<Book>(removed.get())) remove_sheets_of({book});
   const bool has_text =
       std::any_of(blocks.begin(), blocks.end(), [](const Block& b) { return std::holds_alternative<Paragraph>(b); });
   if (!has_text) blocks.push_back(Paragraph::make());

@@ -69,27 +69,30 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
     next->sheets.push_back(std::make_shared<const Sheet>(name));
     book.sheets.push_back(SheetView{name, rows, cols, {}, std::nullopt, nullptr});
   }
-  blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(std::min(pos, blocks.size())), std::move(book));
+  blocks.insert(std::min(pos, blocks.size()), std::move(book));
   state().install(std::move(next));
   return {};
 }
 
 Status Document::add_sheet(std::size_t block, std::string_view name) {
-  auto* book = block < blocks.size() ? std::get_if<Book>(&blocks[block]) : nullptr;
-  if (!book) return std::unexpected(Error::fixed("Non è una cartella."));
+  if (block >= blocks.size() || !std::holds_alternative<Book>(blocks[block])) {
+    return std::unexpected(Error::fixed("Non è una cartella."));
+  }
   if (auto ok = check_name(name); !ok) return ok;
   auto next = std::make_shared<Workbook>(wb());
   next->sheets.push_back(std::make_shared<const Sheet>(name));
-  SheetView view;
-  view.name = std::string(name);
-  const std::size_t shown = std::min(book->active, book->sheets.empty() ? 0 : book->sheets.size() - 1);
-  if (!book->sheets.empty()) {
-    view.rows = std::max<std::uint32_t>(book->sheets[shown].rows, 5);
-    view.cols = std::max<std::uint32_t>(book->sheets[shown].cols, 4);
-  }
-  const std::size_t at = book->sheets.empty() ? 0 : shown + 1;
-  book->sheets.insert(book->sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
-  book->active = at;
+  blocks.edit_as<Book>(block, [&](Book& book) {
+    SheetView view;
+    view.name = std::string(name);
+    const std::size_t shown = std::min(book.active, book.sheets.empty() ? 0 : book.sheets.size() - 1);
+    if (!book.sheets.empty()) {
+      view.rows = std::max<std::uint32_t>(book.sheets[shown].rows, 5);
+      view.cols = std::max<std::uint32_t>(book.sheets[shown].cols, 4);
+    }
+    const std::size_t at = book.sheets.empty() ? 0 : shown + 1;
+    book.sheets.insert(book.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
+    book.active = at;
+  });
   state().install(std::move(next));
   return {};
 }
@@ -102,13 +105,15 @@ Status Document::rename_sheet(std::string_view old_name, std::string_view new_na
   auto done = run(old_text, {}, tabulex_core::addr::RangeRef::cell({}), "sheet.rename",
                   nlohmann::json{{"sheet", *index}, {"name", std::string(new_name)}});
   if (!done) return std::unexpected(done.error());
-  auto rename_in = [&](std::vector<Block>& list) {
-    for (Block& b : list) {
-      if (auto* book = std::get_if<Book>(&b)) {
-        for (SheetView& v : book->sheets) {
+  // Only the books showing the sheet change; every other block stays shared.
+  auto rename_in = [&](BlockList& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!shows(list[i], old_text)) continue;
+      list.edit_as<Book>(i, [&](Book& book) {
+        for (SheetView& v : book.sheets) {
           if (iequals_ascii(v.name, old_text)) v.name = std::string(new_name);
         }
-      }
+      });
     }
   };
   rename_in(blocks);
@@ -116,29 +121,28 @@ Status Document::rename_sheet(std::string_view old_name, std::string_view new_na
   return {};
 }
 
-SheetView* Document::view_of(std::string_view sheet, Book** found) {
-  for (Block& b : blocks) {
-    auto* book = std::get_if<Book>(&b);
+std::optional<Document::ViewAt> Document::view_at(std::string_view sheet) const {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const auto* book = std::get_if<Book>(&blocks[i]);
     if (!book) continue;
-    for (SheetView& v : book->sheets) {
-      if (!iequals_ascii(v.name, sheet)) continue;
-      if (found) *found = book;
-      return &v;
+    for (std::size_t v = 0; v < book->sheets.size(); ++v) {
+      if (iequals_ascii(book->sheets[v].name, sheet)) return ViewAt{i, v};
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 Status Document::remove_sheet(std::string_view name) {
-  Book* book = nullptr;
-  SheetView* view = view_of(name, &book);
-  if (!view) return std::unexpected(Error::fixed("Foglio inesistente."));
-  if (book->sheets.size() <= 1) {
+  const auto at = view_at(name);
+  if (!at) return std::unexpected(Error::fixed("Foglio inesistente."));
+  if (std::get<Book>(blocks[at->block]).sheets.size() <= 1) {
     return std::unexpected(Error::fixed("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
   }
-  const std::string sheet = view->name;
-  book->sheets.erase(book->sheets.begin() + (view - book->sheets.data()));
-  book->active = std::min(book->active, book->sheets.size() - 1);
+  const std::string sheet = view(*at).name;
+  blocks.edit_as<Book>(at->block, [&](Book& book) {
+    book.sheets.erase(book.sheets.begin() + static_cast<std::ptrdiff_t>(at->view));
+    book.active = std::min(book.active, book.sheets.size() - 1);
+  });
   auto next = std::make_shared<Workbook>(wb());
   if (const auto index = sheet_index(sheet)) {
     next->sheets.erase(next->sheets.begin() + static_cast<std::ptrdiff_t>(*index));
@@ -149,14 +153,16 @@ Status Document::remove_sheet(std::string_view name) {
 }
 
 void Document::move_sheet(std::string_view name, int step) {
-  Book* book = nullptr;
-  SheetView* view = view_of(name, &book);
-  if (!view || (step != -1 && step != 1)) return;
-  const std::size_t at = static_cast<std::size_t>(view - book->sheets.data());
-  if ((step < 0 && at == 0) || (step > 0 && at + 1 >= book->sheets.size())) return;
+  const auto found = view_at(name);
+  if (!found || (step != -1 && step != 1)) return;
+  const std::size_t at = found->view;
+  const std::size_t count = std::get<Book>(blocks[found->block]).sheets.size();
+  if ((step < 0 && at == 0) || (step > 0 && at + 1 >= count)) return;
   const std::size_t to = step < 0 ? at - 1 : at + 1;
-  std::swap(book->sheets[at], book->sheets[to]);
-  book->active = to;
+  blocks.edit_as<Book>(found->block, [&](Book& book) {
+    std::swap(book.sheets[at], book.sheets[to]);
+    book.active = to;
+  });
 }
 
 void Document::remove_sheets_of(const std::vector<const Book*>& books) {
@@ -174,7 +180,7 @@ void Document::remove_sheets_of(const std::vector<const Book*>& books) {
 
 std::vector<std::string> Document::all_sheets() const {
   std::vector<std::string> out;
-  auto collect = [&](const std::vector<Block>& list) {
+  auto collect = [&](const BlockList& list) {
     for (const Block& b : list) {
       if (const auto* book = std::get_if<Book>(&b)) {
         for (const SheetView& v : book->sheets) out.push_back(v.name);

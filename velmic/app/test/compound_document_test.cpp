@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // Two pages, the second holding a workbook block with two sheets.
 doc::Document two_pages() {
   doc::Document d = doc::Document::empty();
-  d.blocks[0] = doc::Paragraph::make("Prima pagina");
+  d.blocks.set(0, doc::Paragraph::make("Prima pagina"));
   EXPECT_TRUE(d.add_page("Conti"));
   EXPECT_TRUE(d.insert_book(1, "Cartella1", {"Vendite", "Costi"}, 12, 6));
   d.switch_page(0);

@@ -32,17 +32,18 @@ Document every_block_kind() {
   p.look.shade = 0x00FF00;
   p.look.border = ParaBorder::Box;
   p.look.line = 1.5f;
-  d.blocks[0] = p;
+  d.blocks.set(0, p);
   EXPECT_TRUE(d.insert_book(9, "Cartella1", {"Vendite", "Costi"}, 12, 6));
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("B2:B9"), control::List{"Costi!A1:A5", "Costi!B1:B5"});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("C2"), control::Date{true});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("D2"), control::Check{});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("E2:E3"), control::Spin{1, 9, 0.5});
-  auto& book = std::get<Book>(d.blocks[1]);
-  book.sheets[1].query = "SELECT * FROM Vendite";
-  book.sheets[1].source = std::make_shared<const nlohmann::json>(nlohmann::json{{"Csv", {{"path", "a.csv"}}}});
-  book.wrap = Wrap::TextLeft;
-  book.active = 1;
+  d.blocks.edit_as<Book>(1, [](Book& book) {
+    book.sheets[1].query = "SELECT * FROM Vendite";
+    book.sheets[1].source = std::make_shared<const nlohmann::json>(nlohmann::json{{"Csv", {{"path", "a.csv"}}}});
+    book.wrap = Wrap::TextLeft;
+    book.active = 1;
+  });
   d.blocks.push_back(PageBreak{});
   Figure image = Figure::make(fig::Image{std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G', 0, 255}), "image/png"},
                               120.5f, 80);
@@ -239,8 +240,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFile) {
   const fs::path missing = dir / "no" / "such" / "doc.json";
   EXPECT_FALSE(Document::empty().save(missing));
   Document bad = Document::empty();
-  auto& p = std::get<Paragraph>(bad.blocks[0]);
-  p.look.line = std::numeric_limits<float>::infinity();
+  bad.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.look.line = std::numeric_limits<float>::infinity(); });
   EXPECT_FALSE(bad.save(path));
   std::ifstream in(path);
   std::string content;

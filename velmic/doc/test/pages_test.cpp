@@ -54,7 +54,7 @@ TEST(Pages, NameChecks) {
 
 TEST(Pages, AddSwitchAndRename) {
   Document d = Document::empty();
-  std::get<Paragraph>(d.blocks[0]).text = "uno";
+  d.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.text = "uno"; });
   ASSERT_TRUE(d.add_page("B"));
   EXPECT_EQ(d.active, 1u);
   ASSERT_TRUE(d.add_page("C"));

@@ -69,19 +69,20 @@ TEST(Sheets, AddRemoveMove) {
   EXPECT_EQ(d.add_sheet(0, "X").error().text(), "Non è una cartella.");
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"A", "B"}, 2, 2));
   ASSERT_TRUE(d.add_sheet(0, "C"));  // after the active view (A), at least 5x4
-  auto* book = &std::get<Book>(d.blocks[0]);
-  ASSERT_EQ(book->sheets.size(), 3u);
-  EXPECT_EQ(book->sheets[1].name, "C");
-  EXPECT_EQ(book->active, 1u);
-  EXPECT_EQ(book->sheets[1].rows, 5u);
-  EXPECT_EQ(book->sheets[1].cols, 4u);
+  // An edit replaces the block: read it afresh after each one.
+  const auto book = [&]() -> const Book& { return std::get<Book>(d.blocks[0]); };
+  ASSERT_EQ(book().sheets.size(), 3u);
+  EXPECT_EQ(book().sheets[1].name, "C");
+  EXPECT_EQ(book().active, 1u);
+  EXPECT_EQ(book().sheets[1].rows, 5u);
+  EXPECT_EQ(book().sheets[1].cols, 4u);
   EXPECT_EQ(d.add_sheet(0, "b").error().text(), "That name is already taken. Try a different one.");
 
   d.move_sheet("A", -1);  // no neighbour: nothing
-  EXPECT_EQ(book->sheets[0].name, "A");
+  EXPECT_EQ(book().sheets[0].name, "A");
   d.move_sheet("A", 1);
-  EXPECT_EQ(book->sheets[1].name, "A");
-  EXPECT_EQ(book->active, 1u);
+  EXPECT_EQ(book().sheets[1].name, "A");
+  EXPECT_EQ(book().active, 1u);
 
   EXPECT_EQ(d.remove_sheet("Z").error().text(), "Foglio inesistente.");
   ASSERT_TRUE(d.remove_sheet("b"));
@@ -89,7 +90,7 @@ TEST(Sheets, AddRemoveMove) {
   ASSERT_TRUE(d.remove_sheet("C"));
   EXPECT_EQ(d.remove_sheet("A").error().text(),
             "Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra.");
-  EXPECT_EQ(book->active, 0u);
+  EXPECT_EQ(book().active, 0u);
 }
 
 TEST(Sheets, AllSheetsListsTheActivePageFirst) {

@@ -20,13 +20,13 @@ TEST(Snapshot, SharesTheWorkbookAndBytes) {
 
 TEST(Snapshot, RestoreBringsBackBlocksPagesAndWorkbook) {
   Document d = Document::empty();
-  std::get<Paragraph>(d.blocks[0]).text = "prima";
+  d.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.text = "prima"; });
   const Snapshot snap = d.snapshot();
   const auto wb_before = d.workbook();
 
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
   ASSERT_TRUE(d.add_page("Altra"));
-  std::get<Paragraph>(d.blocks[0]).text = "dopo";
+  d.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.text = "dopo"; });
   EXPECT_NE(d.workbook().get(), wb_before.get());  // copied on write
   EXPECT_TRUE(wb_before->sheets.empty());           // the snapshot's workbook is untouched
 
