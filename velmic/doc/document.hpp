@@ -87,13 +87,15 @@ class Document {
 
   // ---- Engine bridge (no undo step of its own)
   // "sheet.activate", "selection.set", then the command; the first error stops.
-  [[nodiscard]] std::expected<nlohmann::json, Error> run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
-                                                 tabulex_core::addr::RangeRef range, std::string_view cmd,
-                                                 const nlohmann::json& params);
+  [[nodiscard]] std::expected<nlohmann::json, Error> run(std::string_view sheet,
+                                                         tabulex_core::addr::CellRef active_cell,
+                                                         tabulex_core::addr::RangeRef range, std::string_view cmd,
+                                                         const nlohmann::json& params);
   // "cell.set" of the input without trailing white space.
   [[nodiscard]] Status set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input);
   // "edit.autoFill": "copy" when a source cell holds typed text, else "series".
-  [[nodiscard]] Status fill(std::string_view sheet, tabulex_core::addr::RangeRef source, tabulex_core::addr::RangeRef target);
+  [[nodiscard]] Status fill(std::string_view sheet, tabulex_core::addr::RangeRef source,
+                            tabulex_core::addr::RangeRef target);
   // Runs over a range text; no range does nothing; results are dropped.
   void fmt(std::string_view sheet, std::string_view range, std::string_view cmd, const nlohmann::json& params);
   // Text [k][i] into column i, sheet row k + 2; messages dropped.
@@ -123,7 +125,7 @@ class Document {
   std::string next_book_title() const;
   std::string next_sheet_name() const;
   [[nodiscard]] Status insert_book(std::size_t pos, std::string_view title, const std::vector<std::string>& names,
-                     std::uint32_t rows, std::uint32_t cols);
+                                   std::uint32_t rows, std::uint32_t cols);
   [[nodiscard]] Status add_sheet(std::size_t block, std::string_view name);
   [[nodiscard]] Status rename_sheet(std::string_view old_name, std::string_view new_name);
   [[nodiscard]] Status remove_sheet(std::string_view name);

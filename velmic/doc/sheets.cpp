@@ -28,7 +28,9 @@ void clamp_active_sheet(Workbook& wb) {
 
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
   if (trim(name).empty()) return std::unexpected(Error::fixed("Il nome non può essere vuoto."));
-  if (name.find(' ') != std::string_view::npos) return std::unexpected(Error::fixed("Il nome non può contenere spazi."));
+  if (name.find(' ') != std::string_view::npos) {
+    return std::unexpected(Error::fixed("Il nome non può contenere spazi."));
+  }
   if (auto ok = wb().check_sheet_name(name, except); !ok) return std::unexpected(Error::message(ok.error()));
   return {};
 }

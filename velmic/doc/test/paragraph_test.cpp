@@ -152,8 +152,9 @@ TEST(Paragraph, EditsAgreeWithOneFormatPerCharacter) {
         start = std::min(start, end);
         const CharFmt taken = start < n ? model[start] : n > 0 ? model.back() : CharFmt{};
         chars.replace(start, end - start, with);
-        model.erase(model.begin() + static_cast<std::ptrdiff_t>(start), model.begin() + static_cast<std::ptrdiff_t>(end));
-        model.insert(model.begin() + static_cast<std::ptrdiff_t>(start), with.size(), taken);
+        const auto at = [&](std::size_t i) { return model.begin() + static_cast<std::ptrdiff_t>(i); };
+        model.erase(at(start), at(end));
+        model.insert(at(start), with.size(), taken);
         break;
       }
       case 1:
