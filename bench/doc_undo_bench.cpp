@@ -12,14 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tabulex/model/cell.hpp"
-#include "tabulex/model/sheet.hpp"
+#include "bench/doc_workbook.hpp"
 #include "velmic/doc/document.hpp"
 
 namespace {
 
-using tabulex_core::value::Value;
-using tabulex_model::cell::Cell;
 using Velmic::doc::Document;
 using Velmic::doc::Paragraph;
 using Velmic::doc::Snapshot;
@@ -37,16 +34,7 @@ std::size_t heap_in_use() {
 
 Document big_document() {
   Document d = Document::empty();
-  if (!d.insert_book(0, "Cartella1", {"Dati"}, 30, 10)) std::abort();
-  d.sheet_mut("Dati", [](tabulex_model::sheet::Sheet& sheet) {
-    for (std::uint32_t r = 0; r < ROWS; ++r) {
-      for (std::uint32_t c = 0; c < COLS; ++c) {
-        const bool text = (r * COLS + c) % 5 < 2;
-        sheet.cells.set(r, c, Cell::of(text ? Value::text("item " + std::to_string(r * 7 + c))
-                                            : Value::number(r * 0.5 + c)));
-      }
-    }
-  });
+  if (!add_data_workbook(d, ROWS, COLS)) std::abort();
   Velmic::doc::CharFmt bold;
   bold.bold = true;
   std::string words;
