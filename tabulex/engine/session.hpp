@@ -107,6 +107,17 @@ struct DocState {
   bool dirty() const { return wb != saved; }
   // Makes sheet `index` active, remembering the selection per sheet.
   void wb_switch_sheet(std::size_t index);
+
+  // How `install` brings the calculation state in step with a new workbook.
+  enum class Values : std::uint8_t {
+    Recalculate,  // every formula recalculated by a fresh calculation state
+    Current,      // a workbook this document held before: values kept, state rebuilt
+  };
+  // The one way to replace the workbook wholesale outside a command (a file
+  // read, sheets a host makes or removes, a host's own undo): installs `next`
+  // with its calculation state in step and counts the change in `version`.
+  // Records no undo step; `dirty()` still compares with the saved workbook.
+  void install(WorkbookRef next, Values values = Values::Recalculate);
 };
 
 inline constexpr std::size_t UNDO_LIMIT = 100;
