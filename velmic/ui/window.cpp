@@ -49,7 +49,7 @@ struct Opened {
   std::unique_ptr<Renderer> renderer;
 };
 
-std::expected<Opened, std::string> open_opengl(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_opengl(const App& app) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -63,7 +63,7 @@ std::expected<Opened, std::string> open_opengl(const App& app) {
   return Opened{window, std::move(*renderer)};
 }
 
-std::expected<Opened, std::string> open_gpu(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_gpu(const App& app) {
   SDL_Window* window = create_window(app, SDL_WINDOW_VULKAN);
   if (window == nullptr) return std::unexpected(std::string(SDL_GetError()));
   auto renderer = make_vulkan_renderer(window, gpu::env_flag("VELMIC_SOFTWARE"));
@@ -74,7 +74,7 @@ std::expected<Opened, std::string> open_gpu(const App& app) {
   return Opened{window, std::move(*renderer)};
 }
 
-std::expected<Opened, std::string> open_with_renderer(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_with_renderer(const App& app) {
   if (gpu::first_renderer(gpu::env_flag("VELMIC_OPENGL")) == gpu::Renderer::OpenGl) return open_opengl(app);
   auto gpu_window = open_gpu(app);
   if (gpu_window) return gpu_window;
@@ -237,11 +237,14 @@ void Window::draw_frame(bool capture) {
     app_.set_zoom(step_zoom(app_.zoom, zoom_steps_));
     zoom_steps_ = 0;
   }
-  draw(app_, *shell_);
+  const UserRequests asked = draw(app_, *shell_);
   ImGui::Render();
   shell_->renderer->render(ImGui::GetDrawData(), capture);
   ++frames_;
   if (redraw_frames_ > 0) --redraw_frames_;
+  // What the user asked for runs between frames; the next frame shows it.
+  for (const UserRequest& request : asked) app_.run(request);
+  if (!asked.empty()) redraw_frames_ = std::max(redraw_frames_, 1);
   if (app_.quit) closing_ = true;
   const std::string title = app_.title();
   if (title != title_) {

@@ -7,10 +7,10 @@
 #include <array>
 #include <cmath>
 
+#include "support/text.hpp"
 #include "tabulex/calc/eval/operators.hpp"
-#include "tabulex/calc/eval/table_view.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
+#include "tabulex/core/sheet_prefix.hpp"
 #include "tabulex/formula/adjust.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -290,23 +290,22 @@ Ev Evaluator::eval_binary(const Expr& node) {
 
 Ev Evaluator::name(std::string_view text) {
   for (auto it = locals.rbegin(); it != locals.rend(); ++it)
-    if (tabulex_core::text::iequals_ascii(it->first, text)) return it->second;
+    if (support::text::iequals_ascii(it->first, text)) return it->second;
   const auto& wb = host.workbook();
   std::size_t scope = sheet;
-  std::string_view bare = text;
-  if (auto bang = text.find('!'); bang != std::string_view::npos) {
-    std::string_view sheet_name = text.substr(0, bang);
-    while (!sheet_name.empty() && sheet_name.front() == '\'') sheet_name.remove_prefix(1);
-    while (!sheet_name.empty() && sheet_name.back() == '\'') sheet_name.remove_suffix(1);
-    auto idx = wb.sheet_index(sheet_name);
+  // The parser joins a sheet-scoped name as the sheet's own name (unquoted),
+  // "!" and the name; a sheet name never begins with a quote, so the prefix
+  // reads as written and one holding "!" stays whole.
+  const auto [sheet_name, bare] = tabulex_core::addr::split_sheet_prefix(text);
+  if (sheet_name) {
+    auto idx = wb.sheet_index(*sheet_name);
     if (!idx) return Ev::error(CellError::Name);
     scope = *idx;
-    bare = text.substr(bang + 1);
   }
   if (wb.name(bare, scope)) return eval_defined_name(bare, scope);
   if (auto t = wb.table(bare)) {
     const auto& table = wb.sheets[t->first]->tables[t->second];
-    if (auto data = table_data_range(table)) return Ev::area({*data, t->first});
+    if (auto data = table.data_range()) return Ev::area({*data, t->first});
   }
   return Ev::error(CellError::Name);
 }
@@ -344,7 +343,7 @@ Ev Evaluator::eval_struct(const ast::StructRef& s) {
   }
   if (!table) return Ev::error(CellError::Ref);
   const RangeRef whole = table->range;
-  const auto data = table_data_range(*table);
+  const auto data = table->data_range();
   auto has = [&](ast::StructItem i) { return std::find(s.items.begin(), s.items.end(), i) != s.items.end(); };
   std::uint32_t r1 = 0, r2 = 0;
   if (s.items.empty() || (s.items.size() == 1 && s.items[0] == ast::StructItem::Data)) {
@@ -377,16 +376,20 @@ Ev Evaluator::eval_struct(const ast::StructRef& s) {
   }
   std::uint32_t c1 = whole.start.col, c2 = whole.end.col;
   if (s.first_column) {
-    auto a = table_column_index(*table, *s.first_column);
+    auto a = table->column_index(*s.first_column);
     if (!a) return Ev::error(CellError::Ref);
-    std::uint32_t b = *a;
+    std::size_t b = *a;
     if (s.last_column) {
-      auto l = table_column_index(*table, *s.last_column);
+      auto l = table->column_index(*s.last_column);
       if (!l) return Ev::error(CellError::Ref);
       b = *l;
     }
-    c1 = whole.start.col + std::min(*a, b);
-    c2 = whole.start.col + std::max(*a, b);
+    // A file may list more columns than its range has; none may reach past the sheet.
+    const std::uint64_t first = std::uint64_t{whole.start.col} + std::min(*a, b);
+    const std::uint64_t last = std::uint64_t{whole.start.col} + std::max(*a, b);
+    if (last > tabulex_core::addr::MAX_COL) return Ev::error(CellError::Ref);
+    c1 = static_cast<std::uint32_t>(first);
+    c2 = static_cast<std::uint32_t>(last);
   }
   return Ev::area({RangeRef::as_written(CellRef{r1, c1}, CellRef{r2, c2}), tsheet});
 }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // Two pages, the second holding a workbook block with two sheets.
 doc::Document two_pages() {
   doc::Document d = doc::Document::empty();
-  d.blocks[0] = doc::Paragraph::make("Prima pagina");
+  d.blocks.set(0, doc::Paragraph::make("Prima pagina"));
   EXPECT_TRUE(d.add_page("Conti"));
   EXPECT_TRUE(d.insert_book(1, "Cartella1", {"Vendite", "Costi"}, 12, 6));
   d.switch_page(0);
@@ -57,8 +57,8 @@ class CompoundDocumentTest : public ::testing::Test {
 };
 
 TEST_F(CompoundDocumentTest, StartsWithOneEmptyPage) {
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
-  EXPECT_EQ(app.doc->active_page(), 0u);
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().active_page(), 0u);
   EXPECT_FALSE(app.modified);
 }
 
@@ -67,7 +67,7 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
   EXPECT_EQ(app.status, "Aperto " + source.string());
   EXPECT_EQ(app.path, source);
   EXPECT_FALSE(app.modified);
-  EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+  EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
 
   app.checkpoint();
   app.save_as();
@@ -79,19 +79,19 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
   EXPECT_EQ(app.title(), window_title(false, copy));
 
   auto reread = doc::Document::open(copy);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 
 TEST_F(CompoundDocumentTest, SaveWritesToTheOpenedFile) {
   app.open_path(source);
-  app.doc->switch_page(1);
+  app.doc().switch_page(1);
   app.checkpoint();
   app.save();
   EXPECT_EQ(app.status, "Salvato in " + source.string());
   EXPECT_FALSE(app.file_request);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   EXPECT_EQ(reread->active, 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(CompoundDocumentTest, FailedSaveKeepsPathChangesAndOldFile) {
   EXPECT_EQ(app.path, source);
   EXPECT_TRUE(app.modified);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 
@@ -134,24 +134,24 @@ TEST_F(CompoundDocumentTest, BadFilesLeaveTheDocumentAsItWas) {
       EXPECT_EQ(app.status, prefix + c.reason);
     }
     EXPECT_EQ(app.path, source);
-    EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+    EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
   }
 }
 
 TEST_F(CompoundDocumentTest, UndoRestoresWholeDocuments) {
   app.checkpoint();
-  ASSERT_TRUE(app.doc->open(source));
-  app.doc->switch_page(1);
+  ASSERT_TRUE(app.doc().open(source));
+  app.doc().switch_page(1);
   app.undo_change();
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
-  EXPECT_EQ(app.doc->active_page(), 0u);
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().active_page(), 0u);
   app.redo_change();
-  EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
-  EXPECT_EQ(app.doc->active_page(), 1u);
+  EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+  EXPECT_EQ(app.doc().active_page(), 1u);
   app.request(PendingAction::make_new());
   ASSERT_TRUE(app.pending);
   app.answer_prompt(PromptAnswer::DontSave);
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
   EXPECT_FALSE(app.modified);
 }
 
