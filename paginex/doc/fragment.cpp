@@ -4,11 +4,10 @@
 // splits a paragraph, so a refused paste leaves no trace.
 #include <algorithm>
 
-#include <unicode/uchar.h>
-
 #include "paginex/doc/control_marks.hpp"
 #include "paginex/doc/edit.hpp"
 #include "paginex/doc/internal.hpp"
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 
 namespace paginex_doc {
@@ -251,7 +250,7 @@ std::optional<std::pair<std::string, bool>> Fragment::sole_equation() const {
         continue;
       }
       const char32_t c = support::utf8::decode(p->text, i);
-      if (!u_isUWhiteSpace(static_cast<UChar32>(c))) return std::nullopt;
+      if (!support::text::is_white_space(c)) return std::nullopt;
     }
   }
   return found;

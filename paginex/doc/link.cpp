@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "support/ascii_fold.hpp"
+#include "support/text.hpp"
 
 namespace paginex_doc::link {
 
 namespace {
 
-bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using support::text::is_alpha;
+using support::text::is_digit;
 bool web_scheme(std::string_view s) {
-  using support::ascii_fold::equal_ignoring_case;
-  return equal_ignoring_case(s, "http") || equal_ignoring_case(s, "https") || equal_ignoring_case(s, "mailto");
+  using support::text::iequals_ascii;
+  return iequals_ascii(s, "http") || iequals_ascii(s, "https") || iequals_ascii(s, "mailto");
 }
 
 // The scheme of a target: the text before its first ":" when that text is a

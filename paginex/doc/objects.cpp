@@ -8,7 +8,7 @@
 
 #include "paginex/doc/document.hpp"
 #include "paginex/doc/edit.hpp"
-#include "support/ascii_fold.hpp"
+#include "support/text.hpp"
 
 namespace paginex_doc {
 
@@ -27,10 +27,10 @@ bool BoxBudget::enter(std::uint32_t id) {
 }
 
 namespace {
-using support::ascii_fold::equal_ignoring_case;
+using support::text::iequals_ascii;
 }  // namespace
 
-bool PermRange::everyone() const { return equal_ignoring_case(group, "everyone"); }
+bool PermRange::everyone() const { return iequals_ascii(group, "everyone"); }
 
 std::optional<std::uint32_t> free_id(std::vector<std::uint32_t> ids, std::uint32_t start) {
   constexpr std::uint32_t MAX = 0xFFFFFFFFu;
@@ -207,7 +207,7 @@ std::vector<PermRange> Document::perm_ranges() const {
 void Document::set_custom_prop(std::string_view name, std::string_view value) {
   auto& props = custom_props.mut();
   for (auto& p : props) {
-    if (equal_ignoring_case(p.name, name)) {
+    if (iequals_ascii(p.name, name)) {
       p.kind = "lpwstr";
       p.value = std::string(value);
       return;
@@ -218,10 +218,10 @@ void Document::set_custom_prop(std::string_view name, std::string_view value) {
 
 bool Document::remove_custom_prop(std::string_view name) {
   const auto& props = *custom_props;
-  if (std::none_of(props.begin(), props.end(), [&](const CustomProp& p) { return equal_ignoring_case(p.name, name); })) {
+  if (std::none_of(props.begin(), props.end(), [&](const CustomProp& p) { return iequals_ascii(p.name, name); })) {
     return false;
   }
-  std::erase_if(custom_props.mut(), [&](const CustomProp& p) { return equal_ignoring_case(p.name, name); });
+  std::erase_if(custom_props.mut(), [&](const CustomProp& p) { return iequals_ascii(p.name, name); });
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "paginex/doc/symbol_fonts.hpp"
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 
 namespace paginex_doc::para {
@@ -221,7 +222,7 @@ std::string Paragraph::shown_text() const {
     std::optional<char32_t> mapped;
     if (cp != nullptr) {
       std::optional<std::string> font = cp->sym_font();
-      if (font && symbol_fonts::trim(*font).empty()) font.reset();
+      if (font && support::text::trim(*font).empty()) font.reset();
       if (!font) font = cp->font();
       if (font) mapped = symbol_fonts::symbol_char(*font, c);
     }

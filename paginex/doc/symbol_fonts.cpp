@@ -1,47 +1,25 @@
 // Symbol-font look-ups over the tables of symbol_tables.cpp.
 #include "paginex/doc/symbol_fonts.hpp"
 
-#include <unicode/uchar.h>
-
 #include "paginex/doc/symbol_tables.hpp"
-#include "support/ascii_fold.hpp"
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 
 namespace paginex_doc::symbol_fonts {
 
 namespace {
 
-using support::ascii_fold::equal_ignoring_case;
+using support::text::iequals_ascii;
 
 }  // namespace
 
-std::string_view trim(std::string_view s) {
-  auto is_space_at = [&](std::size_t pos, std::size_t& len) {
-    std::size_t p = pos;
-    const char32_t c = support::utf8::decode(s, p);
-    len = p - pos;
-    return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0;
-  };
-  std::size_t b = 0;
-  std::size_t len = 0;
-  while (b < s.size() && is_space_at(b, len)) b += len;
-  std::size_t e = s.size();
-  while (e > b) {
-    std::size_t start = e - 1;
-    while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    if (!is_space_at(start, len)) break;
-    e = start;
-  }
-  return s.substr(b, e - b);
-}
-
 const char32_t* table(std::string_view font) {
-  const std::string_view f = trim(font);
-  if (equal_ignoring_case(f, "symbol") || equal_ignoring_case(f, "symbol (pcl6)")) return tables::SYMBOL;
-  if (equal_ignoring_case(f, "wingdings")) return tables::WINGDINGS;
-  if (equal_ignoring_case(f, "wingdings 2")) return tables::WINGDINGS2;
-  if (equal_ignoring_case(f, "wingdings 3")) return tables::WINGDINGS3;
-  if (equal_ignoring_case(f, "webdings")) return tables::WEBDINGS;
+  const std::string_view f = support::text::trim(font);
+  if (iequals_ascii(f, "symbol") || iequals_ascii(f, "symbol (pcl6)")) return tables::SYMBOL;
+  if (iequals_ascii(f, "wingdings")) return tables::WINGDINGS;
+  if (iequals_ascii(f, "wingdings 2")) return tables::WINGDINGS2;
+  if (iequals_ascii(f, "wingdings 3")) return tables::WINGDINGS3;
+  if (iequals_ascii(f, "webdings")) return tables::WEBDINGS;
   return nullptr;
 }
 

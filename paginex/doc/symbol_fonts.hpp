@@ -18,7 +18,4 @@ std::optional<char32_t> symbol_char(std::string_view font, char32_t c);
 // The text with every character that has a mapping replaced.
 std::string map_text(std::string_view font, std::string_view text);
 
-// `s` without leading and trailing Unicode white space.
-std::string_view trim(std::string_view s);
-
 }  // namespace paginex_doc::symbol_fonts

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "paginex/doc/document.hpp"
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 
 namespace paginex_doc {
@@ -94,7 +95,7 @@ constexpr auto ASCII_CLASS = [] {
 
 Cls classify(char32_t c) {
   if (c < 0x80) return ASCII_CLASS[c];
-  if (c == 0xFFFC || u_isUWhiteSpace(static_cast<UChar32>(c))) return Cls::Separator;
+  if (c == 0xFFFC || support::text::is_white_space(c)) return Cls::Separator;
   if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC)) return Cls::Word;
   const auto t = u_charType(static_cast<UChar32>(c));
   if (t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER) return Cls::Word;
