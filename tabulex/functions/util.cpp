@@ -44,6 +44,13 @@ Res<int64_t> opt_integer(Args args, size_t i, int64_t def) {
   return i >= args.size() ? Res<int64_t>(def) : integer(args, i);
 }
 
+Res<double> date(Args args, size_t i) {
+  auto x = num(args, i);
+  if (!x) return x;
+  if (!(*x >= 0 && *x < SERIAL_END)) return Err(CellError::Num);
+  return std::floor(*x);
+}
+
 Res<std::string> text(Args args, size_t i) {
   if (i >= args.size()) return Err(CellError::Value);
   return args[i].value.scalar().to_text();
