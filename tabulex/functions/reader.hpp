@@ -42,6 +42,9 @@ class Reader {
   // (a referenced empty cell counts as given).
   bool given() const { return util::present(args_, pos_); }
   void skip() { ++pos_; }
+  // Moves to position i, for the few functions that convert their arguments
+  // in another order than they are written.
+  void seek(size_t i) { pos_ = i; }
   bool failed() const { return error_.has_value(); }
   util::CellError err() const { return *error_; }
   Value error() const { return Value::error(*error_); }

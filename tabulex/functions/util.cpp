@@ -16,12 +16,6 @@ namespace {
 
 Res<double> scalar_number(const Value& v) { return v.scalar().to_number(); }
 
-size_t char_count(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 Res<double> num(Args args, size_t i) {
@@ -164,6 +158,12 @@ Res<Value> array_val(uint64_t rows, uint64_t cols, std::vector<Value> values) {
   if (cols != 0 && rows > MAX_LIFT_CELLS / cols) return Err(CellError::Num);
   if (rows == 0 || cols == 0 || values.size() != rows * cols) return Err(CellError::Calc);
   return Value::array(*Array::make(rows, cols, std::move(values)));
+}
+
+size_t char_count(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 Value number_cell(double x) {

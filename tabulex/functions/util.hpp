@@ -50,6 +50,9 @@ std::vector<Value> flatten(Args args);
 std::shared_ptr<const Array> as_array(const Value& v);
 Res<Value> array_val(uint64_t rows, uint64_t cols, std::vector<Value> values);
 
+// Characters (Unicode scalar values) of valid UTF-8 text.
+size_t char_count(std::string_view s);
+
 Value finish(Res<Value> r);
 inline Value finish_num(Res<double> r) {
   return finish(r ? Res<Value>(Value::number(*r)) : Res<Value>(Err(r.error())));

@@ -31,9 +31,7 @@ Value fn_decimal(Args args, Ctx&) {
   const double r = in.truncated();
   if (in.failed()) return in.error();
   if (!(r >= 2 && r <= 36)) return Value::error(CellError::Num);
-  size_t chars = 0;
-  for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-  if (chars > 255) return Value::error(CellError::Num);
+  if (util::char_count(s) > 255) return Value::error(CellError::Num);
   double value = 0;
   for (char c : tabulex_core::text::trim(s)) {
     int d = 99;

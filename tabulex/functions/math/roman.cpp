@@ -82,9 +82,7 @@ Value fn_arabic(Args args, Ctx&) {
   const std::string s = r.text();
   if (r.failed()) return r.error();
   std::string_view t = tabulex_core::text::trim(s);
-  size_t chars = 0;
-  for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
-  if (chars > 255) return Value::error(CellError::Value);
+  if (util::char_count(t) > 255) return Value::error(CellError::Value);
   const bool negative = t.starts_with('-');
   if (negative) t.remove_prefix(1);
   double total = 0;
