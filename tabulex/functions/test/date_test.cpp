@@ -15,9 +15,6 @@ using tabulex_core::date::DateSystem;
 
 const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA);
 
-Arg V(Value v) { return Arg::val(std::move(v)); }
-Arg R(Value v) { return Arg::ref(std::move(v)); }
-
 class SystemCtx final : public Ctx {
  public:
   explicit SystemCtx(DateSystem s, double now = 45'658.75) : system_(s), now_(now) {}

@@ -12,24 +12,8 @@ namespace {
 const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA),
             DIV = E(CellError::Div0);
 
-Arg V(Value v) { return Arg::val(std::move(v)); }
-Arg R(Value v) { return Arg::ref(std::move(v)); }
-
-struct Case {
-  const char* name;
-  std::vector<Arg> args;
-  Value expected;
-};
-
-void run_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    const Value got = call_fn(c.name, c.args);
-    EXPECT_EQ(got, c.expected) << c.name << " gave " << got.display() << " expected " << c.expected.display();
-  }
-}
-
 TEST(Info, IsTypeAndConversions) {
-  run_cases({
+  expect_calls({
       {"ISBLANK", {R(Value())}, B(true)},
       {"ISBLANK", {R(T(""))}, B(false)},
       {"ISNONTEXT", {R(Value())}, B(true)},
@@ -79,7 +63,7 @@ TEST(Info, IsTypeAndConversions) {
 }
 
 TEST(Info, Logical) {
-  run_cases({
+  expect_calls({
       {"AND", {V(B(true)), R(T("text"))}, B(true)},
       {"AND", {R(T("text"))}, VAL},
       {"AND", {V(T("TRUE")), V(N(1))}, B(true)},
@@ -98,7 +82,7 @@ TEST(Info, Logical) {
 }
 
 TEST(Info, ConditionalRows) {
-  run_cases({
+  expect_calls({
       {"IF", {V(B(false)), V(N(1))}, B(false)},
       {"IF", {V(B(true)), R(Value())}, N(0)},
       {"IF", {V(T("yes")), V(N(1)), V(N(2))}, VAL},

@@ -14,43 +14,6 @@ namespace {
 const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA),
             CALC = E(CellError::Calc), DIV = E(CellError::Div0);
 
-Arg V(Value v) { return Arg::val(std::move(v)); }
-Arg R(Value v) { return Arg::ref(std::move(v)); }
-
-struct Case {
-  const char* name;
-  std::vector<Arg> args;
-  Value expected;
-};
-
-bool same(const Value& a, const Value& b) {
-  if (a.is_number() && b.is_number())
-    return std::fabs(a.as_number() - b.as_number()) <= 1e-12 * std::max(1.0, std::fabs(b.as_number()));
-  if (a.is_array() && b.is_array()) {
-    const auto& x = a.as_array();
-    const auto& y = b.as_array();
-    if (x.rows() != y.rows() || x.cols() != y.cols()) return false;
-    for (size_t i = 0; i < x.data().size(); ++i)
-      if (!same(x.data()[i], y.data()[i])) return false;
-    return true;
-  }
-  return a == b;
-}
-
-std::string show(const Value& v) {
-  if (!v.is_array()) return v.is_text() ? "\"" + std::string(v.as_text()) + "\"" : v.display();
-  std::string out = "{";
-  for (const Value& e : v.as_array().data()) out += show(e) + ",";
-  return out + "}";
-}
-
-void run_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    const Value got = call_fn(c.name, c.args);
-    EXPECT_TRUE(same(got, c.expected)) << c.name << " gave " << show(got) << ", expected " << show(c.expected);
-  }
-}
-
 Value texts(uint64_t rows, uint64_t cols, std::initializer_list<const char*> xs) {
   std::vector<Value> v;
   for (const char* x : xs) v.push_back(T(x));
@@ -58,7 +21,7 @@ Value texts(uint64_t rows, uint64_t cols, std::initializer_list<const char*> xs)
 }
 
 TEST(Text, SubstringsAndLengths) {
-  run_cases({
+  expect_calls({
       {"LEFT", {V(T("abc"))}, T("a")},
       {"LEFT", {V(T("abc")), V(N(0))}, T("")},
       {"LEFT", {V(T("abc")), V(N(2.9))}, T("ab")},
@@ -91,7 +54,7 @@ TEST(Text, SubstringsAndLengths) {
 }
 
 TEST(Text, SubstituteReptTrimClean) {
-  run_cases({
+  expect_calls({
       {"SUBSTITUTE", {V(T("aaa")), V(T("aa")), V(T("b"))}, T("ba")},
       {"SUBSTITUTE", {V(T("a-b-c")), V(T("-")), V(T("+")), V(N(2))}, T("a-b+c")},
       {"SUBSTITUTE", {V(T("a-b")), V(T("-")), V(T("+")), V(N(5))}, T("a-b")},
@@ -129,7 +92,7 @@ TEST(Text, SubstituteReptTrimClean) {
 }
 
 TEST(Text, CaseMapping) {
-  run_cases({
+  expect_calls({
       {"UPPER", {V(T("ß"))}, T("SS")},
       {"UPPER", {V(T("straße"))}, T("STRASSE")},
       {"LOWER", {V(T("ΟΔΟΣ"))}, T("οδος")},
@@ -144,7 +107,7 @@ TEST(Text, CaseMapping) {
 }
 
 TEST(Text, SearchAndCodes) {
-  run_cases({
+  expect_calls({
       {"FIND", {V(T("b")), V(T("abcb")), V(N(3))}, N(4)},
       {"FIND", {V(T("B")), V(T("abc"))}, VAL},
       {"FIND", {V(T("")), V(T("abc")), V(N(2))}, N(2)},
@@ -179,7 +142,7 @@ TEST(Text, SearchAndCodes) {
 TEST(Text, Joins) {
   const Value items = texts(1, 3, {"a", "", "b"});
   const Value pair = texts(1, 2, {",", ";"});
-  run_cases({
+  expect_calls({
       {"TEXTJOIN", {V(T("-")), V(B(true)), R(items)}, T("a-b")},
       {"TEXTJOIN", {V(T("-")), V(B(false)), R(items)}, T("a--b")},
       {"TEXTJOIN", {R(pair), V(B(true)), V(T("a")), V(T("b")), V(T("c")), V(T("d"))}, T("a,b;c,d")},
@@ -199,7 +162,7 @@ TEST(Text, Joins) {
 }
 
 TEST(Text, NumberConversion) {
-  run_cases({
+  expect_calls({
       {"VALUE", {V(T("1,234.5"))}, N(1234.5)},
       {"VALUE", {V(T("50%"))}, N(0.5)},
       {"VALUE", {R(Value())}, N(0)},
@@ -253,7 +216,7 @@ TEST(Text, NumberConversion) {
 }
 
 TEST(Text, Delimiters) {
-  run_cases({
+  expect_calls({
       {"TEXTBEFORE", {V(T("a-b-c")), V(T("-"))}, T("a")},
       {"TEXTBEFORE", {V(T("a-b-c")), V(T("-")), V(N(2))}, T("a-b")},
       {"TEXTBEFORE", {V(T("a-b-c")), V(T("-")), V(N(-1))}, T("a-b")},
@@ -294,7 +257,7 @@ TEST(Text, Delimiters) {
 }
 
 TEST(Text, RegularExpressions) {
-  run_cases({
+  expect_calls({
       {"REGEXTEST", {V(T("Abc")), V(T("^a"))}, B(false)},
       {"REGEXTEST", {V(T("Abc")), V(T("^a")), V(N(1))}, B(true)},
       {"REGEXTEST", {V(T("abc")), V(T("("))}, VAL},

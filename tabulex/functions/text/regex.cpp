@@ -64,7 +64,7 @@ pcre2_match_context* match_context() {
   return holder.ctx;
 }
 
-Res<std::shared_ptr<Regex>> compile(std::string_view pattern, bool caseless) {
+Res<std::shared_ptr<Regex>> compile_regex(std::string_view pattern, bool caseless) {
   if (pattern.size() > MAX_PATTERN_BYTES) return Err(CellError::Value);
   std::unique_ptr<pcre2_compile_context, void (*)(pcre2_compile_context*)> cc(
       pcre2_compile_context_create(nullptr), pcre2_compile_context_free);
@@ -151,7 +151,7 @@ class Matcher {
 };
 
 // The compiled pattern from this thread's cache, compiled on a miss.
-Res<std::shared_ptr<Regex>> cached(const std::string& pattern, bool caseless) {
+Res<std::shared_ptr<Regex>> build_regex(const std::string& pattern, bool caseless) {
   struct Entry {
     std::string pattern;
     bool caseless;
@@ -165,7 +165,7 @@ Res<std::shared_ptr<Regex>> cached(const std::string& pattern, bool caseless) {
     std::rotate(cache.begin(), hit, hit + 1);
     return cache.front().re;
   }
-  auto re = compile(pattern, caseless);
+  auto re = compile_regex(pattern, caseless);
   if (!re) return re;
   if (cache.size() == CACHE_SIZE) cache.pop_back();
   cache.insert(cache.begin(), Entry{pattern, caseless, *re});
@@ -174,7 +174,7 @@ Res<std::shared_ptr<Regex>> cached(const std::string& pattern, bool caseless) {
 
 Res<Matcher> matcher(const std::string& text, const std::string& pattern, bool caseless) {
   if (!support::utf8::is_valid(text)) return Err(CellError::Value);
-  auto re = cached(pattern, caseless);
+  auto re = build_regex(pattern, caseless);
   if (!re) return Err(re.error());
   return Matcher(std::move(*re), text);
 }

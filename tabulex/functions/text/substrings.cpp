@@ -20,6 +20,23 @@ size_t occurrences(std::string_view s, std::string_view old, size_t limit) {
   return n;
 }
 
+// MID's and REPLACE's text, start position (from 1) and character count
+// (from 0), each checked as soon as it is read. Only the first error stands.
+struct Cut {
+  std::string text;
+  size_t start = 0;  // 0-based, capped
+  size_t count = 0;
+};
+Cut read_cut(Reader& r) {
+  Cut c;
+  c.text = r.text();
+  const double start = r.num();
+  if (r.check(start >= 1, CellError::Value)) c.start = capped(start) - 1;
+  const double n = r.num();
+  if (r.check(n >= 0, CellError::Value)) c.count = capped(n);
+  return c;
+}
+
 }  // namespace
 
 Res<Value> left(Args args) {
@@ -42,14 +59,10 @@ Res<Value> right(Args args) {
 
 Res<Value> mid(Args args) {
   Reader r(args);
-  const std::string s = r.text();
-  const double start = r.num();
-  r.check(start >= 1, CellError::Value);
-  const double n = r.num();
-  if (!r.check(n >= 0, CellError::Value)) return r.unexpected();
-  const size_t from = byte_offset(s, capped(start) - 1);
-  const std::string_view rest = std::string_view(s).substr(from);
-  return Value::text(rest.substr(0, byte_offset(rest, capped(n))));
+  const Cut c = read_cut(r);
+  if (r.failed()) return r.unexpected();
+  const std::string_view rest = std::string_view(c.text).substr(byte_offset(c.text, c.start));
+  return Value::text(rest.substr(0, byte_offset(rest, c.count)));
 }
 
 Res<Value> len(Args args) {
@@ -61,16 +74,13 @@ Res<Value> len(Args args) {
 
 Res<Value> replace(Args args) {
   Reader r(args);
-  const std::string s = r.text();
-  const double start = r.num();
-  r.check(start >= 1, CellError::Value);
-  const double n = r.num();
-  r.check(n >= 0, CellError::Value);
+  const Cut c = read_cut(r);
   const std::string repl = r.text();
   if (r.failed()) return r.unexpected();
+  const std::string& s = c.text;
   const size_t chars = util::char_count(s);
-  const size_t prefix = std::min(capped(start) - 1, chars);
-  const size_t suffix = std::min(prefix + capped(n), chars);
+  const size_t prefix = std::min(c.start, chars);
+  const size_t suffix = std::min(prefix + c.count, chars);
   std::string out(s, 0, byte_offset(s, prefix));
   out += repl;
   out.append(s, byte_offset(s, suffix));
