@@ -301,6 +301,10 @@ TEST(Text, RegularExpressionLimits) {
   EXPECT_EQ(call_fn("REGEXTEST", {V(T(evil)), V(T("^(a+)+$"))}), VAL);
   EXPECT_EQ(call_fn("REGEXEXTRACT", {V(T(evil)), V(T("^(a+)+$"))}), VAL);
   EXPECT_EQ(call_fn("REGEXREPLACE", {V(T(evil)), V(T("^(a+)+$")), V(T("x"))}), VAL);
+  // Many matches that each nearly exhaust the limit share a shrinking budget.
+  std::string runs;
+  for (int i = 0; i < 2000; ++i) runs += std::string(14, 'a') + "c";
+  EXPECT_EQ(call_fn("REGEXREPLACE", {V(T(runs)), V(T("(?:(a+)+b|c)")), V(T("-"))}), VAL);
   // Nesting deeper than 100 groups, and patterns over 32,767 bytes, are refused.
   const std::string deep = std::string(101, '(') + "a" + std::string(101, ')');
   const std::string shallow = std::string(100, '(') + "a" + std::string(100, ')');

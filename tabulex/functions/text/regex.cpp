@@ -21,9 +21,13 @@ namespace {
 constexpr size_t MAX_PATTERN_BYTES = MAX_CHARS;
 constexpr size_t MAX_PROGRAM_BYTES = 4 << 20;
 constexpr uint32_t NEST_LIMIT = 100;
-// Backtracking steps of one match attempt: far more than a pattern needs on
-// a text of 32,767 characters, few enough to answer within milliseconds.
+// Backtracking steps of one search: far more than a pattern needs on a text
+// of 32,767 characters, few enough to answer within milliseconds. The k-th
+// search of one call gets MATCH_LIMIT / k steps, never fewer than
+// MATCH_FLOOR, so that thousands of matches that each nearly reach the limit
+// cannot add up to minutes: a call does at most about 170 million steps.
 constexpr uint32_t MATCH_LIMIT = 1'000'000;
+constexpr uint32_t MATCH_FLOOR = 5'000;
 constexpr uint32_t DEPTH_LIMIT = 50'000;
 constexpr uint32_t HEAP_LIMIT_KIB = 4 << 10;
 constexpr size_t JIT_STACK_BYTES = 4 << 20;
@@ -50,7 +54,6 @@ pcre2_match_context* match_context() {
     pcre2_match_context* ctx = pcre2_match_context_create(nullptr);
     pcre2_jit_stack* stack = pcre2_jit_stack_create(32 << 10, JIT_STACK_BYTES, nullptr);
     Holder() {
-      pcre2_set_match_limit(ctx, MATCH_LIMIT);
       pcre2_set_depth_limit(ctx, DEPTH_LIMIT);
       pcre2_set_heap_limit(ctx, HEAP_LIMIT_KIB);
       if (stack) pcre2_jit_stack_assign(ctx, nullptr, stack);
@@ -114,9 +117,11 @@ class Matcher {
 
   // The first match at or after `pos`: true with the offsets in the match
   // data, false for none, #VALUE! when a limit stopped the search.
-  Res<bool> find(size_t pos) const {
+  Res<bool> find(size_t pos, uint32_t limit = MATCH_LIMIT) const {
+    pcre2_match_context* ctx = match_context();
+    pcre2_set_match_limit(ctx, limit);
     const int rc = pcre2_match(re_->code, reinterpret_cast<PCRE2_SPTR>(s_.data()), s_.size(), pos,
-                               PCRE2_NO_UTF_CHECK, re_->data, match_context());
+                               PCRE2_NO_UTF_CHECK, re_->data, ctx);
     if (rc == PCRE2_ERROR_NOMATCH) return false;
     if (rc < 0) return Err(CellError::Value);
     return true;
@@ -127,8 +132,8 @@ class Matcher {
   std::optional<CellError> each(F f) const {
     size_t pos = 0;
     std::optional<size_t> last_end;
-    while (pos <= s_.size()) {
-      auto found = find(pos);
+    for (uint32_t searches = 1; pos <= s_.size(); ++searches) {
+      auto found = find(pos, std::max(MATCH_FLOOR, MATCH_LIMIT / searches));
       if (!found) return found.error();
       if (!*found) break;
       const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(re_->data);
