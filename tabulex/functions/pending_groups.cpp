@@ -5,7 +5,5 @@
 namespace tabulex_functions {
 std::vector<FnSpec> lookups::specs() { return {}; }
 std::vector<FnSpec> dynamic::specs() { return {}; }
-std::vector<FnSpec> financial::specs() { return {}; }
-std::vector<FnSpec> engineering::specs() { return {}; }
 std::vector<FnSpec> database::specs() { return {}; }
 }  // namespace tabulex_functions
