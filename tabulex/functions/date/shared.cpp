@@ -1,6 +1,7 @@
 // Routines the date functions share: weekday index, encoding and decoding in
 // the workbook's date system, the 29 February test of YEARFRAC and the
 // reading of typed date and time texts.
+#include "support/civil_time.hpp"
 #include "tabulex/core/parse.hpp"
 #include "tabulex/functions/date/date.hpp"
 
@@ -26,7 +27,7 @@ Res<int64_t> encode(DateSystem system, int64_t year, int64_t month, int64_t day)
 
 bool feb29_between(DateSystem system, int64_t lo, int64_t hi, int64_t first, int64_t last) {
   for (int64_t y = first; y <= last; ++y) {
-    if (!tabulex_core::date::is_leap_year(y)) continue;
+    if (!support::civil_time::is_leap_year(y)) continue;
     auto s = encode(system, y, 2, 29);
     if (s && *s >= lo && *s <= hi) return true;
   }

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "tabulex/core/text.hpp"
+#include "support/civil_time.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/date/date.hpp"
 
 namespace tabulex_functions::date {
 namespace {
 
-using tabulex_core::date::days_in_month;
-using tabulex_core::date::is_leap_year;
+using support::civil_time::days_in_month;
+using support::civil_time::is_leap_year;
 
 constexpr int64_t MAX_MONTHS = 200'000;
 
@@ -85,7 +86,7 @@ Res<double> datedif(Args args, Ctx& ctx) {
   const double start = r.date(), end = r.date();
   std::string unit = r.text();
   if (r.failed()) return r.unexpected();
-  for (char& c : unit) c = tabulex_core::text::ascii_upper(c);
+  for (char& c : unit) c = support::text::ascii_upper(c);
   if (end < start) return Err(CellError::Num);
   const DateSystem sys = ctx.date_system();
   auto a = decode(sys, start);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "tabulex/core/number_text.hpp"
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/engineering/engineering.hpp"
 #include "tabulex/functions/special/special.hpp"
 
@@ -39,7 +39,7 @@ Res<double> read_base(Reader& r, unsigned from) {
     if (x < 0 || x != std::trunc(x)) return Err(CellError::Num);
     digits = tabulex_core::value::number_to_text(x);
   } else if (v.is_text()) {
-    digits = std::string(tabulex_core::text::trim(v.as_text()));
+    digits = std::string(support::text::trim(v.as_text()));
   }
   if (digits.size() > 10) return Err(CellError::Num);
   uint64_t n = 0;

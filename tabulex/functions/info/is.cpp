@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/info/info.hpp"
 
 namespace tabulex_functions::info {
@@ -106,7 +106,7 @@ Value info(Args args, Ctx&) {
   Reader r(args);
   std::string what = r.text();
   if (r.failed()) return r.error();
-  for (char& c : what) c = tabulex_core::text::ascii_lower(c);
+  for (char& c : what) c = support::text::ascii_lower(c);
   if (what == "directory") return Value::text("/");
   if (what == "numfile") return Value::number(1);
   if (what == "origin") return Value::text("$A:$A$1");

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/math/math.hpp"
 
 namespace tabulex_functions::math {
@@ -44,7 +44,7 @@ std::vector<Token> tokens_for(int form) {
 }
 
 int letter_value(char c) {
-  const char u = tabulex_core::text::ascii_upper(c);
+  const char u = support::text::ascii_upper(c);
   for (auto [ch, v] : LETTERS)
     if (ch == u) return v;
   return 0;
@@ -81,7 +81,7 @@ Value fn_arabic(Args args, Ctx&) {
   Reader r(args);
   const std::string s = r.text();
   if (r.failed()) return r.error();
-  std::string_view t = tabulex_core::text::trim(s);
+  std::string_view t = support::text::trim(s);
   if (util::char_count(t) > 255) return Value::error(CellError::Value);
   const bool negative = t.starts_with('-');
   if (negative) t.remove_prefix(1);

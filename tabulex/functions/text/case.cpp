@@ -7,7 +7,8 @@
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/functions/text/text.hpp"
 
 namespace tabulex_functions::text {
@@ -63,7 +64,7 @@ Res<Value> mapped(Args args, bool upper) {
   std::string s = r.text();
   if (r.failed()) return r.unexpected();
   if (is_ascii(s)) {
-    for (char& c : s) c = upper ? tabulex_core::text::ascii_upper(c) : tabulex_core::text::ascii_lower(c);
+    for (char& c : s) c = upper ? support::text::ascii_upper(c) : support::text::ascii_lower(c);
     return check_len(std::move(s));
   }
   std::string out;
@@ -86,14 +87,14 @@ Res<Value> proper(Args args) {
   size_t pos = 0;
   while (pos < s.size()) {
     const size_t start = pos;
-    const char32_t c = tabulex_core::text::next_char(s, pos);
+    const char32_t c = support::utf8::decode(s, pos);
     const std::string_view one(s.data() + start, pos - start);
     const bool letter = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
     if (!letter) {
       out += one;
     } else if (c < 0x80) {
-      out += after_letter ? tabulex_core::text::ascii_lower(static_cast<char>(c))
-                          : tabulex_core::text::ascii_upper(static_cast<char>(c));
+      out += after_letter ? support::text::ascii_lower(static_cast<char>(c))
+                          : support::text::ascii_upper(static_cast<char>(c));
     } else {
       append_mapped(out, one, after_letter ? ucasemap_utf8ToLower : ucasemap_utf8ToUpper);
     }

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "support/utf8.hpp"
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/functions/text/text.hpp"
 
 namespace tabulex_functions::text {
@@ -22,7 +23,7 @@ Res<char32_t> first_char(Args args) {
   if (r.failed()) return r.unexpected();
   if (s.empty()) return Err(CellError::Value);
   size_t pos = 0;
-  return tabulex_core::text::next_char(s, pos);
+  return support::utf8::decode(s, pos);
 }
 
 Res<Value> one_char(char32_t c) {

@@ -9,7 +9,8 @@
 #include "tabulex/core/cell_error.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/functions/text/text.hpp"
 
 namespace tabulex_functions::text {
@@ -78,7 +79,7 @@ Res<Value> numbervalue(Args args, Ctx& ctx) {
   size_t pos = 0;
   while (pos < s.size()) {
     const size_t start = pos;
-    if (!tabulex_core::text::is_white_space(tabulex_core::text::next_char(s, pos)))
+    if (!support::text::is_white_space(support::utf8::decode(s, pos)))
       compact.append(s, start, pos - start);
   }
   if (compact.empty()) return Value::number(0);

@@ -5,7 +5,8 @@
 
 #include "support/utf8.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/functions/criteria/criterion.hpp"
 #include "tabulex/functions/text/text.hpp"
 
@@ -29,7 +30,7 @@ std::u32string decode(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
   size_t pos = 0;
-  while (pos < s.size()) out.push_back(tabulex_core::text::next_char(s, pos));
+  while (pos < s.size()) out.push_back(support::utf8::decode(s, pos));
   return out;
 }
 
