@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/text.hpp"
+#include "tabulex/functions/engineering/engineering.hpp"
 #include "tabulex/functions/math/math.hpp"
 
 namespace tabulex_functions::math {
@@ -13,14 +14,7 @@ Value fn_base(Args args, Ctx&) {
   if (in.failed()) return in.error();
   if (!(n >= 0 && n < util::TWO_53 && r >= 2 && r <= 36 && w >= 0 && w <= 255))
     return Value::error(CellError::Num);
-  auto v = static_cast<uint64_t>(n);
-  const auto base = static_cast<uint64_t>(r);
-  std::string out;
-  do {
-    const auto d = static_cast<int>(v % base);
-    out.insert(out.begin(), static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10));
-    v /= base;
-  } while (v != 0);
+  std::string out = engineering::to_radix(static_cast<uint64_t>(n), static_cast<unsigned>(r));
   if (out.size() < static_cast<size_t>(w)) out.insert(0, static_cast<size_t>(w) - out.size(), '0');
   return Value::text(std::move(out));
 }

@@ -49,6 +49,9 @@ TEST(Financial, Annuities) {
       {"CUMPRINC", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(1)), V(N(10)), V(N(0))}, N(-1000)},
       {"CUMPRINC", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(1)), V(N(10)), V(N(1))}, N(-1000)},
       {"CUMIPMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(1)), V(N(1)), V(N(1))}, N(0)},
+      // Spans and period counts past the loop's bounds are refused before looping.
+      {"CUMIPMT", {V(N(0.1)), V(N(2e7)), V(N(1000)), V(N(1)), V(N(10'000'002)), V(N(0))}, NUM},
+      {"CUMPRINC", {V(N(0.1)), V(N(2e15)), V(N(1000)), V(N(1)), V(N(2)), V(N(0))}, NUM},
   });
   // Published values.
   expect_near("PMT", {V(N(0.08 / 12)), V(N(10)), V(N(10000))}, -1037.03, 0.005);

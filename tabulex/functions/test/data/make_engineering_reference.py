@@ -105,6 +105,30 @@ for cost, salv, life in [(30000, 7500, 10), (2400, 300, 10), (1e6, 1e5, 6.5)]:
         add("depreciation", "DDB", [cost, salv, life, per, fac], max(0, start - max(F(salv), end)))
 
 
+def db(cost, salv, life, period, month):
+    rate = mp.mpf(round_half_away(float(1 - (F(salv) / F(cost)) ** (1 / F(life))), 3))
+    L, total, dep = int(life), mp.mpf(0), mp.mpf(0)
+    for p in range(1, period + 1):
+        if p == 1:
+            dep = F(cost) * rate * month / 12
+        else:
+            dep = (F(cost) - total) * rate
+            if p == L + 1:
+                dep *= mp.mpf(12 - month) / 12
+        total += dep
+    return dep
+
+
+def round_half_away(x, d):
+    from decimal import Decimal, ROUND_HALF_UP
+    return float(Decimal(repr(x)).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP))
+
+
+for args in [(1e6, 1e5, 6, 1, 7), (1e6, 1e5, 6, 7, 7), (1e6, 1e5, 6, 4, 12), (5000, 1, 30.5, 25, 3),
+             (100, 10, 1000, 999, 12)]:
+    add("depreciation", "DB", list(args), db(*args))
+
+
 def vdb(cost, salv, life, s, e, fac, no_switch):
     cost, salv, life, s, e, fac = map(F, (cost, salv, life, s, e, fac))
     B, total, straight, frozen = cost, mp.mpf(0), False, 0
