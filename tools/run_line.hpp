@@ -5,13 +5,19 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace tabulex_engine {
 class Session;
 }
 
 namespace tabulex_run {
 
-// The answer line to `line` (without its line break), run on `session`.
+// The answer to one request line, as JSON; may throw what a command lets out.
+nlohmann::json run_line(tabulex_engine::Session& session, const std::string& line);
+
+// The answer line to `line` (without its line break), run on `session`:
+// deep nesting and exceptions become error lines.
 std::string answer_line(tabulex_engine::Session& session, const std::string& line);
 
 }  // namespace tabulex_run

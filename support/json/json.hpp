@@ -65,9 +65,9 @@
 // Adjacently tagged values ("t"/"v"): read_adjacent in adjacent.hpp.
 // Generic values (nlohmann::json) and record <-> generic conversions
 // (to_generic, from_generic): generic.hpp. Internally tagged enumerations
-// (the text model's "kind"/"type") have no helper yet: hold() the object,
-// replay() it once to find the tag, then replay() it into the variant's
-// record, whose reader skips the tag as an unknown key.
+// (the text model's "kind"/"type", the tag anywhere in the object):
+// read_internal in internal.hpp, with Record::read_rest for the variants'
+// records. Values kept as compact text without interpreting them: raw.hpp.
 #pragma once
 
 #include <expected>

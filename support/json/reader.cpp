@@ -547,6 +547,19 @@ bool Reader::skip() {
   }
 }
 
+bool Reader::next_key_is(std::string_view key) {
+  skip_ws();
+  const char* p = p_;
+  if (p == end_ || *p != '{') return false;
+  ++p;
+  while (p < end_ && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  if (end_ - p < static_cast<std::ptrdiff_t>(key.size() + 2) || *p != '"') return false;
+  if (std::memcmp(p + 1, key.data(), key.size()) != 0 || p[key.size() + 1] != '"') return false;
+  p += key.size() + 2;
+  while (p < end_ && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  return p < end_ && *p == ':';
+}
+
 bool Reader::hold(Held& out) {
   skip_ws();
   out.begin = offset();

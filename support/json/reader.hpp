@@ -92,6 +92,11 @@ class Reader {
   bool read_str(std::string_view& out, std::string_view expected = "a string");
   bool read_string(std::string& out, std::string_view expected = "a string");
 
+  // Whether the next value is an object whose first member has this key
+  // (written without escapes); reads nothing. Lets internally tagged values
+  // whose tag comes first be read in one pass.
+  bool next_key_is(std::string_view key);
+
   // Reads over one value of any form, checking it is well-formed.
   bool skip();
   // Reads over one value and keeps its span for replay().

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "support/json/codec.hpp"
+#include "support/json/internal.hpp"
 
 namespace support::json {
 
@@ -124,6 +125,45 @@ class Record {
       case Kind::Array: return read_array(r, v);
       default: return detail::invalid_struct_type(r, name_);
     }
+  }
+
+  // The record as the content of an internally tagged variant (internal.hpp):
+  // its members around the tag, or its values after the tag in the array
+  // form. `variant` names it in length errors ("InlineObject::Image").
+  bool read_rest(Reader& r, T& v, Rest rest, std::string_view tag_key, std::string_view variant) const {
+    if (rest == Rest::Elements) {
+      for (std::size_t i = 0; i < SIZE; ++i) {
+        if (!r.next_element()) {
+          if (r.failed()) return false;
+          for (std::size_t j = i; j < SIZE; ++j) {
+            if (presence_[j] != Presence::Defaulted) return invalid_variant_length(r, i, variant, SIZE);
+          }
+          return true;
+        }
+        if (!read_field(i, r, v, std::index_sequence_for<F...>{})) return false;
+      }
+      std::size_t extra = 0;
+      while (r.next_element()) {
+        if (!r.skip()) return false;
+        ++extra;
+      }
+      return !r.failed() && (extra == 0 || invalid_variant_length(r, SIZE + extra, variant, SIZE));
+    }
+    std::array<bool, SIZE> seen{};
+    std::size_t hint = 0;
+    const bool ok = read_tagged_members(r, rest, tag_key, [&](Reader& rr, std::string_view key) {
+      const std::size_t i = find(key, hint);
+      if (i == SIZE) return rr.skip();
+      if (seen[i]) return rr.duplicate_field(keys_[i]);
+      seen[i] = true;
+      hint = i + 1;
+      return read_field(i, rr, v, std::index_sequence_for<F...>{});
+    });
+    if (!ok) return false;
+    for (std::size_t i = 0; i < SIZE; ++i) {
+      if (!seen[i] && presence_[i] == Presence::Required) return r.missing_field(keys_[i]);
+    }
+    return true;
   }
 
   // Index of the field with this key, or SIZE. Keys usually come in declared

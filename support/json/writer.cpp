@@ -164,6 +164,12 @@ void Writer::string(std::string_view s) {
   append_quoted(out_, s);
 }
 
+void Writer::number_text(std::string_view text) {
+  if (failed()) return;
+  before_value();
+  out_.append(text);
+}
+
 void Writer::fail(std::string message) {
   if (failed()) return;
   error_ = Error{std::move(message), 0, 0};

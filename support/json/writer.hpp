@@ -39,6 +39,8 @@ class Writer {
   void f64(double v);
   void f32(float v);
   void string(std::string_view s);  // UTF-8; only the escapes JSON requires
+  // A number as the reader met it (Number::text): kept digit for digit.
+  void number_text(std::string_view text);
 
   // Records the first failure; the writer then ignores further calls.
   void fail(std::string message);

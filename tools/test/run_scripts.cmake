@@ -1,0 +1,16 @@
+# Runs every script (*.jsonl) of DIR through the driver RUN and compares its
+# output with the script's expected output (*.out) line by line.
+file(GLOB scripts ${DIR}/*.jsonl)
+set(failed "")
+foreach(script IN LISTS scripts)
+  string(REGEX REPLACE "\\.jsonl$" ".out" expected ${script})
+  execute_process(COMMAND ${RUN} ${script} OUTPUT_VARIABLE got RESULT_VARIABLE rc)
+  file(READ ${expected} want)
+  if(NOT rc EQUAL 0 OR NOT got STREQUAL want)
+    list(APPEND failed ${script})
+    message("${script}: output differs\n--- got\n${got}--- want\n${want}")
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "driver scripts failed: ${failed}")
+endif()
