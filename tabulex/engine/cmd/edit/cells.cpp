@@ -1,5 +1,5 @@
-// Handlers of the cell-editing area built so far: typed input into one cell,
-// bulk values, the selection, and undo and redo by whole snapshots.
+// Cell contents: typed input into one cell ("cell.set") and rows of values
+// ("range.setValues"), each one edit transaction.
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::uint64_t ARRAY_CLEAR_LIMIT = 1'000'000;
 constexpr std::size_t MAX_VALUE_ROWS = 1'048'576;
-constexpr std::string_view WATCH_NAME = "_tx_watch";
 
 Result<void> store(Ctx& ctx, std::size_t sheet, std::uint32_t row, std::uint32_t col, std::optional<Cell> cell) {
   auto s = ctx.sheet_mut(sheet);
@@ -39,8 +38,8 @@ Result<void> store(Ctx& ctx, std::size_t sheet, std::uint32_t row, std::uint32_t
   return {};
 }
 
-Result<void> cell_set_edit(Ctx& ctx, std::size_t sheet, CellRef at, std::string_view text, bool array,
-                           std::size_t active_sheet) {
+Result<void> cell_set_edit(Ctx& ctx, const CellSet& in) {
+  const auto& [sheet, at, text, array] = in;
   if (sheet >= ctx.wb.sheets.size()) return std::unexpected(EngineError::message("no such sheet"));
   if (!array) {
     auto cell = input_to_cell(ctx.wb, sheet, at.row, at.col, text);
@@ -48,7 +47,7 @@ Result<void> cell_set_edit(Ctx& ctx, std::size_t sheet, CellRef at, std::string_
     return store(ctx, sheet, at.row, at.col, std::move(*cell));
   }
   RangeRef range = RangeRef::cell(at);
-  if (sheet == active_sheet) {
+  if (sheet == ctx.wb.active_sheet) {
     const RangeRef last = ctx.sel.ranges.empty() ? RangeRef::cell(ctx.sel.active) : ctx.sel.ranges.back();
     if (last.contains(at)) range = last;
   }
@@ -115,128 +114,68 @@ Result<void> set_values_edit(Ctx& ctx, const json& rows, CellRef top_left, std::
   return {};
 }
 
-// Undo and redo share one walk with the two stacks exchanged.
-JsonResult step_history(Session& session, const json& params, bool undoing) {
-  auto doc_r = session.doc();
-  if (!doc_r) return std::unexpected(doc_r.error());
-  DocState& doc = **doc_r;
-  std::uint64_t steps = 1;
-  if (const auto n = u32_param(params, "steps")) steps = std::max<std::uint64_t>(*n, 1);
-  auto& from = undoing ? doc.undo : doc.redo;
-  auto& to = undoing ? doc.redo : doc.undo;
-  const WorkbookRef kept = doc.wb;
-  std::string label;
-  for (std::uint64_t i = 0; i < steps && !from.empty(); ++i) {
-    HistoryEntry entry = std::move(from.back());
-    from.pop_back();
-    to.push_back(HistoryEntry{entry.label, doc.wb, doc.sel});
-    doc.wb = std::move(entry.wb);
-    doc.sel = std::move(entry.sel);
-    label = std::move(entry.label);
-  }
-  // The watch window's list travels outside the history.
-  const auto watch_of = [](const tabulex_model::workbook::Workbook& wb) -> const tabulex_model::workbook::DefinedName* {
-    for (const auto& n : wb.names) {
-      if (n.name == WATCH_NAME) return &n;
-    }
-    return nullptr;
-  };
-  const auto* want = watch_of(*kept);
-  const auto* have = watch_of(*doc.wb);
-  if ((want || have) && !(want && have && *want == *have)) {
-    auto copy = std::make_shared<tabulex_model::workbook::Workbook>(*doc.wb);
-    std::erase_if(copy->names, [](const auto& n) { return n.name == WATCH_NAME; });
-    if (want) copy->names.push_back(*want);
-    doc.wb = std::move(copy);
-  }
-  doc.calc.rebuild(*doc.wb);
-  ++doc.version;
-  json out = json::object();
-  out[undoing ? "undone" : "redone"] = label;
-  return out;
-}
-
 }  // namespace
 
-JsonResult cell_set(Session& session, const json& params) {
+Result<CellSet> CellSet::read(const Session& session, const json& params) {
   auto sheet = target_sheet(session, params);
   if (!sheet) return std::unexpected(sheet.error());
   auto cell = cell_param_on(session, params, "cell", *sheet);
   if (!cell) return std::unexpected(cell.error());
-  DocState& doc = **session.doc();
-  const CellRef at = cell->value_or(doc.sel.active);
   const json* input = member(params, "input");
   if (!input) input = member(params, "value");
-  if (!input) return std::unexpected(bad("cell.set", "missing `input` (or `value`)"));
-  const std::string text = json_to_input(*input);
-  const bool array = bool_param(params, "array").value_or(false);
+  if (!input) return std::unexpected(EngineError::invalid("missing `input` (or `value`)"));
+  const DocState& doc = **session.doc();  // target_sheet found it
+  return CellSet{.sheet = *sheet,
+                 .at = cell->value_or(doc.sel.active),
+                 .text = json_to_input(*input),
+                 .array = bool_param(params, "array").value_or(false)};
+}
 
-  const Sheet& target = *doc.wb->sheets[*sheet];
-  if (target.protection && doc.wb->styles.get(target.style_id(at.row, at.col)).protection.locked) {
-    if (auto message = locked_cell_error(target, at.row, at.col, doc.unlocked_ranges)) {
+Result<void> CellSet::check(const Session& session) const {
+  auto doc = session.doc();
+  if (!doc) return std::unexpected(doc.error());
+  const auto& wb = *(*doc)->wb;
+  const Sheet& target = *wb.sheets[sheet];
+  if (target.protection && wb.styles.get(target.style_id(at.row, at.col)).protection.locked) {
+    if (auto message = locked_cell_error(target, at.row, at.col, (*doc)->unlocked_ranges)) {
       return std::unexpected(EngineError::message(std::move(*message)));
     }
   }
-  const std::size_t active_sheet = doc.wb->active_sheet;
-  auto done = edit_transaction(session, [&](Ctx& ctx) { return cell_set_edit(ctx, *sheet, at, text, array, active_sheet); });
+  return {};
+}
+
+JsonResult CellSet::act(Session& session) const {
+  auto done = edit_transaction(session, [&](Ctx& ctx) { return cell_set_edit(ctx, *this); });
   if (!done) return std::unexpected(done.error());
   const auto& wb = *(*session.doc())->wb;
   json out = json::object();
   out["cell"] = at.a1();
-  out["value"] = wb.sheets[*sheet]->value(at.row, at.col).display();
+  out["value"] = wb.sheets[sheet]->value(at.row, at.col).display();
   return out;
 }
 
-JsonResult range_set_values(Session& session, const json& params) {
+Result<RangeSetValues> RangeSetValues::read(const Session& session, const json& params) {
   auto sheet = target_sheet(session, params);
   if (!sheet) return std::unexpected(sheet.error());
   auto ranges = target_ranges(session, params);
   if (!ranges) return std::unexpected(ranges.error());
-  const CellRef top_left = ranges->empty() ? CellRef{} : ranges->front().start;
   const json* values = member(params, "values");
-  if (!values || !values->is_array()) return std::unexpected(bad("range.setValues", "missing `values` (array of rows)"));
-  if (values->size() > MAX_VALUE_ROWS) return std::unexpected(bad("range.setValues", "too many rows"));
+  if (!values || !values->is_array()) return std::unexpected(EngineError::invalid("missing `values` (array of rows)"));
+  if (values->size() > MAX_VALUE_ROWS) return std::unexpected(EngineError::invalid("too many rows"));
+  return RangeSetValues{
+      .sheet = *sheet, .top_left = ranges->empty() ? CellRef{} : ranges->front().start, .values = values};
+}
+
+JsonResult RangeSetValues::act(Session& session) const {
   std::uint64_t count = 0;
   auto done = edit_transaction(session, [&](Ctx& ctx) {
     count = 0;
-    return set_values_edit(ctx, *values, top_left, *sheet, count);
+    return set_values_edit(ctx, *values, top_left, sheet, count);
   });
   if (!done) return std::unexpected(done.error());
   json out = json::object();
   out["cells"] = count;
   return out;
 }
-
-JsonResult selection_set(Session& session, const json& params) {
-  auto doc_r = session.doc();
-  if (!doc_r) return std::unexpected(doc_r.error());
-  DocState& doc = **doc_r;
-  const bool has_sheet = member(params, "sheet") != nullptr;
-  std::optional<std::string> text = str_param(params, "range");
-  if (!text) text = str_param(params, "cell");
-  if (has_sheet || (text && split_sheet(*text).first)) {
-    auto sheet = target_sheet(session, params);
-    if (!sheet) return std::unexpected(sheet.error());
-    doc.wb_switch_sheet(*sheet);
-  }
-  auto ranges = target_ranges(session, params);
-  if (!ranges) return std::unexpected(ranges.error());
-  auto active = cell_param_on(session, params, "active", doc.wb->active_sheet);
-  if (!active) return std::unexpected(active.error());
-  selection::Selection sel;
-  sel.ranges = std::move(*ranges);
-  const CellRef corner = sel.ranges.empty() ? doc.sel.active : sel.ranges.back().start;
-  sel.anchor = corner;
-  sel.active = active->value_or(corner);
-  if (doc.wb->active_sheet < doc.wb->sheets.size()) sel.expand_merges(*doc.wb->sheets[doc.wb->active_sheet]);
-  doc.sel = std::move(sel);
-  json out = json::object();
-  out["selection"] = doc.sel.a1();
-  out["active"] = doc.sel.active.a1();
-  return out;
-}
-
-JsonResult undo(Session& session, const json& params) { return step_history(session, params, true); }
-JsonResult redo(Session& session, const json& params) { return step_history(session, params, false); }
 
 }  // namespace tabulex_engine::cmd::edit

@@ -1,16 +1,17 @@
 // The rows of the edit command area, in table order.
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/edit/edit.hpp"
+#include "tabulex/engine/cmd/steps.hpp"
 
 namespace tabulex_engine::cmd::edit {
 
 std::vector<CommandSpec> specs() {
   // clang-format off
   return {
-      {.id = "cell.set", .title = "Enter Cell", .params = "{cell?: \"B2\", input: \"text, number or =formula\", sheet?, array?: bool}", .handler = cell_set},
-      {.id = "range.setValues", .title = "Set Values", .params = "{range?: \"A1\", values: [[1, \"x\", \"=A1*2\"], ...], sheet?} → cells", .handler = range_set_values},
+      {.id = "cell.set", .title = "Enter Cell", .params = "{cell?: \"B2\", input: \"text, number or =formula\", sheet?, array?: bool}", .handler = run<CellSet>, .check = check<CellSet>},
+      {.id = "range.setValues", .title = "Set Values", .params = "{range?: \"A1\", values: [[1, \"x\", \"=A1*2\"], ...], sheet?} → cells", .handler = run<RangeSetValues>},
       {.id = "range.fill", .title = "Fill Range With Input", .shortcut = "Ctrl+Enter"},
-      {.id = "selection.set", .title = "Select", .params = "{range?: \"A1:B2,D4\", cell?, active?: \"B2\", sheet?} → selection, active", .handler = selection_set, .undoable = false},
+      {.id = "selection.set", .title = "Select", .params = "{range?: \"A1:B2,D4\", cell?, active?: \"B2\", sheet?} → selection, active", .handler = run<SelectionSet>, .undoable = false},
       {.id = "selection.move", .title = "Move Selection", .undoable = false},
       {.id = "selection.next", .title = "Next Cell in Selection", .undoable = false},
       {.id = "edit.selectAll", .title = "Select All", .menu = {"Edit"}, .shortcut = "Cmd+A", .undoable = false},
@@ -19,8 +20,8 @@ std::vector<CommandSpec> specs() {
       {.id = "selection.column", .title = "Select Entire Column", .shortcut = "Ctrl+Space", .undoable = false},
       {.id = "edit.goTo", .title = "Go To…", .menu = {"Home", "Editing", "Find & Select"}, .shortcut = "Ctrl+G", .undoable = false},
       {.id = "edit.goToSpecial", .title = "Go To Special…", .menu = {"Home", "Editing", "Find & Select"}, .undoable = false},
-      {.id = "edit.undo", .title = "Undo", .menu = {"Edit"}, .shortcut = "Cmd+Z", .params = "{steps?: 1}", .enabled = can_undo, .handler = undo, .undoable = false},
-      {.id = "edit.redo", .title = "Redo", .menu = {"Edit"}, .shortcut = "Cmd+Y", .params = "{steps?: 1}", .enabled = can_redo, .handler = redo, .undoable = false},
+      {.id = "edit.undo", .title = "Undo", .menu = {"Edit"}, .shortcut = "Cmd+Z", .params = "{steps?: 1}", .enabled = can_undo, .handler = run<Undo>, .undoable = false},
+      {.id = "edit.redo", .title = "Redo", .menu = {"Edit"}, .shortcut = "Cmd+Y", .params = "{steps?: 1}", .enabled = can_redo, .handler = run<Redo>, .undoable = false},
       {.id = "edit.copy", .title = "Copy", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+C", .undoable = false},
       {.id = "edit.cut", .title = "Cut", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+X", .undoable = false},
       {.id = "edit.paste", .title = "Paste", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+V"},
