@@ -10,24 +10,26 @@ namespace tabulex_engine::cmd {
 std::optional<std::string> always(const Session&) { return std::nullopt; }
 
 std::optional<std::string> has_doc(const Session& session) {
-  if (session.active < session.docs.size()) return std::nullopt;
+  if (session.doc()) return std::nullopt;
   return "no workbook open";
 }
 
 std::optional<std::string> can_undo(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
-  if (session.docs[session.active].undo.empty()) return "nothing to undo";
+  auto doc = session.doc();
+  if (!doc) return "no workbook open";
+  if ((*doc)->undo.empty()) return "nothing to undo";
   return std::nullopt;
 }
 
 std::optional<std::string> can_redo(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
-  if (session.docs[session.active].redo.empty()) return "nothing to redo";
+  auto doc = session.doc();
+  if (!doc) return "no workbook open";
+  if ((*doc)->redo.empty()) return "nothing to redo";
   return std::nullopt;
 }
 
 std::optional<std::string> has_clipboard(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
+  if (!session.doc()) return "no workbook open";
   if (!session.clipboard) return "the clipboard is empty";
   return std::nullopt;
 }

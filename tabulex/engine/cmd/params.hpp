@@ -35,7 +35,10 @@ std::optional<std::int64_t> i64_param(const nlohmann::json& params, std::string_
 std::optional<double> f64_param(const nlohmann::json& params, std::string_view key);
 std::optional<bool> bool_param(const nlohmann::json& params, std::string_view key);
 
-EngineError bad(std::string_view id, std::string message);
+// Invalid parameters naming their own subject: a parameter, or the group of
+// rows sharing one reader. A command's other parameter errors are
+// EngineError::invalid, named after the row by the session.
+EngineError bad(std::string_view subject, std::string message);
 
 // (sheet name, address) of "Sheet2!B3" or "'My ''Sheet'''!A1:B2".
 std::pair<std::optional<std::string>, std::string> split_sheet(std::string_view text);

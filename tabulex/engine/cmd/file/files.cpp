@@ -45,9 +45,10 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {
   return tabulex_model::b64::decode(text);
 }
 
+// The session holds only the empty, unsaved, untouched document it started with.
 bool untouched_start(const Session& s) {
   if (s.docs.size() != 1 || s.active != 0) return false;
-  const DocState& d = s.docs[0];
+  const DocState& d = **s.doc();
   if (d.path || d.wb != d.saved || !d.undo.empty()) return false;
   for (const auto& sheet : d.wb->sheets) {
     if (sheet->cells.len() != 0) return false;
@@ -85,38 +86,38 @@ JsonResult save_to(Session& session, const std::string& path) {
   return json{{"bytes", bytes->size()}, {"path", path}};
 }
 
-JsonResult export_as(Session& session, const json& params, std::string_view ext) {
+// Both export rows share one reader; the error names them together.
+Result<Export> read_export(const Session& session, const json& params, std::string_view ext) {
   auto path = str_param(params, "path");
   if (!path) return std::unexpected(bad("file.export", "missing `path`"));
-  auto doc_r = session.doc();
-  if (!doc_r) return std::unexpected(doc_r.error());
-  tabulex_model::workbook::Workbook copy = *(*doc_r)->wb;
-  if (params.is_object() && params.contains("sheet")) {
+  Export out{.path = std::move(*path), .sheet = std::nullopt, .ext = ext};
+  if (member(params, "sheet")) {
     auto sheet = target_sheet(session, params);
     if (!sheet) return std::unexpected(sheet.error());
-    copy.active_sheet = *sheet;
+    out.sheet = *sheet;
   }
-  const std::string suffix = fmt::format(".{}", ext);
-  if (!path->ends_with(suffix)) *path += suffix;
-  auto bytes = io::save_bytes(copy, *path, engine_texts());
-  if (!bytes) return std::unexpected(message(bytes.error()));
-  if (auto w = io::write_file(*path, std::vector<std::uint8_t>(bytes->begin(), bytes->end())); !w) {
-    return std::unexpected(w.error());
-  }
-  return json{{"bytes", bytes->size()}, {"path", *path}};
+  return out;
 }
 
 }  // namespace
 
-JsonResult open_file(Session& session, const json& params) {
-  const auto path = str_param(params, "path");
-  const auto b64 = str_param(params, "base64");
-  std::string name, bytes;
-  if (b64) {
-    name = str_param(params, "name").value_or("Book.xlsx");
+Result<Open> Open::read(const Session&, const json& params) {
+  Open out{.path = str_param(params, "path"), .bytes = std::nullopt, .name = {}, .password = str_param(params, "password")};
+  if (const auto b64 = str_param(params, "base64")) {
     auto decoded = base64_decode(*b64);
-    if (!decoded) return std::unexpected(bad("file.open", "invalid base64"));
-    bytes.assign(decoded->begin(), decoded->end());
+    if (!decoded) return std::unexpected(EngineError::invalid("invalid base64"));
+    out.bytes.emplace(decoded->begin(), decoded->end());
+    out.name = str_param(params, "name").value_or("Book.xlsx");
+  } else if (out.path) {
+    out.name = *out.path;
+  }
+  return out;
+}
+
+JsonResult Open::act(Session& session) const {
+  std::string data;
+  if (bytes) {
+    data = *bytes;
   } else if (path) {
     for (std::size_t i = 0; i < session.docs.size(); ++i) {
       if (session.docs[i].path && path_text(*session.docs[i].path) == *path) {
@@ -124,18 +125,16 @@ JsonResult open_file(Session& session, const json& params) {
         return json{{"alreadyOpen", true}, {"index", i}};
       }
     }
-    name = *path;
     auto read = io::read_file(*path);
     if (!read) return std::unexpected(read.error());
-    bytes.assign(read->begin(), read->end());
+    data.assign(read->begin(), read->end());
   } else {
     session.ui_requests.push_back(UiRequest{"dialog", "open"});
     return json(nullptr);
   }
-  const io::ContentKind content = io::sniff(bytes);
-  const auto password = str_param(params, "password");
+  const io::ContentKind content = io::sniff(data);
   auto opened = io::open_bytes_with_password(
-      name, bytes, password ? std::optional<std::string_view>(*password) : std::nullopt,
+      name, data, password ? std::optional<std::string_view>(*password) : std::nullopt,
       [](tabulex_model::workbook::Workbook& wb, std::size_t sheet, std::uint32_t row) {
         auto_row_height(wb, sheet, row);
       });
@@ -172,38 +171,45 @@ JsonResult open_file(Session& session, const json& params) {
   }
   return json{{"index", index},
               {"sheets", sheets},
-              {"title", session.docs[index].display_title()},
+              {"title", (*session.doc())->display_title()},
               {"warnings", warnings}};
 }
 
-JsonResult save_file(Session& session, const json& params) {
-  std::optional<std::string> path = str_param(params, "path");
-  if (!path) {
+Result<Save> Save::read(const Session&, const json& params) { return Save{str_param(params, "path")}; }
+
+JsonResult Save::act(Session& session) const {
+  std::optional<std::string> to = path;
+  if (!to) {
     auto doc_r = session.doc();
-    if (doc_r && (*doc_r)->path) path = path_text(*(*doc_r)->path);
+    if (doc_r && (*doc_r)->path) to = path_text(*(*doc_r)->path);
   }
+  if (!to) {
+    session.ui_requests.push_back(UiRequest{"dialog", "saveAs"});
+    return json(nullptr);
+  }
+  if (auto ext = io::extension(*to); ext && tabulex_core::text::iequals_ascii(*ext, "pdf")) {
+    return session.execute("file.exportPdf", json{{"path", *to}});
+  }
+  return save_to(session, *to);
+}
+
+Result<SaveAs> SaveAs::read(const Session&, const json& params) { return SaveAs{str_param(params, "path")}; }
+
+JsonResult SaveAs::act(Session& session) const {
   if (!path) {
     session.ui_requests.push_back(UiRequest{"dialog", "saveAs"});
     return json(nullptr);
   }
-  if (auto ext = io::extension(*path); ext && tabulex_core::text::iequals_ascii(*ext, "pdf")) {
-    return session.execute("file.exportPdf", json{{"path", *path}});
-  }
-  return save_to(session, *path);
+  return Save{path}.act(session);
 }
 
-JsonResult save_file_as(Session& session, const json& params) {
-  if (!str_param(params, "path")) {
-    session.ui_requests.push_back(UiRequest{"dialog", "saveAs"});
-    return json(nullptr);
-  }
-  return save_file(session, params);
+Result<SaveBytes> SaveBytes::read(const Session&, const json& params) {
+  return SaveBytes{str_param(params, "format").value_or("xlsx")};
 }
 
-JsonResult save_bytes(Session& session, const json& params) {
+JsonResult SaveBytes::act(Session& session) const {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
-  const std::string format = str_param(params, "format").value_or("xlsx");
   auto bytes = io::save_bytes(*(*doc_r)->wb, "x." + format, engine_texts());
   if (!bytes) return std::unexpected(message(bytes.error()));
   const std::string stem = io::file_stem((*doc_r)->display_title()).value_or("Book");
@@ -213,25 +219,72 @@ JsonResult save_bytes(Session& session, const json& params) {
               {"name", fmt::format("{}.{}", stem, format)}};
 }
 
-JsonResult export_csv(Session& session, const json& params) { return export_as(session, params, "csv"); }
-JsonResult export_html(Session& session, const json& params) { return export_as(session, params, "html"); }
+Result<ExportCsv> ExportCsv::read(const Session& session, const json& params) {
+  auto in = read_export(session, params, "csv");
+  if (!in) return std::unexpected(std::move(in.error()));
+  return ExportCsv{std::move(*in)};
+}
 
-JsonResult properties(Session& session, const json& params) {
+Result<ExportHtml> ExportHtml::read(const Session& session, const json& params) {
+  auto in = read_export(session, params, "html");
+  if (!in) return std::unexpected(std::move(in.error()));
+  return ExportHtml{std::move(*in)};
+}
+
+JsonResult Export::act(Session& session) const {
+  auto doc_r = session.doc();
+  if (!doc_r) return std::unexpected(doc_r.error());
+  tabulex_model::workbook::Workbook copy = *(*doc_r)->wb;
+  if (sheet) copy.active_sheet = *sheet;
+  std::string to = path;
+  const std::string suffix = fmt::format(".{}", ext);
+  if (!to.ends_with(suffix)) to += suffix;
+  auto bytes = io::save_bytes(copy, to, engine_texts());
+  if (!bytes) return std::unexpected(message(bytes.error()));
+  if (auto w = io::write_file(to, std::vector<std::uint8_t>(bytes->begin(), bytes->end())); !w) {
+    return std::unexpected(w.error());
+  }
+  return json{{"bytes", bytes->size()}, {"path", to}};
+}
+
+namespace {
+
+using Props = tabulex_model::workbook::DocProps;
+
+// Each property: its parameter key, where the command holds it, where the
+// workbook does.
+struct PropertyField {
+  const char* key;
+  std::optional<std::string> Properties::*given;
+  std::string Props::*stored;
+};
+
+constexpr PropertyField PROPERTY_FIELDS[] = {
+    {"title", &Properties::title, &Props::title},          {"subject", &Properties::subject, &Props::subject},
+    {"author", &Properties::author, &Props::author},       {"company", &Properties::company, &Props::company},
+    {"keywords", &Properties::keywords, &Props::keywords}, {"description", &Properties::description, &Props::description}};
+
+}  // namespace
+
+Result<Properties> Properties::read(const Session&, const json& params) {
+  Properties out;
+  for (const auto& f : PROPERTY_FIELDS) out.*f.given = str_param(params, f.key);
+  return out;
+}
+
+JsonResult Properties::act(Session& session) const {
   return edit_with<json>(session, [&](Ctx& ctx) -> Result<json> {
-    auto& p = ctx.wb.props;
-    const std::pair<const char*, std::string*> fields[] = {{"title", &p.title},       {"subject", &p.subject},
-                                                           {"author", &p.author},     {"company", &p.company},
-                                                           {"keywords", &p.keywords}, {"description", &p.description}};
     json out = json::object();
-    for (const auto& [key, field] : fields) {
-      if (auto text = str_param(params, key)) *field = *text;
-      out[key] = *field;
+    for (const auto& f : PROPERTY_FIELDS) {
+      std::string& field = ctx.wb.props.*f.stored;
+      if (this->*f.given) field = *(this->*f.given);
+      out[f.key] = field;
     }
     return out;
   });
 }
 
-JsonResult options(Session& session, const json&) {
+JsonResult Options::act(Session& session) const {
   session.ui_requests.push_back(UiRequest{"dialog", "options"});
   auto doc_r = session.doc();
   if (!doc_r) return json{{"calculation", nullptr}};
@@ -242,16 +295,6 @@ JsonResult options(Session& session, const json&) {
                 {"maxChange", calc.max_change},
                 {"maxIterations", calc.max_iterations},
                 {"mode", MODES[static_cast<std::size_t>(calc.mode)]}}}};
-}
-
-JsonResult activate(Session& session, const json& params) {
-  const json* value = member(params, "index");
-  const auto index = value ? non_negative(*value) : std::nullopt;
-  if (!index) return std::unexpected(bad("window.activate", "missing `index`"));
-  const std::uint64_t capped = std::min<std::uint64_t>(*index, 4'294'967'295ULL);
-  if (capped >= session.docs.size()) return std::unexpected(bad("window.activate", "no such window"));
-  session.active = static_cast<std::size_t>(capped);
-  return json(nullptr);
 }
 
 }  // namespace tabulex_engine::cmd::file

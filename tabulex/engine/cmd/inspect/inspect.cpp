@@ -139,7 +139,7 @@ json value_json(const Value& value) {
   return nullptr;
 }
 
-JsonResult document_inspect(Session& session, const json&) {
+JsonResult DocumentInspect::act(Session& session) const {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
   const DocState& doc = **doc_r;
@@ -171,18 +171,21 @@ JsonResult document_inspect(Session& session, const json&) {
   return o;
 }
 
-JsonResult sheet_read(Session& session, const json& params) {
+Result<SheetRead> SheetRead::read(const Session& session, const json& params) {
   auto index = target_sheet(session, params);
   if (!index) return std::unexpected(index.error());
   const Workbook& wb = *(*session.doc())->wb;
   const Sheet* sheet = sheet_at(wb, *index);
   if (!sheet) return std::unexpected(EngineError::no_workbook());
-  const auto used = sheet->used_range();
-  RangeRef range;
+  SheetRead out{.sheet = *index,
+                .range = sheet->used_range(),
+                .formulas = bool_param(params, "formulas").value_or(false),
+                .formatted = bool_param(params, "formatted").value_or(false)};
   if (const auto text = str_param(params, "range")) {
     auto ranges = target_ranges(session, params);
     if (!ranges) return std::unexpected(ranges.error());
-    range = ranges->front();
+    const auto used = out.range;
+    RangeRef range = ranges->front();
     // Whole columns or rows read only as far as the sheet holds anything.
     if (used && (range.is_whole_cols() || range.is_whole_rows())) {
       if (range.is_whole_cols()) {
@@ -194,20 +197,28 @@ JsonResult sheet_read(Session& session, const json& params) {
         range.end.col = used->end.col;
       }
     }
-  } else if (used) {
-    range = *used;
-  } else {
-    return json{{"range", nullptr}, {"values", json::array()}};
+    out.range = range;
   }
+  return out;
+}
+
+Result<void> SheetRead::check(const Session&) const {
+  if (!range) return {};
   const std::uint64_t cells =
-      (std::uint64_t{range.end.row} - range.start.row + 1) * (std::uint64_t{range.end.col} - range.start.col + 1);
-  if (cells > READ_LIMIT) return std::unexpected(bad("sheet.read", "range larger than 1,000,000 cells; read it in parts"));
-  const bool formulas = bool_param(params, "formulas").value_or(false);
-  const bool formatted = bool_param(params, "formatted").value_or(false);
+      (std::uint64_t{range->end.row} - range->start.row + 1) * (std::uint64_t{range->end.col} - range->start.col + 1);
+  if (cells > READ_LIMIT) return std::unexpected(EngineError::invalid("range larger than 1,000,000 cells; read it in parts"));
+  return {};
+}
+
+JsonResult SheetRead::act(Session& session) const {
+  if (!range) return json{{"range", nullptr}, {"values", json::array()}};
+  const Workbook& wb = *(*session.doc())->wb;
+  const Sheet* sheet = sheet_at(wb, this->sheet);
+  if (!sheet) return std::unexpected(EngineError::no_workbook());
   json rows = json::array();
-  for (std::uint32_t r = range.start.row;; ++r) {
+  for (std::uint32_t r = range->start.row;; ++r) {
     json row = json::array();
-    for (std::uint32_t c = range.start.col;; ++c) {
+    for (std::uint32_t c = range->start.col;; ++c) {
       const auto* cell = sheet->cell(r, c);
       if (formulas && cell && cell->formula) {
         row.push_back("=" + cell->formula->text);
@@ -216,28 +227,33 @@ JsonResult sheet_read(Session& session, const json& params) {
       } else {
         row.push_back(value_json(sheet->value(r, c)));
       }
-      if (c == range.end.col) break;
+      if (c == range->end.col) break;
     }
     rows.push_back(std::move(row));
-    if (r == range.end.row) break;
+    if (r == range->end.row) break;
   }
   json o = json::object();
-  o["range"] = range.a1();
+  o["range"] = range->a1();
   o["sheet"] = sheet->name;
   o["values"] = std::move(rows);
   return o;
 }
 
-JsonResult cell_get(Session& session, const json& params) {
+Result<CellGet> CellGet::read(const Session& session, const json& params) {
   auto index = target_sheet(session, params);
   if (!index) return std::unexpected(index.error());
   auto cell_r = cell_param_on(session, params, "cell", *index);
   if (!cell_r) return std::unexpected(cell_r.error());
-  const DocState& doc = **session.doc();
-  const Workbook& wb = *doc.wb;
-  const Sheet* sheet = sheet_at(wb, *index);
+  const DocState& doc = **session.doc();  // target_sheet found it
+  return CellGet{*index, cell_r->value_or(doc.sel.active)};
+}
+
+JsonResult CellGet::act(Session& session) const {
+  auto doc_r = session.doc();
+  if (!doc_r) return std::unexpected(doc_r.error());
+  const Workbook& wb = *(*doc_r)->wb;
+  const Sheet* sheet = sheet_at(wb, this->sheet);
   if (!sheet) return std::unexpected(EngineError::no_workbook());
-  const CellRef at = cell_r->value_or(doc.sel.active);
   const Value value = sheet->value(at.row, at.col);
   const auto* cell = sheet->cell(at.row, at.col);
   const auto picture = sheet->cell_pictures.find(at);
@@ -273,7 +289,7 @@ JsonResult cell_get(Session& session, const json& params) {
   return o;
 }
 
-JsonResult selection_stats(Session& session, const json&) {
+JsonResult SelectionStats::act(Session& session) const {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
   const DocState& doc = **doc_r;
@@ -282,7 +298,7 @@ JsonResult selection_stats(Session& session, const json&) {
   return display::stats(*sheet, doc.sel.ranges).to_json();
 }
 
-JsonResult history_list(Session& session, const json&) {
+JsonResult HistoryList::act(Session& session) const {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
   const DocState& doc = **doc_r;
@@ -292,14 +308,22 @@ JsonResult history_list(Session& session, const json&) {
   return o;
 }
 
-JsonResult app_commands(Session& session, const json& params) {
-  const auto lower = [](std::string s) {
-    for (auto& c : s) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-  };
-  const std::string search = lower(str_param(params, "search").value_or(""));
+namespace {
+
+std::string lower(std::string s) {
+  for (auto& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+}  // namespace
+
+Result<AppCommands> AppCommands::read(const Session&, const json& params) {
+  return AppCommands{lower(str_param(params, "search").value_or(""))};
+}
+
+JsonResult AppCommands::act(Session& session) const {
   json out = json::array();
   for (const auto& info : session.commands()) {
     if (!search.empty() && lower(info.id).find(search) == std::string::npos &&

@@ -1,18 +1,67 @@
-// The inspect area's handlers, private to cmd/inspect/: read-only views of
-// the active document and of the command table.
+// The inspect area, private to cmd/inspect/: read-only views of the active
+// document and of the command table. Each command is its parameter struct
+// with the steps read, check and act (see cmd/command.hpp); none changes
+// anything, so none is journaled or undoable.
 #pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "tabulex/core/addr.hpp"
 #include "tabulex/engine/cmd/command.hpp"
 
 namespace tabulex_engine::cmd::inspect {
 
-JsonResult document_inspect(Session& session, const nlohmann::json& params);
-JsonResult sheet_read(Session& session, const nlohmann::json& params);
-JsonResult cell_get(Session& session, const nlohmann::json& params);
-JsonResult selection_stats(Session& session, const nlohmann::json& params);
-JsonResult history_list(Session& session, const nlohmann::json& params);
-JsonResult app_commands(Session& session, const nlohmann::json& params);
+using tabulex_core::addr::CellRef;
+using tabulex_core::addr::RangeRef;
+
+// "document.inspect": sheets, selection, names, history and flags.
+struct DocumentInspect {
+  JsonResult act(Session& session) const;
+};
+
+// "sheet.read": the values (or formulas, or display texts) of `range`, by
+// default the used range; whole rows and columns stop at the used range.
+struct SheetRead {
+  std::size_t sheet = 0;
+  std::optional<RangeRef> range;  // none: the sheet holds nothing
+  bool formulas = false;
+  bool formatted = false;
+
+  static Result<SheetRead> read(const Session& session, const nlohmann::json& params);
+  // Refuses a range of more than a million cells.
+  Result<void> check(const Session& session) const;
+  JsonResult act(Session& session) const;
+};
+
+// "cell.get": everything about one cell, by default the active one.
+struct CellGet {
+  std::size_t sheet = 0;
+  CellRef at;
+
+  static Result<CellGet> read(const Session& session, const nlohmann::json& params);
+  JsonResult act(Session& session) const;
+};
+
+// "selection.stats": count, sum, average, minimum and maximum of the selection.
+struct SelectionStats {
+  JsonResult act(Session& session) const;
+};
+
+// "history.list": the undo and redo labels, most recent first.
+struct HistoryList {
+  JsonResult act(Session& session) const;
+};
+
+// "app.commands": the rows whose id or title holds `search`, in any case.
+struct AppCommands {
+  std::string search;  // in lower case
+
+  static Result<AppCommands> read(const Session& session, const nlohmann::json& params);
+  JsonResult act(Session& session) const;
+};
 
 }  // namespace tabulex_engine::cmd::inspect

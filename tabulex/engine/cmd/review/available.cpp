@@ -1,4 +1,4 @@
-// Review-area availability test built so far.
+// The review area's availability tests built so far.
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -7,8 +7,9 @@
 namespace tabulex_engine::cmd::review {
 
 std::optional<std::string> has_comments(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
-  for (const auto& sheet : session.docs[session.active].wb->sheets) {
+  auto doc = session.doc();
+  if (!doc) return "no workbook open";
+  for (const auto& sheet : (*doc)->wb->sheets) {
     if (!sheet->comments.empty()) return std::nullopt;
   }
   return "there are no comments in this workbook";

@@ -1,6 +1,7 @@
 // The rows of the sheet command area, in table order.
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/sheet/sheet.hpp"
+#include "tabulex/engine/cmd/steps.hpp"
 
 namespace tabulex_engine::cmd::sheet {
 
@@ -22,9 +23,9 @@ std::vector<CommandSpec> specs() {
       {.id = "sheet.tabColor", .title = "Tab Color", .menu = {"Home", "Cells", "Format"}},
       {.id = "sheet.hide", .title = "Hide Sheet", .menu = {"Home", "Cells", "Format", "Hide & Unhide"}},
       {.id = "sheet.unhide", .title = "Unhide Sheet…", .menu = {"Home", "Cells", "Format", "Hide & Unhide"}},
-      {.id = "sheet.activate", .title = "Activate Sheet", .handler = activate, .undoable = false},
-      {.id = "sheet.next", .title = "Next Sheet", .shortcut = "Ctrl+PageDown", .handler = next, .undoable = false},
-      {.id = "sheet.previous", .title = "Previous Sheet", .shortcut = "Ctrl+PageUp", .handler = previous, .undoable = false},
+      {.id = "sheet.activate", .title = "Activate Sheet", .handler = run<SheetActivate>, .undoable = false},
+      {.id = "sheet.next", .title = "Next Sheet", .shortcut = "Ctrl+PageDown", .handler = run<NextSheet>, .undoable = false},
+      {.id = "sheet.previous", .title = "Previous Sheet", .shortcut = "Ctrl+PageUp", .handler = run<PreviousSheet>, .undoable = false},
   };
   // clang-format on
 }

@@ -13,13 +13,17 @@ namespace tabulex_engine::cmd::sheet {
 
 using nlohmann::json;
 
-JsonResult activate(Session& session, const json& params) {
+Result<SheetActivate> SheetActivate::read(const Session& session, const json& params) {
+  auto index = target_sheet(session, params);
+  if (!index) return std::unexpected(index.error());
+  return SheetActivate{*index};
+}
+
+JsonResult SheetActivate::act(Session& session) const {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
   DocState& doc = **doc_r;
-  auto index = target_sheet(session, params);
-  if (!index) return std::unexpected(index.error());
-  doc.wb_switch_sheet(*index);
+  doc.wb_switch_sheet(sheet);
   json out = json::object();
   out["sheet"] = doc.wb->active_sheet;
   out["name"] = doc.wb->sheets[doc.wb->active_sheet]->name;
@@ -47,7 +51,7 @@ JsonResult step(Session& session, int direction) {
 
 }  // namespace
 
-JsonResult next(Session& session, const json&) { return step(session, +1); }
-JsonResult previous(Session& session, const json&) { return step(session, -1); }
+JsonResult NextSheet::act(Session& session) const { return step(session, +1); }
+JsonResult PreviousSheet::act(Session& session) const { return step(session, -1); }
 
 }  // namespace tabulex_engine::cmd::sheet
