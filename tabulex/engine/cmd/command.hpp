@@ -15,14 +15,15 @@
 //     read only parses and resolves targets. Bad parameters are
 //     EngineError::invalid("missing `path`"); the session puts the row's id
 //     in. A command without parameters leaves read out.
-//  3. Check: Result<void> check(const Session&) const refuses what would
-//     fail, changing nothing. It runs before act; name it in the row as
+//  3. Check (optional): Result<void> check(const Session&) const refuses
+//     what would fail, changing nothing. It runs before act; name it in the row as
 //     `.check = check<Bold>` when the ribbon should grey the command out on
 //     it (Session::check runs availability, read and check alone).
 //  4. Act: JsonResult act(Session&) const. A change of the workbook happens
 //     inside edit_transaction (cmd/transaction.hpp) and reaches the document
 //     only through the transaction's Ctx; anything else through
 //     session.doc(). A field one area owns is written only in its folder.
+// The model to copy: CellSet in cmd/edit/edit.hpp with cmd/edit/cells.cpp.
 #pragma once
 
 #include <optional>

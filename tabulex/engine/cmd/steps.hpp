@@ -15,7 +15,7 @@ namespace tabulex_engine::cmd {
 // Reads command C's parameters (or makes an empty C when it takes none).
 template <class C>
 Result<C> read_params(const Session& session, const nlohmann::json& params) {
-  if constexpr (requires(const Session& s, const nlohmann::json& p) { C::read(s, p); }) {
+  if constexpr (requires { &C::read; }) {
     return C::read(session, params);
   } else {
     return C{};
@@ -28,7 +28,9 @@ JsonResult run(Session& session, const nlohmann::json& params) {
   const Session& view = session;
   auto command = read_params<C>(view, params);
   if (!command) return std::unexpected(std::move(command.error()));
-  if constexpr (requires(const C& c) { c.check(view); }) {
+  // Presence is tested by name alone, so a check with the wrong signature is
+  // a compile error rather than silently skipped.
+  if constexpr (requires { &C::check; }) {
     if (auto ok = command->check(view); !ok) return std::unexpected(std::move(ok.error()));
   }
   return command->act(session);
