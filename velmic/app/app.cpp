@@ -3,13 +3,13 @@
 #include "velmic/app/app.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <variant>
 
 #include <fmt/format.h>
 
 #include "tabulex/core/text.hpp"
+#include "velmic/app/print_file.hpp"
+#include "velmic/app/private_file.hpp"
 #include "velmic/app/title.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/app/zoom.hpp"
@@ -61,11 +61,37 @@ std::optional<FileFilter> export_filter(std::string_view kind) {
 }
 
 App::App(std::unique_ptr<DocumentPort> document, settings::Settings s)
-    : doc(std::move(document)), settings(std::move(s)) {
+    : settings(std::move(s)), doc_(std::move(document)) {
   lang = settings.formula_lang;
   i18n::ENGLISH = lang == formula_it::Lang::En;
-  doc->reset_empty();
+  doc_->reset_empty();
   text::ZOOM = zoom;
+}
+
+void App::run(const UserRequest& request) {
+  struct Runner {
+    App& app;
+    void operator()(ActionId action) const { app.run(action); }
+    void operator()(SwitchPage page) const { app.switch_page(page.index); }
+    void operator()(PickRecent pick) const { app.request(PendingAction::recent(pick.index)); }
+    void operator()(PromptAnswer answer) const { app.answer_prompt(answer); }
+    void operator()(const ChooseFile& chosen) const { app.file_chosen(chosen.file); }
+    void operator()(ClosePanel close) const {
+      (close.panel == Panel::About ? app.show_about : app.show_keys) = false;
+    }
+  };
+  std::visit(Runner{*this}, request);
+}
+
+void App::run(ActionId id) {
+  const ShellAction& action = shell_action(id);
+  if (action.available) {
+    if (std::optional<std::string> reason = action.available(*this)) {
+      status = std::move(*reason);
+      return;
+    }
+  }
+  action.run(*this);
 }
 
 void App::push_undo(Snapshot snapshot) {
@@ -74,7 +100,7 @@ void App::push_undo(Snapshot snapshot) {
 }
 
 void App::checkpoint() {
-  push_undo(doc->snapshot());
+  push_undo(doc_->snapshot());
   typing_run.reset();
 }
 
@@ -87,14 +113,24 @@ void App::commit() {
 
 void App::cancel() { editing = false; }
 
+std::optional<std::string> App::check_undo() const {
+  if (undo.empty()) return std::string(i18n::tr("Nessuna modifica da annullare."));
+  return std::nullopt;
+}
+
+std::optional<std::string> App::check_redo() const {
+  if (redo.empty()) return std::string(i18n::tr("Nessuna modifica da ripetere."));
+  return std::nullopt;
+}
+
 void App::undo_change() {
   commit();
-  if (undo.empty()) {
-    status = i18n::tr("Nessuna modifica da annullare.");
+  if (auto reason = check_undo()) {
+    status = std::move(*reason);
     return;
   }
-  redo.push_back(doc->snapshot());
-  doc->restore(undo.back());
+  redo.push_back(doc_->snapshot());
+  doc_->restore(undo.back());
   undo.pop_back();
   modified = true;
   after_restore();
@@ -102,12 +138,12 @@ void App::undo_change() {
 
 void App::redo_change() {
   commit();
-  if (redo.empty()) {
-    status = i18n::tr("Nessuna modifica da ripetere.");
+  if (auto reason = check_redo()) {
+    status = std::move(*reason);
     return;
   }
-  undo.push_back(doc->snapshot());
-  doc->restore(redo.back());
+  undo.push_back(doc_->snapshot());
+  doc_->restore(redo.back());
   redo.pop_back();
   modified = true;
   after_restore();
@@ -116,8 +152,8 @@ void App::redo_change() {
 void App::after_restore() {
   editing = false;
   typing_run.reset();
-  const size_t pages = doc->page_names().size();
-  if (doc->active_page() >= pages && pages > 0) doc->switch_page(pages - 1);
+  const size_t pages = doc_->page_names().size();
+  if (doc_->active_page() >= pages && pages > 0) doc_->switch_page(pages - 1);
   cur_block = 0;
   edit_buf.clear();
 }
@@ -151,13 +187,13 @@ void App::request(PendingAction action) {
 void App::do_pending(PendingAction action) {
   switch (action.kind) {
     case PendingAction::Kind::New:
-      doc->reset_empty();
+      doc_->reset_empty();
       reset_view();
       path.reset();
       status = i18n::tr("Nuovo documento.");
       break;
     case PendingAction::Kind::Sample:
-      if (auto built = doc->build_sample(static_cast<int>(action.arg)); !built) {
+      if (auto built = doc_->build_sample(static_cast<int>(action.arg)); !built) {
         status = built.error();
         break;
       }
@@ -204,6 +240,18 @@ bool App::request_close() {
   return false;
 }
 
+void App::switch_page(size_t index) {
+  if (index == doc_->active_page() || index >= doc_->page_names().size()) return;
+  commit();
+  doc_->switch_page(index);
+  cur_block = 0;
+}
+
+void App::open_find(bool replace) {
+  find_open = true;
+  find_replace = replace;
+}
+
 void App::reset_view() {
   undo.clear();
   redo.clear();
@@ -216,7 +264,7 @@ void App::reset_view() {
 }
 
 void App::open_path(const std::filesystem::path& file) {
-  auto opened = doc->open(file);
+  auto opened = doc_->open(file);
   if (!opened) {
     status = i18n::pick("Impossibile aprire {}: {}", "Cannot open {}: {}", file.string(), opened.error());
     return;
@@ -235,7 +283,7 @@ void App::open_path(const std::filesystem::path& file) {
 
 void App::save() {
   commit();
-  doc->sync_word_blocks();
+  doc_->sync_word_blocks();
   if (!path) {
     save_as();
     return;
@@ -253,8 +301,8 @@ void App::save_as() {
 }
 
 void App::write_to(const std::filesystem::path& file, std::optional<PendingAction> then) {
-  doc->sync_word_blocks();
-  auto saved = doc->save(file);
+  doc_->sync_word_blocks();
+  auto saved = doc_->save(file);
   if (!saved) {
     status = i18n::pick("Salvataggio non riuscito: {}", "Save failed: {}", saved.error());
     return;
@@ -283,7 +331,7 @@ std::string App::export_name(std::string_view extension) const {
 
 void App::export_as(std::string_view kind) {
   commit();
-  doc->sync_word_blocks();
+  doc_->sync_word_blocks();
   const std::optional<FileFilter> filter = export_filter(kind);
   if (!filter) return;
   file_request = FileRequest{FileRequest::Purpose::Export, {*filter}, export_name(filter->extensions.front()),
@@ -291,7 +339,7 @@ void App::export_as(std::string_view kind) {
 }
 
 void App::write_export(std::string_view kind, const std::filesystem::path& file) {
-  auto written = doc->export_to(kind, file);
+  auto written = doc_->export_to(kind, file);
   if (!written) {
     status = i18n::pick("Esportazione non riuscita: {}", "Export failed: {}", written.error());
     return;
@@ -301,8 +349,8 @@ void App::write_export(std::string_view kind, const std::filesystem::path& file)
 
 void App::print() {
   commit();
-  doc->sync_word_blocks();
-  auto page = doc->html();
+  doc_->sync_word_blocks();
+  auto page = doc_->html();
   if (!page) {
     status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", page.error());
     return;
@@ -310,17 +358,14 @@ void App::print() {
   std::string html = std::move(*page);
   const size_t body = html.rfind("</body>");
   html.insert(body == std::string::npos ? html.size() : body, PRINT_SCRIPT);
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::temp_directory_path(ec) / "velmic-stampa.html";
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << html;
-  out.close();
-  if (ec || !out) {
-    const std::string reason = ec ? ec.message() : std::string(std::strerror(errno));
-    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", reason);
+  const std::expected<std::filesystem::path, std::error_code> folder =
+      print_folder ? *print_folder : private_file_folder();
+  const auto file = folder ? write_print_file(*folder, html) : std::unexpected(folder.error());
+  if (!file) {
+    status = i18n::pick("Stampa non riuscita: {}", "Print failed: {}", file.error().message());
     return;
   }
-  open_file(file.string());
+  open_file(file->string());
   status = i18n::tr("Documento aperto nel browser per la stampa.");
 }
 

@@ -16,6 +16,7 @@
 #include "velmic/app/document_port.hpp"
 #include "velmic/app/file_request.hpp"
 #include "velmic/app/pending_action.hpp"
+#include "velmic/app/user_request.hpp"
 #include "velmic/formula_it/lang.hpp"
 #include "velmic/settings/settings.hpp"
 
@@ -32,8 +33,10 @@ class App {
  public:
   App(std::unique_ptr<DocumentPort> document, settings::Settings settings);
 
-  // The compound document, through its seam.
-  std::unique_ptr<DocumentPort> doc;
+  // The compound document, through its seam; a const App (what drawing
+  // code sees) reads it only.
+  DocumentPort& doc() { return *doc_; }
+  const DocumentPort& doc() const { return *doc_; }
   settings::Settings settings;
   // The native file the document was opened from or saved to.
   std::optional<std::filesystem::path> path;
@@ -57,12 +60,22 @@ class App {
   std::optional<FileRequest> file_request;
   // Set by the `Quit` action: the window closes after this frame.
   bool quit = false;
+  // Where `print` writes its page; none: the user's private file folder.
+  std::optional<std::filesystem::path> print_folder;
+
+  // Carries out what the user asked for: a shell action runs only when its
+  // availability allows, otherwise the reason goes to the status line.
+  void run(const UserRequest& request);
+  void run(ActionId action);
 
   void push_undo(Snapshot snapshot);
   void checkpoint();
   void commit();
   void cancel();
   // Undo and redo restore whole snapshots, never the spreadsheet's own undo.
+  // The checks give the reason they cannot run, or nothing.
+  [[nodiscard]] std::optional<std::string> check_undo() const;
+  [[nodiscard]] std::optional<std::string> check_redo() const;
   void undo_change();
   void redo_change();
   void after_restore();
@@ -76,6 +89,12 @@ class App {
   void answer_prompt(PromptAnswer answer);
   // The window's close button: true when the window may close now.
   bool request_close();
+
+  // Commits the cell being edited and shows page `index`.
+  void switch_page(size_t index);
+  void open_find(bool replace);
+  // A file dialog or the save prompt is on screen and owns the keyboard.
+  bool dialog_open() const { return file_request.has_value() || pending.has_value(); }
 
   void reset_view();
   void open_path(const std::filesystem::path& file);
@@ -93,6 +112,8 @@ class App {
   int jobs_running = 0;
 
  private:
+  std::unique_ptr<DocumentPort> doc_;
+
   void write_to(const std::filesystem::path& file, std::optional<PendingAction> then);
   void write_export(std::string_view kind, const std::filesystem::path& file);
   std::string export_name(std::string_view extension) const;

@@ -1,8 +1,9 @@
 // velmic_window_smoke <opengl|vulkan> <frame.png>: opens the application
 // window with the named renderer, draws the empty document, writes the frame
 // to a PNG and checks pixels of the title band, the page view, the page and
-// the status line. Also prints the figures the shell is judged by: start-up
-// to first frame, and frame time and CPU time of an idle and a busy window.
+// the status line; then presses keys and clicks menus, saving those frames.
+// Also prints the figures the shell is judged by: start-up to first frame,
+// and frame time and CPU time of an idle and a busy window.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -67,6 +68,49 @@ void save_frame(Velmic::ui::Window& window, const std::string& file) {
   if (!frame || !Velmic::smoke::write_png(file, *frame)) {
     std::fprintf(stderr, "FAIL cannot write %s\n", file.c_str());
     ++failures;
+  }
+}
+
+// Sends one key press, down then up, each followed by a step of the loop;
+// the toolkit takes one input event per frame.
+void press_key(Velmic::ui::Window& window, SDL_Keycode key, Uint16 mod) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = mod;
+    event.key.windowID = SDL_GetWindowID(SDL_GetKeyboardFocus());
+    SDL_PushEvent(&event);
+    window.step(0);
+  }
+}
+
+// Moves the pointer to (x, y) in the window.
+void hover(Velmic::ui::Window& window, int x, int y) {
+  if (SDL_Window* focused = SDL_GetKeyboardFocus()) SDL_WarpMouseInWindow(focused, x, y);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = x;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  window.step(0);
+}
+
+// Moves the pointer to (x, y) in the window and clicks the left button.
+void click(Velmic::ui::Window& window, int x, int y) {
+  hover(window, x, y);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event button{};
+    button.type = type;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+    window.step(0);
   }
 }
 
@@ -143,6 +187,44 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL a busy window drew only %ld frames in a second\n", busy_frames);
     ++failures;
   }
+  // Keys reach the shell action table's dispatcher: F1 opens the shortcut
+  // window and Ctrl++ zooms in; a click on the first menu opens the entries
+  // the table generates.
+  app.show_about = false;
+  app.show_keys = false;
+  press_key(window, SDLK_F1, KMOD_NONE);
+  press_key(window, SDLK_EQUALS, KMOD_LCTRL);
+  if (!app.show_keys) {
+    std::fprintf(stderr, "FAIL F1 did not open the shortcut window\n");
+    ++failures;
+  }
+  if (std::abs(app.zoom - 1.1f) > 1e-4f) {
+    std::fprintf(stderr, "FAIL Ctrl++ left the zoom at %.2f\n", app.zoom);
+    ++failures;
+  }
+  window.draw_frame(true);
+  save_frame(window, std::string(argv[2]) + "-keys.png");
+  app.set_zoom(1.0f);
+  click(window, 20, 50);
+  // Resting on "Esporta" opens its submenu.
+  hover(window, 40, 166);
+  for (int i = 0; i < 10; ++i) window.draw_frame();
+  window.draw_frame(true);
+  save_frame(window, std::string(argv[2]) + "-menu.png");
+  // A click on the page closes the menus.
+  click(window, 600, 600);
+  // A menu entry runs its action once the frame is drawn: "Guida", then
+  // "Informazioni su Velmic".
+  click(window, 250, 50);
+  window.draw_frame();
+  window.draw_frame(true);
+  save_frame(window, std::string(argv[2]) + "-help.png");
+  click(window, 260, 97);
+  if (!app.show_about) {
+    std::fprintf(stderr, "FAIL the about entry of the help menu did not open the about window\n");
+    ++failures;
+  }
+
   // The dialogs draw under the real renderer too: the open dialog over the
   // about and shortcut windows, then the save prompt with the English texts.
   app.do_pending(Velmic::PendingAction::open());
@@ -178,6 +260,6 @@ int main(int argc, char** argv) {
   std::printf("figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
               "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
               window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
-  std::printf("%d passed, %d failed\n", 12 - failures, failures);
+  std::printf("%d passed, %d failed\n", 15 - failures, failures);
   return failures == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "velmic/app/app.hpp"
 #include "velmic/app/licenze.hpp"
+#include "velmic/app/shell_actions.hpp"
 #include "velmic/i18n/tr.hpp"
 #include "velmic/ui/draw.hpp"
 #include "velmic/ui/paint.hpp"
@@ -15,12 +16,13 @@ namespace {
 constexpr const char* VERSION = "0.1.0";
 }
 
-void about_window(App& app, Shell& shell) {
+void about_window(const App& app, Shell& shell, UserRequests& asked) {
   if (!app.show_about) return;
-  const std::string title = std::string(i18n::tr("Informazioni su Velmic")) + "###about";
+  const std::string title = std::string(shell_action(ActionId::About).label.text()) + "###about";
   ImGui::SetNextWindowSize(ImVec2(560, 480), ImGuiCond_Appearing);
   ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
-  if (ImGui::Begin(title.c_str(), &app.show_about, ImGuiWindowFlags_NoSavedSettings)) {
+  bool open = true;
+  if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoSavedSettings)) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     paint_sized(ImGui::GetWindowDrawList(), at, ImVec2(at.x + 48, at.y + 48), shell.logo);
     ImGui::Dummy(ImVec2(48, 48));
@@ -44,6 +46,7 @@ void about_window(App& app, Shell& shell) {
     }
   }
   ImGui::End();
+  if (!open) asked.emplace_back(ClosePanel{Panel::About});
 }
 
 }  // namespace Velmic::ui

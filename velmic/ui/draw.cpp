@@ -46,7 +46,7 @@ bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, uint32_t background, I
   return open;
 }
 
-void title_band(App& app, Shell& shell, Area& area) {
+void title_band(const App& app, Shell& shell, Area& area) {
   const float height = 34.0f;
   if (begin_panel("title_band", area.min, ImVec2(area.max.x - area.min.x, height), TITLE_BAND,
                   ImVec2(10, 5))) {
@@ -69,7 +69,7 @@ void title_band(App& app, Shell& shell, Area& area) {
   area.min.y += height;
 }
 
-void status_line(App& app, Area& area) {
+void status_line(const App& app, Area& area) {
   const float height = 26.0f;
   area.max.y -= height;
   if (begin_panel("status", ImVec2(area.min.x, area.max.y), ImVec2(area.max.x - area.min.x, height), STATUS_LINE,
@@ -83,23 +83,19 @@ void status_line(App& app, Area& area) {
   ImGui::End();
 }
 
-void page_list(App& app, Area& area) {
+void page_list(const App& app, Area& area, UserRequests& asked) {
   const float height = 32.0f;
   area.max.y -= height;
   if (begin_panel("pages", ImVec2(area.min.x, area.max.y), ImVec2(area.max.x - area.min.x, height), 0xFAFAFA,
                   ImVec2(8, 4))) {
-    const auto names = app.doc->page_names();
-    const size_t active = app.doc->active_page();
+    const auto names = app.doc().page_names();
+    const size_t active = app.doc().active_page();
     for (size_t i = 0; i < names.size(); ++i) {
       if (i > 0) ImGui::SameLine();
       ImGui::PushID(static_cast<int>(i));
       const bool current = i == active;
       if (current) ImGui::PushStyleColor(ImGuiCol_Button, packed(0xDCE6F4));
-      if (ImGui::Button(names[i].c_str()) && !current) {
-        app.commit();
-        app.doc->switch_page(i);
-        app.cur_block = 0;
-      }
+      if (ImGui::Button(names[i].c_str()) && !current) asked.emplace_back(SwitchPage{i});
       if (current) ImGui::PopStyleColor();
       ImGui::PopID();
     }
@@ -109,7 +105,7 @@ void page_list(App& app, Area& area) {
 
 // The page view: the active page as a sheet of paper at the page zoom. The
 // blocks of the page are drawn by the page canvas once it exists.
-void page_view(App& app, Area& area) {
+void page_view(const App& app, Area& area) {
   const ImVec2 size(area.max.x - area.min.x, area.max.y - area.min.y);
   if (begin_panel("page_view", area.min, size, PAGE_VIEW, ImVec2(0, 0), ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
     const float width = PAGE_WIDTH * app.zoom;
@@ -127,20 +123,22 @@ void page_view(App& app, Area& area) {
 
 }  // namespace
 
-void draw(App& app, Shell& shell) {
-  handle_shortcuts(app);
+UserRequests draw(const App& app, Shell& shell) {
+  UserRequests asked;
+  shortcuts(app, asked);
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   Area area{viewport->WorkPos, ImVec2(viewport->WorkPos.x + viewport->WorkSize.x,
                                       viewport->WorkPos.y + viewport->WorkSize.y)};
   title_band(app, shell, area);
-  area.min.y += ribbon_stand_in(app, shell, area.min.y);
+  area.min.y += ribbon_stand_in(app, shell, area.min.y, asked);
   status_line(app, area);
-  page_list(app, area);
+  page_list(app, area, asked);
   page_view(app, area);
-  about_window(app, shell);
-  keys_window(app);
-  file_dialog(app, shell);
-  save_prompt(app);
+  about_window(app, shell, asked);
+  keys_window(app, asked);
+  file_dialog(app, shell, asked);
+  save_prompt(app, asked);
+  return asked;
 }
 
 }  // namespace Velmic::ui

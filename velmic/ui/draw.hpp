@@ -1,7 +1,10 @@
 // One frame of the window's contents, in the shell's fixed order: shortcuts,
 // the title band, the ribbon, the status line, the page list, the page view,
-// then the windows and dialogs.
+// then the windows and dialogs. Drawing reads the application state and
+// returns what the user asked for; the window has `App` run it afterwards.
 #pragma once
+
+#include "velmic/app/user_request.hpp"
 
 namespace Velmic {
 class App;
@@ -11,16 +14,17 @@ namespace Velmic::ui {
 
 struct Shell;
 
-void draw(App& app, Shell& shell);
+[[nodiscard]] UserRequests draw(const App& app, Shell& shell);
 
-// The pieces `draw` calls, each in its own file.
-void handle_shortcuts(App& app);
+// The pieces `draw` calls, each in its own file; each adds what the user
+// asked for to `asked`.
+void shortcuts(const App& app, UserRequests& asked);
 // Draws the ribbon row below `top`; returns its height.
-float ribbon_stand_in(App& app, Shell& shell, float top);
-void recent_menu(App& app);
-void save_prompt(App& app);
-void file_dialog(App& app, Shell& shell);
-void about_window(App& app, Shell& shell);
-void keys_window(App& app);
+float ribbon_stand_in(const App& app, Shell& shell, float top, UserRequests& asked);
+void recent_menu(const App& app, UserRequests& asked);
+void save_prompt(const App& app, UserRequests& asked);
+void file_dialog(const App& app, Shell& shell, UserRequests& asked);
+void about_window(const App& app, Shell& shell, UserRequests& asked);
+void keys_window(const App& app, UserRequests& asked);
 
 }  // namespace Velmic::ui

@@ -77,7 +77,7 @@ bool text_field(const char* id, std::string& text) {
 
 }  // namespace
 
-void file_dialog(App& app, Shell& shell) {
+void file_dialog(const App& app, Shell& shell, UserRequests& asked) {
   constexpr const char* ID = "###file_dialog";
   FileDialogState& state = shell.dialog;
   if (!app.file_request) {
@@ -100,7 +100,7 @@ void file_dialog(App& app, Shell& shell) {
   ImGui::SetNextWindowSize(ImVec2(640, 460), ImGuiCond_Appearing);
   bool open = true;
   if (!ImGui::BeginPopupModal(title.c_str(), &open)) {
-    app.file_chosen(std::nullopt);
+    asked.emplace_back(ChooseFile{});
     return;
   }
   std::optional<std::optional<fs::path>> answer;
@@ -165,7 +165,7 @@ void file_dialog(App& app, Shell& shell) {
   if (answer) {
     ImGui::CloseCurrentPopup();
     state.open = false;
-    app.file_chosen(*answer);
+    asked.emplace_back(ChooseFile{*answer});
   }
   ImGui::EndPopup();
 }

@@ -10,24 +10,21 @@
 
 namespace Velmic::ui {
 
-void recent_menu(App& app) {
+void recent_menu(const App& app, UserRequests& asked) {
   ImGui::PushID("recent");
   if (ImGui::Button(i18n::tr("Recenti ⏷"))) ImGui::OpenPopup("list");
   ImGui::SetItemTooltip("%s", i18n::tr("Gli ultimi 10 file aperti o salvati"));
   ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y));
   if (ImGui::BeginPopup("list")) {
     if (app.settings.recent.empty()) ImGui::TextDisabled("%s", i18n::tr("Nessun file recente"));
-    // Picking changes the list, so the pick runs after the loop.
-    std::optional<size_t> picked;
     for (size_t i = 0; i < app.settings.recent.size(); ++i) {
       const std::string& file = app.settings.recent[i];
       const std::string name = std::filesystem::path(file).filename().string();
       ImGui::PushID(static_cast<int>(i));
-      if (ImGui::MenuItem(name.c_str(), nullptr)) picked = i;
+      if (ImGui::MenuItem(name.c_str(), nullptr)) asked.emplace_back(PickRecent{i});
       ImGui::SetItemTooltip("%s", file.c_str());
       ImGui::PopID();
     }
-    if (picked) app.request(PendingAction::recent(*picked));
     ImGui::EndPopup();
   }
   ImGui::PopID();

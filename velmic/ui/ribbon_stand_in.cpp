@@ -1,12 +1,13 @@
-// A one-row stand-in for the ribbon until the ribbon's tabs are built: menus
-// for the shell's own commands (files, export and print, undo, zoom,
-// language, help), the recent-files button, and nothing else. The ribbon
+// A one-row stand-in for the ribbon until the ribbon's tabs are built: one
+// menu per menu of the shell action table, with its entries, separators and
+// submenus as the rows give them, then the recent-files button. The ribbon
 // replaces this file's one entry point.
 #include <imgui.h>
 
+#include <string>
+
 #include "velmic/app/app.hpp"
-#include "velmic/app/zoom.hpp"
-#include "velmic/i18n/tr.hpp"
+#include "velmic/app/shell_actions.hpp"
 #include "velmic/ui/draw.hpp"
 #include "velmic/ui/shell.hpp"
 
@@ -14,58 +15,43 @@ namespace Velmic::ui {
 
 namespace {
 
-using i18n::tr;
-
-void file_menu(App& app) {
-  if (ImGui::MenuItem(tr("Nuovo"), "Ctrl+N")) app.request(PendingAction::make_new());
-  if (ImGui::MenuItem(tr("Apri…"), "Ctrl+O")) app.request(PendingAction::open());
-  if (ImGui::MenuItem(tr("Salva"), "Ctrl+S")) app.save();
-  if (ImGui::MenuItem(tr("Salva con nome…"))) app.save_as();
-  ImGui::Separator();
-  if (ImGui::BeginMenu(tr("Esporta"))) {
-    if (ImGui::MenuItem(tr("Word (.docx)"))) app.export_as("docx");
-    if (ImGui::MenuItem(tr("Pagina in Word"))) app.export_as("docx-page");
-    if (ImGui::MenuItem(tr("Excel (.xlsx)"))) app.export_as("xlsx");
-    if (ImGui::MenuItem(tr("Pagina web"))) app.export_as("html");
-    if (ImGui::MenuItem(tr("PDF fogli"))) app.export_as("pdf");
-    ImGui::EndMenu();
-  }
-  if (ImGui::MenuItem(tr("Stampa"), "Ctrl+P")) app.print();
-  ImGui::Separator();
-  if (ImGui::MenuItem(tr("Esci"))) {
-    if (app.request_close()) app.quit = true;
+void menu_item(const App& app, const ShellAction& action, UserRequests& asked) {
+  const std::string keys = shortcut_text(action.key);
+  const bool checked = action.checked != nullptr && action.checked(app);
+  const bool enabled = action.available == nullptr || !action.available(app);
+  if (ImGui::MenuItem(action.label.text(), keys.empty() ? nullptr : keys.c_str(), checked, enabled)) {
+    asked.emplace_back(action.id);
   }
 }
 
-void edit_menu(App& app) {
-  if (ImGui::MenuItem(tr("Annulla modifica"), "Ctrl+Z", false, !app.undo.empty())) app.undo_change();
-  if (ImGui::MenuItem(tr("Ripeti"), "Ctrl+Y", false, !app.redo.empty())) app.redo_change();
-}
-
-void view_menu(App& app) {
-  if (ImGui::MenuItem(tr("Aumenta lo zoom"), "Ctrl++")) app.set_zoom(step_zoom(app.zoom, 1));
-  if (ImGui::MenuItem(tr("Riduci lo zoom"), "Ctrl+-")) app.set_zoom(step_zoom(app.zoom, -1));
-  if (ImGui::MenuItem(tr("Zoom al 100%"), "Ctrl+0")) app.set_zoom(1.0f);
-  ImGui::Separator();
-  if (ImGui::BeginMenu(tr("Lingua"))) {
-    if (ImGui::MenuItem(tr("Italiano"), nullptr, app.lang == formula_it::Lang::It)) app.set_lang(formula_it::Lang::It);
-    if (ImGui::MenuItem(tr("Inglese"), nullptr, app.lang == formula_it::Lang::En)) app.set_lang(formula_it::Lang::En);
-    ImGui::EndMenu();
+void menu_body(const App& app, Menu menu, UserRequests& asked) {
+  bool hidden = false;  // inside a submenu that is closed
+  for (const MenuEntry& entry : menu_entries(menu)) {
+    switch (entry.kind) {
+      case MenuEntry::Kind::BeginSubmenu:
+        hidden = !ImGui::BeginMenu(submenu_label(entry.submenu).text());
+        break;
+      case MenuEntry::Kind::EndSubmenu:
+        if (!hidden) ImGui::EndMenu();
+        hidden = false;
+        break;
+      case MenuEntry::Kind::Separator:
+        if (!hidden) ImGui::Separator();
+        break;
+      case MenuEntry::Kind::Action:
+        if (!hidden) menu_item(app, *entry.action, asked);
+        break;
+    }
   }
-}
-
-void help_menu(App& app) {
-  if (ImGui::MenuItem(tr("Scorciatoie da tastiera"), "F1")) app.show_keys = true;
-  if (ImGui::MenuItem(tr("Informazioni su Velmic"))) app.show_about = true;
 }
 
 // A button that opens its menu below it; ids stay fixed across languages.
-void menu_button(const char* label, const char* id, void (*body)(App&), App& app) {
-  ImGui::PushID(id);
-  if (ImGui::Button(label)) ImGui::OpenPopup("menu");
+void menu_button(const App& app, const MenuInfo& menu, UserRequests& asked) {
+  ImGui::PushID(menu.id);
+  if (ImGui::Button(menu.label.text())) ImGui::OpenPopup("menu");
   ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y));
   if (ImGui::BeginPopup("menu")) {
-    body(app);
+    menu_body(app, menu.menu, asked);
     ImGui::EndPopup();
   }
   ImGui::PopID();
@@ -74,7 +60,7 @@ void menu_button(const char* label, const char* id, void (*body)(App&), App& app
 
 }  // namespace
 
-float ribbon_stand_in(App& app, Shell&, float top) {
+float ribbon_stand_in(const App& app, Shell&, float top, UserRequests& asked) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   const float height = ImGui::GetFrameHeight() + 12.0f;
   ImGui::SetNextWindowPos(ImVec2(viewport->WorkPos.x, top));
@@ -85,11 +71,8 @@ float ribbon_stand_in(App& app, Shell&, float top) {
   if (ImGui::Begin("ribbon", nullptr,
                    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                        ImGuiWindowFlags_NoBringToFrontOnFocus)) {
-    menu_button(tr("File"), "file", file_menu, app);
-    menu_button(tr("Modifica"), "edit", edit_menu, app);
-    menu_button(tr("Visualizza"), "view", view_menu, app);
-    menu_button(tr("Guida"), "help", help_menu, app);
-    recent_menu(app);
+    for (const MenuInfo& menu : shell_menus()) menu_button(app, menu, asked);
+    recent_menu(app, asked);
   }
   ImGui::End();
   ImGui::PopStyleVar(3);

@@ -11,7 +11,7 @@
 
 namespace Velmic::ui {
 
-void save_prompt(App& app) {
+void save_prompt(const App& app, UserRequests& asked) {
   constexpr const char* ID = "###save_prompt";
   if (!app.pending || app.file_request) return;
   if (!ImGui::IsPopupOpen(ID)) ImGui::OpenPopup(ID);
@@ -20,7 +20,7 @@ void save_prompt(App& app) {
   ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
   bool open = true;
   if (!ImGui::BeginPopupModal(title.c_str(), &open, ImGuiWindowFlags_AlwaysAutoResize)) {
-    app.answer_prompt(PromptAnswer::Cancel);
+    asked.emplace_back(PromptAnswer::Cancel);
     return;
   }
   ImGui::TextUnformatted(i18n::tr("Il documento ha modifiche non salvate."));
@@ -34,7 +34,7 @@ void save_prompt(App& app) {
   if (!open) answer = PromptAnswer::Cancel;
   if (answer) {
     ImGui::CloseCurrentPopup();
-    app.answer_prompt(*answer);
+    asked.emplace_back(*answer);
   }
   ImGui::EndPopup();
 }

@@ -16,6 +16,8 @@ void apply_light_theme() {
   style.ItemSpacing = ImVec2(8, 6);
   style.Colors[ImGuiCol_Text] = ImGui::ColorConvertU32ToFloat4(packed(TEXT));
   style.Colors[ImGuiCol_WindowBg] = ImVec4(1, 1, 1, 1);
+  // Dialogs are opaque: the windows behind must not show through a listing.
+  style.Colors[ImGuiCol_PopupBg] = ImVec4(1, 1, 1, 1);
   style.Colors[ImGuiCol_Button] = ImVec4(0.95f, 0.95f, 0.96f, 1);
   style.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.86f, 0.90f, 0.96f, 1);
   style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.78f, 0.85f, 0.94f, 1);

@@ -237,11 +237,14 @@ void Window::draw_frame(bool capture) {
     app_.set_zoom(step_zoom(app_.zoom, zoom_steps_));
     zoom_steps_ = 0;
   }
-  draw(app_, *shell_);
+  const UserRequests asked = draw(app_, *shell_);
   ImGui::Render();
   shell_->renderer->render(ImGui::GetDrawData(), capture);
   ++frames_;
   if (redraw_frames_ > 0) --redraw_frames_;
+  // What the user asked for runs between frames; the next frame shows it.
+  for (const UserRequest& request : asked) app_.run(request);
+  if (!asked.empty()) redraw_frames_ = std::max(redraw_frames_, 1);
   if (app_.quit) closing_ = true;
   const std::string title = app_.title();
   if (title != title_) {

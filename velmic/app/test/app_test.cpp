@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "velmic/app/print_file.hpp"
+#include "velmic/app/test/fake_document.hpp"
+#include "velmic/app/test/test_files.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/i18n/tr.hpp"
 
@@ -12,58 +14,9 @@ namespace Velmic {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A document whose file operations succeed or fail on demand and whose
-// snapshots carry a counter, so tests can see what was restored.
-struct FakeState {
-  int value = 0;
-  bool save_ok = true;
-  bool open_ok = true;
-  std::vector<std::string> saved;
-  std::vector<std::string> exported;
-  int news = 0;
-  std::optional<std::string> html = "<html><body>x</body></html>";
-};
-
-class FakeDocument final : public DocumentPort {
- public:
-  explicit FakeDocument(FakeState& s) : s_(s) {}
-  void reset_empty() override {
-    ++s_.news;
-    s_.value = 0;
-  }
-  std::expected<void, Message> build_sample(int id) override {
-    s_.value = 1000 + id;
-    return {};
-  }
-  std::expected<void, Message> open(const fs::path& file) override {
-    if (!s_.open_ok) return std::unexpected(Message("broken file"));
-    s_.value = static_cast<int>(file.string().size());
-    return {};
-  }
-  std::expected<void, Message> save(const fs::path& file) override {
-    if (!s_.save_ok) return std::unexpected(Message("disk full"));
-    s_.saved.push_back(file.string());
-    return {};
-  }
-  std::expected<void, Message> export_to(std::string_view kind, const fs::path& file) override {
-    s_.exported.push_back(std::string(kind) + ":" + file.string());
-    return {};
-  }
-  std::expected<std::string, Message> html() override {
-    if (!s_.html) return std::unexpected(Message("no html"));
-    return *s_.html;
-  }
-  void sync_word_blocks() override {}
-  Snapshot snapshot() const override { return {std::make_shared<const int>(s_.value)}; }
-  void restore(const Snapshot& snapshot) override { s_.value = *static_cast<const int*>(snapshot.state.get()); }
-  std::vector<std::string> page_names() const override { return {"Documento1"}; }
-  size_t active_page() const override { return 0; }
-  void switch_page(size_t) override {}
-
- private:
-  FakeState& s_;
-};
+using testing_support::FakeDocument;
+using testing_support::FakeState;
+using testing_support::read_text;
 
 class AppTest : public ::testing::Test {
  protected:
@@ -251,20 +204,36 @@ TEST_F(AppTest, ExportProposesTheFileStem) {
   EXPECT_FALSE(app.file_request);
 }
 
+// The page goes to a new private file each time; a link planted at the name
+// earlier versions wrote through is never followed.
 TEST_F(AppTest, PrintWritesThePageWithTheScript) {
-  std::string opened;
-  set_open_file_handler([&](std::string_view target) { opened = target; });
+  testing_support::TempFolder folder;
+  const fs::path letter = folder.path / "lettera.txt";
+  std::ofstream(letter) << "the user's letter";
+  fs::create_symlink(letter, folder.path / "velmic-stampa.html");
+  app.print_folder = folder.path;
+  std::vector<std::string> opened;
+  set_open_file_handler([&](std::string_view target) { opened.emplace_back(target); });
+  app.print();
   app.print();
   set_open_file_handler(nullptr);
   EXPECT_EQ(app.status, "Documento aperto nel browser per la stampa.");
-  ASSERT_EQ(opened, (fs::temp_directory_path() / "velmic-stampa.html").string());
-  std::ifstream in(opened);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "<html><body>x<script>window.onload=()=>window.print()</script></body></html>");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[0], opened[1]);
+  for (const std::string& file : opened) {
+    EXPECT_EQ(fs::path(file).parent_path(), folder.path);
+    EXPECT_TRUE(is_print_file_name(fs::path(file).filename().string())) << file;
+    EXPECT_EQ(read_text(file), "<html><body>x<script>window.onload=()=>window.print()</script></body></html>");
+  }
+  EXPECT_EQ(read_text(letter), "the user's letter");
   state.html.reset();
   app.print();
   EXPECT_EQ(app.status, "Stampa non riuscita: no html");
+  state.html = "<p>x</p>";
+  app.print_folder = folder.path / "missing";
+  app.print();
+  EXPECT_EQ(app.status, "Stampa non riuscita: No such file or directory");
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(AppTest, LanguageSwitch) {

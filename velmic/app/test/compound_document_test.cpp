@@ -57,8 +57,8 @@ class CompoundDocumentTest : public ::testing::Test {
 };
 
 TEST_F(CompoundDocumentTest, StartsWithOneEmptyPage) {
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
-  EXPECT_EQ(app.doc->active_page(), 0u);
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().active_page(), 0u);
   EXPECT_FALSE(app.modified);
 }
 
@@ -67,7 +67,7 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
   EXPECT_EQ(app.status, "Aperto " + source.string());
   EXPECT_EQ(app.path, source);
   EXPECT_FALSE(app.modified);
-  EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+  EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
 
   app.checkpoint();
   app.save_as();
@@ -85,7 +85,7 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
 
 TEST_F(CompoundDocumentTest, SaveWritesToTheOpenedFile) {
   app.open_path(source);
-  app.doc->switch_page(1);
+  app.doc().switch_page(1);
   app.checkpoint();
   app.save();
   EXPECT_EQ(app.status, "Salvato in " + source.string());
@@ -134,24 +134,24 @@ TEST_F(CompoundDocumentTest, BadFilesLeaveTheDocumentAsItWas) {
       EXPECT_EQ(app.status, prefix + c.reason);
     }
     EXPECT_EQ(app.path, source);
-    EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+    EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
   }
 }
 
 TEST_F(CompoundDocumentTest, UndoRestoresWholeDocuments) {
   app.checkpoint();
-  ASSERT_TRUE(app.doc->open(source));
-  app.doc->switch_page(1);
+  ASSERT_TRUE(app.doc().open(source));
+  app.doc().switch_page(1);
   app.undo_change();
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
-  EXPECT_EQ(app.doc->active_page(), 0u);
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().active_page(), 0u);
   app.redo_change();
-  EXPECT_EQ(app.doc->page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
-  EXPECT_EQ(app.doc->active_page(), 1u);
+  EXPECT_EQ(app.doc().page_names(), (std::vector<std::string>{"Documento1", "Conti"}));
+  EXPECT_EQ(app.doc().active_page(), 1u);
   app.request(PendingAction::make_new());
   ASSERT_TRUE(app.pending);
   app.answer_prompt(PromptAnswer::DontSave);
-  EXPECT_EQ(app.doc->page_names(), std::vector<std::string>{"Documento1"});
+  EXPECT_EQ(app.doc().page_names(), std::vector<std::string>{"Documento1"});
   EXPECT_FALSE(app.modified);
 }
 
