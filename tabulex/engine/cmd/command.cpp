@@ -1,6 +1,8 @@
 // The shared availability tests, look-up and descriptions of command rows.
 #include "tabulex/engine/cmd/command.hpp"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "tabulex/engine/session.hpp"
@@ -41,10 +43,15 @@ std::string_view undo_label(std::string_view title) {
 }
 
 const CommandSpec* find_command(std::string_view id) {
-  for (const auto& spec : command_specs()) {
-    if (spec.id == id) return &spec;
-  }
-  return nullptr;
+  // Hashed once: the door looks a row up on every command, and the table
+  // grows with every area built. The first row of an id wins, as a scan would.
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const CommandSpec*> out;
+    for (const auto& spec : command_specs()) out.emplace(spec.id, &spec);
+    return out;
+  }();
+  const auto it = index.find(id);
+  return it == index.end() ? nullptr : it->second;
 }
 
 CommandInfo CommandSpec::info(const Session& session) const {

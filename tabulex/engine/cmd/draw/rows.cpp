@@ -1,4 +1,5 @@
-// The rows of the draw command area, in table order.
+// The rows of the draw command area, in table order. A row names only the
+// fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
 
 namespace tabulex_engine::cmd::draw {

@@ -1,4 +1,5 @@
-// The rows of the file command area, in table order.
+// The rows of the file command area, in table order. A row names only the
+// fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/file/file.hpp"
 #include "tabulex/engine/cmd/steps.hpp"

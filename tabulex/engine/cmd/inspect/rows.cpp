@@ -1,4 +1,5 @@
-// The rows of the inspect command area, in table order.
+// The rows of the inspect command area, in table order. A row names only the
+// fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/inspect/inspect.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
