@@ -1,7 +1,7 @@
 // The page setup of one worksheet: orientation, paper, margins, print area and
 // titles, scaling, printed gridlines and headings, centring, headers and
 // footers, and manual page breaks. A plain value copied whole with its sheet;
-// no field is range-checked here.
+// no field is range-checked here, but margins are always finite.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/finite.hpp"
 #include "tabulex/core/addr.hpp"
 
 namespace tabulex_model::features {
@@ -21,7 +22,7 @@ struct PrintSettings {
   Orientation orientation = Orientation::Portrait;
   std::string paper = "Letter";
   // Inches: left, right, top, bottom, header distance, footer distance.
-  std::array<float, 6> margins = {0.7f, 0.7f, 0.75f, 0.75f, 0.3f, 0.3f};
+  std::array<support::Finite<float>, 6> margins = {0.7f, 0.7f, 0.75f, 0.75f, 0.3f, 0.3f};
   std::optional<tabulex_core::addr::RangeRef> print_area;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> title_rows;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> title_cols;

@@ -127,6 +127,20 @@ std::uint16_t legacy_hash(std::string_view password) {
   return static_cast<std::uint16_t>(rot(h) ^ n ^ 0xCE4B);
 }
 
+std::uint64_t unsalted_hash(std::string_view password) {
+  std::uint64_t h = UNSALTED_HASH_START;
+  for (const unsigned char byte : password) {
+    h ^= byte;
+    h *= 0x100000001B3ULL;  // the FNV 64-bit prime; the product wraps modulo 2^64
+  }
+  return h;
+}
+
+bool matches_unsalted(std::string_view password, std::uint64_t stored) {
+  const std::uint64_t computed = unsalted_hash(password);
+  return CRYPTO_memcmp(&computed, &stored, sizeof computed) == 0;
+}
+
 std::array<std::uint8_t, 16> salt_from(std::span<const std::uint8_t> bytes) {
   Hasher hasher(Digest::Sha512);
   std::uint8_t full[64];

@@ -55,6 +55,15 @@ std::vector<std::uint8_t> iterated(Digest digest, std::string_view password,
 // The legacy 16-bit hash over every UTF-16 unit of the password.
 std::uint16_t legacy_hash(std::string_view password);
 
+// The unsalted 64-bit hash some stored sheet protections carry: FNV-1a over
+// the password's UTF-8 bytes from the program's own starting value. Only
+// checked against, never made for a new password.
+inline constexpr std::uint64_t UNSALTED_HASH_START = 0x5A17C0DE9E3779B9ULL;
+std::uint64_t unsalted_hash(std::string_view password);
+// Whether the password's unsalted hash equals `stored`, compared in
+// constant time.
+bool matches_unsalted(std::string_view password, std::uint64_t stored);
+
 // The first 16 bytes of the SHA-512 digest of the given bytes.
 std::array<std::uint8_t, 16> salt_from(std::span<const std::uint8_t> bytes);
 

@@ -181,18 +181,12 @@ std::uint32_t Sheet::col_at(double x) const { return line_at(x, default_col_widt
 
 bool Sheet::is_row_filtered(std::uint32_t row) const {
   if (!is_row_hidden(row)) return false;
-  if (autofilter && !autofilter->criteria.empty() && autofilter->range.start.row < row &&
-      row <= autofilter->range.end.row) {
-    return true;
-  }
+  const auto holds_row = [row](const std::optional<RangeRef>& data) {
+    return data && data->start.row <= row && row <= data->end.row;
+  };
+  if (autofilter && !autofilter->criteria.empty() && holds_row(autofilter->data_range())) return true;
   for (const features::Table& t : tables) {
-    if (t.filter.empty()) continue;
-    std::uint64_t totals = t.totals_row ? 1 : 0;
-    if (t.range.end.row < totals) continue;
-    std::uint64_t first = std::uint64_t{t.range.start.row} + (t.header_row ? 1 : 0);
-    std::uint64_t last = t.range.end.row - totals;
-    if (last < first) continue;
-    if (first <= row && row <= last) return true;
+    if (!t.filter.empty() && holds_row(t.data_range())) return true;
   }
   return false;
 }

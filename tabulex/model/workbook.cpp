@@ -18,8 +18,8 @@ using tabulex_core::text::iequals_ascii;
 
 namespace {
 
-// The feature records are still held as their JSON objects; these read the
-// two members the workbook consults, "id" and a table's "name".
+// Charts, pictures, shapes and slicers are still held as their JSON objects;
+// their id is the member "id".
 std::uint32_t object_id(const features::Opaque& record) {
   if (!record.raw) return 0;
   const auto found = record.raw->find("id");
@@ -28,20 +28,13 @@ std::uint32_t object_id(const features::Opaque& record) {
   return id > std::numeric_limits<std::uint32_t>::max() ? 0 : static_cast<std::uint32_t>(id);
 }
 
-std::string_view table_name(const features::Table& table) {
-  if (!table.raw) return {};
-  const auto found = table.raw->find("name");
-  if (found == table.raw->end() || !found->is_string()) return {};
-  return found->get_ref<const std::string&>();
-}
-
 template <class F>
 void for_each_object_id(const std::vector<std::shared_ptr<const sheet::Sheet>>& sheets, F&& f) {
   for (const auto& sheet : sheets) {
     for (const auto& chart : sheet->charts) f(object_id(chart));
     for (const auto& image : sheet->images) f(object_id(image));
     for (const auto& shape : sheet->shapes) f(object_id(shape));
-    for (const auto& table : sheet->tables) f(object_id(table));
+    for (const auto& table : sheet->tables) f(table.id);
     for (const auto& slicer : sheet->slicers) f(object_id(slicer));
   }
 }
@@ -88,7 +81,7 @@ std::optional<std::pair<std::size_t, std::size_t>> Workbook::table(std::string_v
   for (std::size_t s = 0; s < sheets.size(); ++s) {
     const auto& tables = sheets[s]->tables;
     for (std::size_t t = 0; t < tables.size(); ++t) {
-      if (iequals_ascii(table_name(tables[t]), name)) return std::pair{s, t};
+      if (iequals_ascii(tables[t].name, name)) return std::pair{s, t};
     }
   }
   return std::nullopt;

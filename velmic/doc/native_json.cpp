@@ -11,6 +11,7 @@
 
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
+#include "support/json/tagged.hpp"
 #include "tabulex/model/b64_json.hpp"
 #include "tabulex/model/workbook_json.hpp"
 #include "velmic/doc/ids.hpp"
@@ -81,58 +82,6 @@ constexpr auto json_record(const ParagraphForm*) {
 inline constexpr std::uint8_t MAX_INDENT = 8;
 
 }  // namespace Velmic::doc
-
-namespace support::json {
-
-// A tagged union written by name: unit alternatives (empty types) as the bare
-// name, the others as {"Name": content}.
-template <class V, std::size_t N>
-struct TaggedVariant {
-  static void write(Writer& w, const V& v, const std::string_view (&names)[N]) {
-    std::visit(
-        [&](const auto& alt) {
-          using A = std::remove_cvref_t<decltype(alt)>;
-          const std::string_view name = names[v.index()];
-          if constexpr (std::is_empty_v<A>) {
-            w.string(name);
-          } else {
-            w.begin_object();
-            w.key(name);
-            Codec<A>::write(w, alt);
-            w.end_object();
-          }
-        },
-        v);
-  }
-  static bool read(Reader& r, V& v, std::string_view enum_name, const std::string_view (&names)[N]) {
-    Tag tag;
-    if (!read_tag(r, tag, enum_name)) return false;
-    const std::size_t i = static_cast<std::size_t>(std::find(names, names + N, tag.name) - names);
-    if (i == N) return r.unknown_variant(tag.name, names);
-    return read_alt(r, v, tag, i, std::make_index_sequence<N>{});
-  }
-
- private:
-  template <std::size_t... I>
-  static bool read_alt(Reader& r, V& v, const Tag& tag, std::size_t i, std::index_sequence<I...>) {
-    bool ok = false;
-    (void)((i == I ? (ok = read_one<I>(r, v, tag), true) : false) || ...);
-    return ok;
-  }
-  template <std::size_t I>
-  static bool read_one(Reader& r, V& v, const Tag& tag) {
-    using A = std::variant_alternative_t<I, V>;
-    auto& alt = v.template emplace<I>();
-    if constexpr (std::is_empty_v<A>) {
-      return read_unit_content(r, tag) && end_tag(r, tag);
-    } else {
-      if (!tag.object) return content_missing(r, "struct variant");
-      return Codec<A>::read(r, alt) && end_tag(r, tag);
-    }
-  }
-};
-
-}  // namespace support::json
 
 namespace Velmic::doc {
 namespace {

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "tabulex/calc/eval/operators.hpp"
-#include "tabulex/calc/eval/table_view.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/text.hpp"
 #include "tabulex/formula/adjust.hpp"
@@ -306,7 +305,7 @@ Ev Evaluator::name(std::string_view text) {
   if (wb.name(bare, scope)) return eval_defined_name(bare, scope);
   if (auto t = wb.table(bare)) {
     const auto& table = wb.sheets[t->first]->tables[t->second];
-    if (auto data = table_data_range(table)) return Ev::area({*data, t->first});
+    if (auto data = table.data_range()) return Ev::area({*data, t->first});
   }
   return Ev::error(CellError::Name);
 }
@@ -344,7 +343,7 @@ Ev Evaluator::eval_struct(const ast::StructRef& s) {
   }
   if (!table) return Ev::error(CellError::Ref);
   const RangeRef whole = table->range;
-  const auto data = table_data_range(*table);
+  const auto data = table->data_range();
   auto has = [&](ast::StructItem i) { return std::find(s.items.begin(), s.items.end(), i) != s.items.end(); };
   std::uint32_t r1 = 0, r2 = 0;
   if (s.items.empty() || (s.items.size() == 1 && s.items[0] == ast::StructItem::Data)) {
@@ -377,16 +376,20 @@ Ev Evaluator::eval_struct(const ast::StructRef& s) {
   }
   std::uint32_t c1 = whole.start.col, c2 = whole.end.col;
   if (s.first_column) {
-    auto a = table_column_index(*table, *s.first_column);
+    auto a = table->column_index(*s.first_column);
     if (!a) return Ev::error(CellError::Ref);
-    std::uint32_t b = *a;
+    std::size_t b = *a;
     if (s.last_column) {
-      auto l = table_column_index(*table, *s.last_column);
+      auto l = table->column_index(*s.last_column);
       if (!l) return Ev::error(CellError::Ref);
       b = *l;
     }
-    c1 = whole.start.col + std::min(*a, b);
-    c2 = whole.start.col + std::max(*a, b);
+    // A file may list more columns than its range has; none may reach past the sheet.
+    const std::uint64_t first = std::uint64_t{whole.start.col} + std::min(*a, b);
+    const std::uint64_t last = std::uint64_t{whole.start.col} + std::max(*a, b);
+    if (last > tabulex_core::addr::MAX_COL) return Ev::error(CellError::Ref);
+    c1 = static_cast<std::uint32_t>(first);
+    c2 = static_cast<std::uint32_t>(last);
   }
   return Ev::area({RangeRef::as_written(CellRef{r1, c1}, CellRef{r2, c2}), tsheet});
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "tabulex/calc/eval/evaluator.hpp"
-#include "tabulex/calc/eval/table_view.hpp"
 #include "tabulex/calc/recalc/range_walk.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/model/sheet.hpp"

@@ -1,11 +1,7 @@
-// Locked-cell and array checks and the automatic row height. Allowed edit
-// ranges are still kept by the model as their JSON records; their title,
-// ranges and password are read from there.
+// Locked-cell and array checks and the automatic row height.
 #include "tabulex/engine/cmd/checks.hpp"
 
 #include <cmath>
-
-#include <nlohmann/json.hpp>
 
 #include "tabulex/engine/display.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -20,35 +16,6 @@ using tabulex_model::cell::Cell;
 namespace {
 
 bool empty_cell(const Cell* c) { return !c || (!c->formula && c->value.is_empty()); }
-
-struct EditRangeView {
-  std::string title;
-  std::vector<RangeRef> ranges;
-  bool has_password = false;
-};
-
-EditRangeView view_of(const tabulex_model::features::EditRange& r) {
-  EditRangeView v;
-  if (!r.raw || !r.raw->is_object()) return v;
-  const auto& j = *r.raw;
-  if (auto it = j.find("title"); it != j.end() && it->is_string()) v.title = it->get<std::string>();
-  const auto add = [&](const nlohmann::json& item) {
-    if (item.is_string()) {
-      if (auto range = RangeRef::parse(item.get<std::string>())) v.ranges.push_back(*range);
-    }
-  };
-  for (const char* key : {"ranges", "range", "refs"}) {
-    auto it = j.find(key);
-    if (it == j.end()) continue;
-    if (it->is_array()) {
-      for (const auto& item : *it) add(item);
-    } else {
-      add(*it);
-    }
-  }
-  if (auto it = j.find("password"); it != j.end() && !it->is_null()) v.has_password = true;
-  return v;
-}
 
 float round_half_away(float x) { return std::round(x); }
 
@@ -120,12 +87,9 @@ const Sheet* paired_sheet(const Sheet* old, std::size_t old_index, const Workboo
 std::optional<std::string> locked_cell_error(const Sheet& sheet, std::uint32_t row, std::uint32_t col,
                                              const UnlockedRanges& unlocked) {
   std::optional<std::string> remembered;
-  for (const auto& raw : sheet.edit_ranges) {
-    const auto range = view_of(raw);
-    bool inside = false;
-    for (const auto& r : range.ranges) inside = inside || r.contains(CellRef{row, col});
-    if (!inside) continue;
-    if (!range.has_password) return std::nullopt;
+  for (const auto& range : sheet.edit_ranges) {
+    if (!range.contains(row, col)) continue;
+    if (!range.password) return std::nullopt;
     for (const auto& [name, title] : unlocked) {
       if (name == sheet.name && title == range.title) return std::nullopt;
     }

@@ -58,7 +58,11 @@ TEST(Checks, EditRangesWithPasswords) {
   auto s = protected_book();
   auto wb = *s.docs[0].wb;
   auto* sheet = wb.sheet_mut(0);
-  sheet->edit_ranges.push_back({std::make_shared<const json>(json{{"title", "Budget"}, {"ranges", {"B2"}}, {"password", "h"}})});
+  tabulex_model::features::EditRange budget;
+  budget.title = "Budget";
+  budget.ranges = {*RangeRef::parse("B2")};
+  budget.password = tabulex_model::password::PasswordHash{tabulex_model::password::Legacy{0xCE4B}};
+  sheet->edit_ranges.push_back(budget);
   s.docs[0].wb = std::make_shared<const tabulex_model::workbook::Workbook>(wb);
   EXPECT_EQ(s.run("cell.set", {{"cell", "B2"}, {"input", "1"}}).error(),
             "The range \"Budget\" needs its password before it can be changed (Review \xE2\x80\xBA Allow Edit Ranges).");

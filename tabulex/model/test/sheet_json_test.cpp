@@ -153,11 +153,12 @@ TEST(SheetJson, RoundTripOfAFilledSheet) {
   s.print.orientation = features::Orientation::Landscape;
   s.print.print_area = RangeRef(CellRef{0, 0}, CellRef{9, 9});
   s.print.row_breaks = {10, 20};
-  auto comment = from_text<features::Comment>(R"({"author": "me", "text": "hi"})").value();
+  auto comment = from_text<features::Comment>(
+      R"({"author": "me", "text": "hi", "replies": [], "threaded": false, "resolved": false, "visible": false})").value();
   s.comments[CellRef{1, 0}] = comment;
   s.comments[CellRef{0, 1}] = comment;
   s.tables.push_back(from_text<features::Table>(
-                         R"({"name": "T", "range": {"start": {"row": 0, "col": 0}, "end": {"row": 5, "col": 2}}, "header_row": true, "totals_row": true, "filter_button": true, "filter": [[0, {"Values": []}]]})")
+                         R"({"id": 1, "name": "T", "range": {"start": {"row": 0, "col": 0}, "end": {"row": 5, "col": 2}}, "header_row": true, "totals_row": true, "columns": [], "style": "", "banded_rows": true, "banded_cols": false, "first_col": false, "last_col": false, "filter_button": true, "filter": [[0, {"Values": [[], true]}]]})")
                          .value());
   s.spill_values[CellRef{0, 0}] = Value::number(1);  // never saved
   std::string text = to_string(s).value();
@@ -197,11 +198,16 @@ TEST(SheetJson, PictureMap) {
 
 TEST(SheetJson, CommentKeys) {
   ordered_json j = new_sheet_json();
-  j["comments"] = ordered_json::parse(R"({"A1": {"v": 1}, "$A$1": {"v": 2}})");
+  const auto note = [](const char* text) {
+    return ordered_json::parse(std::string(R"({"author": "a", "text": ")") + text +
+                               R"(", "replies": [], "threaded": false, "resolved": false, "visible": false})");
+  };
+  j["comments"] = ordered_json::object({{"A1", note("1")}, {"$A$1", note("2")}});
   EXPECT_EQ(from_text<Sheet>(j.dump()).value().comments.size(), 1u);
-  EXPECT_EQ((*from_text<Sheet>(j.dump()).value().comments.at(CellRef{0, 0}).raw)["v"], 1);
+  // Keys are taken in byte order: "A1" sorts after "$A$1" and wins.
+  EXPECT_EQ(from_text<Sheet>(j.dump()).value().comments.at(CellRef{0, 0}).text, "1");
   for (const char* bad : {"AAAA1", "A0"}) {
-    j["comments"] = ordered_json::object({{bad, ordered_json::object()}});
+    j["comments"] = ordered_json::object({{bad, note("x")}});
     EXPECT_EQ(error_of<Sheet>(j.dump()).substr(0, 26 + std::strlen(bad)),
               std::string("invalid cell reference `") + bad + "`") << bad;
   }

@@ -19,10 +19,8 @@ RangeRef range(std::uint32_t r1, std::uint32_t c1, std::uint32_t r2, std::uint32
   return RangeRef(CellRef{r1, c1}, CellRef{r2, c2});
 }
 
-features::FilterCriterion criterion() {
-  features::FilterCriterion c;
-  c.raw = std::make_shared<const nlohmann::json>(nlohmann::json::object());
-  return c;
+std::pair<std::uint32_t, features::FilterCriterion> criterion() {
+  return {0, features::FilterCriterion{features::FilterCriterion::AboveAverage{true}}};
 }
 
 TEST(Sheet, NewSheetGeometry) {
@@ -222,6 +220,18 @@ TEST(Sheet, FilteredRows) {
   t.rows[20].hidden = true;
   EXPECT_TRUE(t.is_row_filtered(12));
   EXPECT_FALSE(t.is_row_filtered(20));
+
+  // Ranges read near the sheet's end never wrap round to row 0.
+  Sheet u("U");
+  u.autofilter.emplace();
+  u.autofilter->range = RangeRef::as_written(CellRef{0xFFFFFFFF, 0}, CellRef{0xFFFFFFFF, 2});
+  u.autofilter->criteria.push_back(criterion());
+  features::Table last;
+  last.range = RangeRef::as_written(CellRef{0xFFFFFFFF, 0}, CellRef{0xFFFFFFFF, 2});
+  last.filter.push_back(criterion());
+  u.tables.push_back(last);
+  u.rows[0].hidden = true;
+  EXPECT_FALSE(u.is_row_filtered(0));
 }
 
 TEST(Sheet, CopySharesBandsAndPictures) {

@@ -27,6 +27,13 @@ Record record(std::string_view json) {
   return r;
 }
 
+features::Table table(std::uint32_t id, std::string name) {
+  features::Table t;
+  t.id = id;
+  t.name = std::move(name);
+  return t;
+}
+
 TEST(Workbook, New) {
   const Workbook wb;
   ASSERT_EQ(wb.sheets.size(), 1u);
@@ -107,12 +114,16 @@ TEST(Workbook, NameLookUpPrefersSheetScope) {
 
 TEST(Workbook, TableLookUp) {
   Workbook wb = with_sheets({"A", "B", "C", "D"});
-  wb.sheet_mut(1)->tables.push_back(record<features::Table>(R"({"id":1,"name":"Costs"})"));
-  wb.sheet_mut(3)->tables.push_back(record<features::Table>(R"({"id":2,"name":"Other"})"));
-  wb.sheet_mut(3)->tables.push_back(record<features::Table>(R"({"id":3,"name":"Sales"})"));
+  wb.sheet_mut(1)->tables.push_back(table(1, "Costs"));
+  wb.sheet_mut(3)->tables.push_back(table(2, "Other"));
+  wb.sheet_mut(3)->tables.push_back(table(3, "Sales"));
+  wb.sheet_mut(3)->tables.push_back(table(4, "Citt\xC3\x80"));
   EXPECT_EQ(wb.table("sales"), (std::pair<std::size_t, std::size_t>{3, 1}));
   EXPECT_EQ(wb.table("COSTS"), (std::pair<std::size_t, std::size_t>{1, 0}));
   EXPECT_EQ(wb.table("none"), std::nullopt);
+  // Only ASCII letters fold: a capital accented letter does not find the small one.
+  EXPECT_EQ(wb.table("citt\xC3\x80"), (std::pair<std::size_t, std::size_t>{3, 2}));
+  EXPECT_EQ(wb.table("Citt\xC3\xA0"), std::nullopt);
 }
 
 TEST(Workbook, NextSheetName) {
@@ -182,9 +193,8 @@ TEST(Workbook, NextObjectId) {
   Workbook wb = with_sheets({"A", "B"});
   EXPECT_EQ(wb.next_object_id(), 1u);
   wb.sheet_mut(0)->charts.push_back(record<features::Chart>(R"({"id":7})"));
-  wb.sheet_mut(1)->tables.push_back(record<features::Table>(R"({"id":12,"name":"T"})"));
+  wb.sheet_mut(1)->tables.push_back(table(12, "T"));
   wb.sheet_mut(1)->pivots.push_back(record<features::PivotTable>(R"({"id":50})"));
-  wb.sheet_mut(1)->comments.emplace(tabulex_core::addr::CellRef{0, 0}, record<features::Comment>(R"({"id":90})"));
   EXPECT_EQ(wb.next_object_id(), 13u);
   wb.sheet_mut(0)->slicers.push_back(record<features::Slicer>(R"({"id":20})"));
   wb.sheet_mut(1)->images.push_back(record<features::Image>(R"({"id":21})"));

@@ -1,6 +1,6 @@
 // The inspection commands: read-only views of the active document as JSON.
-// Records the model still keeps as their JSON objects (charts, comments,
-// links) are reported from those objects.
+// Charts, which the model still keeps as their JSON objects, are reported
+// from those objects.
 #include "tabulex/engine/cmd/inspect/value_json.hpp"
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/display.hpp"
 #include "tabulex/engine/session.hpp"
+#include "support/json/generic.hpp"
+#include "tabulex/model/features_comment_json.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/style_json.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -29,7 +31,12 @@ namespace {
 
 constexpr std::uint64_t READ_LIMIT = 1'000'000;
 
-json raw_or_null(const tabulex_model::features::Opaque& o) { return o.raw ? *o.raw : json(nullptr); }
+// A record as its JSON value (keys sorted by name); these records hold no
+// number the writer could refuse.
+template <class T>
+json record_json(const T& record) {
+  return support::json::to_generic(record).value_or(json(nullptr));
+}
 
 json member_or_null(const tabulex_model::features::Opaque& o, const char* key) {
   if (!o.raw || !o.raw->is_object()) return nullptr;
@@ -57,15 +64,12 @@ json sheet_json(const Workbook& wb, const Sheet& s) {
   json tables = json::array();
   for (const auto& t : s.tables) {
     json tj = json::object();
-    tj["name"] = member_or_null(t, "name");
+    tj["name"] = t.name;
     tj["range"] = t.range.a1();
-    tj["style"] = member_or_null(t, "style");
+    tj["style"] = t.style;
     tj["totals"] = t.totals_row;
-    json cols = member_or_null(t, "columns");
     json names = json::array();
-    if (cols.is_array()) {
-      for (const auto& c : cols) names.push_back(c.is_object() && c.contains("name") ? c["name"] : c);
-    }
+    for (const auto& c : t.columns) names.push_back(c.name);
     tj["columns"] = names;
     tables.push_back(tj);
   }
@@ -283,9 +287,9 @@ JsonResult CellGet::act(Session& session) const {
   const auto merge = sheet->merge_at(at.row, at.col);
   o["merge"] = merge ? json(merge->a1()) : json(nullptr);
   const auto comment = sheet->comments.find(at);
-  o["comment"] = comment != sheet->comments.end() ? raw_or_null(comment->second) : json(nullptr);
+  o["comment"] = comment != sheet->comments.end() ? record_json(comment->second) : json(nullptr);
   const auto link = sheet->hyperlinks.find(at);
-  o["hyperlink"] = link != sheet->hyperlinks.end() ? raw_or_null(link->second) : json(nullptr);
+  o["hyperlink"] = link != sheet->hyperlinks.end() ? record_json(link->second) : json(nullptr);
   return o;
 }
 
