@@ -112,6 +112,17 @@ struct DocState {
   // (`undoing`) or back, putting the last one's workbook and selection in
   // place; answers its label, empty when no entry moved.
   std::string step_history(bool undoing, std::uint64_t steps);
+
+  // How `install` brings the calculation state in step with a new workbook.
+  enum class Values : std::uint8_t {
+    Recalculate,  // every formula recalculated by a fresh calculation state
+    Current,      // a workbook this document held before: values kept, state rebuilt
+  };
+  // The one way to replace the workbook wholesale outside a command (a file
+  // read, sheets a host makes or removes, a host's own undo): installs `next`
+  // with its calculation state in step and counts the change in `version`.
+  // Records no undo step; `dirty()` still compares with the saved workbook.
+  void install(WorkbookRef next, Values values = Values::Recalculate);
 };
 
 inline constexpr std::size_t UNDO_LIMIT = 100;
@@ -140,19 +151,19 @@ class Session {
 
   // Runs command `id`: availability, then the row's handler, then journal and
   // undo entry. The error is the engine's record; the host makes its text.
-  JsonResult execute(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute(std::string_view id, const nlohmann::json& params);
   // `execute` with the error as its display text, for hosts that print
   // errors as they come (the JSON-lines tool, tests).
-  std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
   // Runs one row as `execute` runs a row it found; for rows built outside
   // the table (tests, composite commands).
-  JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
   // What running command `id` now would refuse, found without running it:
   // availability, then the row's check step. For greying out controls.
-  Result<void> check(std::string_view id, const nlohmann::json& params) const;
+  [[nodiscard]] Result<void> check(std::string_view id, const nlohmann::json& params) const;
 
-  Result<DocState*> doc();
-  Result<const DocState*> doc() const;
+  [[nodiscard]] Result<DocState*> doc();
+  [[nodiscard]] Result<const DocState*> doc() const;
   std::size_t add_document(DocState doc);
   std::size_t new_workbook();
   void close_document(std::size_t index);

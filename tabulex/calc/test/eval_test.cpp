@@ -74,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"=Twice(4)", "8"}, Case{"=Bad", "#NAME?"}, Case{"=Nothing", "#NAME?"},
                       Case{"=Nope!Total", "#NAME?"}, Case{"=NOSUCHFUNC(1)", "#NAME?"}));
 
+// The parser joins a sheet-scoped name as "sheet!name"; a sheet name holding
+// "!" must not be cut at its own "!".
+TEST(EvalNames, SheetNameHoldingBangStaysWhole) {
+  Workbook wb;
+  const auto quarter = add_sheet(wb, "Q1!24");
+  wb.names.push_back({"Total", quarter, "4", "", false});
+  EXPECT_EQ(eval_at(wb, "='Q1!24'!Total", "A1"), "4");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, EvalTest,
     ::testing::Values(

@@ -5,11 +5,12 @@
 
 #include <unicode/uchar.h>
 
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/cell_error.hpp"
 #include "tabulex/core/compare.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_functions::criteria {
 namespace {
@@ -21,7 +22,7 @@ constexpr size_t MAX_UNITS = 255;
 std::u32string decode(std::string_view s) {
   std::u32string out;
   size_t pos = 0;
-  while (pos < s.size()) out.push_back(tabulex_core::text::next_char(s, pos));
+  while (pos < s.size()) out.push_back(support::utf8::decode(s, pos));
   return out;
 }
 
@@ -37,7 +38,7 @@ std::pair<size_t, size_t> prefix_within(std::string_view s, size_t units) {
   size_t pos = 0, used = 0;
   while (pos < s.size()) {
     size_t next = pos;
-    const char32_t c = tabulex_core::text::next_char(s, next);
+    const char32_t c = support::utf8::decode(s, next);
     const size_t w = c > 0xFFFF ? 2 : 1;
     if (used + w > units) break;
     used += w;
@@ -48,7 +49,7 @@ std::pair<size_t, size_t> prefix_within(std::string_view s, size_t units) {
 
 size_t utf16_units(std::string_view s) {
   size_t pos = 0, used = 0;
-  while (pos < s.size()) used += tabulex_core::text::next_char(s, pos) > 0xFFFF ? 2 : 1;
+  while (pos < s.size()) used += support::utf8::decode(s, pos) > 0xFFFF ? 2 : 1;
   return used;
 }
 
@@ -101,10 +102,10 @@ Criterion Criterion::parse_text(std::string_view s) {
   if (auto n = tabulex_core::parse::parse_number_text(rest)) {
     c.kind = Kind::Number;
     c.number = *n;
-  } else if (tabulex_core::text::iequals_ascii(rest, "true") ||
-             tabulex_core::text::iequals_ascii(rest, "false")) {
+  } else if (support::text::iequals_ascii(rest, "true") ||
+             support::text::iequals_ascii(rest, "false")) {
     c.kind = Kind::Bool;
-    c.boolean = tabulex_core::text::iequals_ascii(rest, "true");
+    c.boolean = support::text::iequals_ascii(rest, "true");
   } else if (auto e = tabulex_core::value::parse_cell_error(rest)) {
     c.kind = Kind::Error;
     c.error = *e;

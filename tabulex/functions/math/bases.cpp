@@ -2,7 +2,7 @@
 // 2 to 36, digits 0-9 then A-Z.
 #include <cmath>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/math/math.hpp"
 
 namespace tabulex_functions::math {
@@ -40,7 +40,7 @@ Value fn_decimal(Args args, Ctx&) {
   for (unsigned char c : *s) chars += (c & 0xC0) != 0x80;
   if (chars > 255) return Value::error(CellError::Num);
   double value = 0;
-  for (char c : tabulex_core::text::trim(*s)) {
+  for (char c : support::text::trim(*s)) {
     int d = 99;
     if (c >= '0' && c <= '9') d = c - '0';
     else if (r > 10 && c >= 'A' && c <= 'Z') d = c - 'A' + 10;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/functions/math/math.hpp"
 
 namespace tabulex_functions::math {
@@ -44,7 +44,7 @@ std::vector<Token> tokens_for(int form) {
 }
 
 int letter_value(char c) {
-  const char u = tabulex_core::text::ascii_upper(c);
+  const char u = support::text::ascii_upper(c);
   for (auto [ch, v] : LETTERS)
     if (ch == u) return v;
   return 0;
@@ -86,7 +86,7 @@ Value fn_roman(Args args, Ctx&) {
 Value fn_arabic(Args args, Ctx&) {
   auto s = util::text(args, 0);
   if (!s) return Value::error(s.error());
-  std::string_view t = tabulex_core::text::trim(*s);
+  std::string_view t = support::text::trim(*s);
   size_t chars = 0;
   for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
   if (chars > 255) return Value::error(CellError::Value);

@@ -3,6 +3,7 @@
 // parameter is read before anything changes, so a bad one switches nothing.
 #include <nlohmann/json.hpp>
 
+#include "tabulex/core/sheet_prefix.hpp"
 #include "tabulex/engine/cmd/edit/edit.hpp"
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/session.hpp"
@@ -19,7 +20,7 @@ Result<SelectionSet> SelectionSet::read(const Session& session, const json& para
   SelectionSet out;
   std::optional<std::string> text = str_param(params, "range");
   if (!text) text = str_param(params, "cell");
-  if (member(params, "sheet") || (text && split_sheet(*text).first)) {
+  if (member(params, "sheet") || (text && tabulex_core::addr::split_sheet_prefix(*text).sheet)) {
     auto sheet = target_sheet(session, params);
     if (!sheet) return std::unexpected(sheet.error());
     out.sheet = *sheet;
