@@ -23,7 +23,8 @@
 //     inside edit_transaction (cmd/transaction.hpp) and reaches the document
 //     only through the transaction's Ctx; anything else through
 //     session.doc(). A field one area owns is written only in its folder.
-// The model to copy: CellSet in cmd/edit/edit.hpp with cmd/edit/cells.cpp.
+// Every step is declared [[nodiscard]]. The model to copy: CellSet in
+// cmd/edit/edit.hpp with cmd/edit/cells.cpp.
 #pragma once
 
 #include <optional>

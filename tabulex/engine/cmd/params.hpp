@@ -40,11 +40,11 @@ std::optional<bool> bool_param(const nlohmann::json& params, std::string_view ke
 // EngineError::invalid, named after the row by the session.
 EngineError bad(std::string_view subject, std::string message);
 
-Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
-Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
+[[nodiscard]] Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
+[[nodiscard]] Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
                                              std::string_view key, std::size_t sheet);
-Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
-Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
+[[nodiscard]] Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
+[[nodiscard]] Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
 std::optional<AnchorMode> anchor_mode_param(const nlohmann::json& params);
 
 }  // namespace tabulex_engine::cmd

@@ -14,7 +14,7 @@ namespace tabulex_engine::cmd {
 
 // Reads command C's parameters (or makes an empty C when it takes none).
 template <class C>
-Result<C> read_params(const Session& session, const nlohmann::json& params) {
+[[nodiscard]] Result<C> read_params(const Session& session, const nlohmann::json& params) {
   if constexpr (requires { &C::read; }) {
     return C::read(session, params);
   } else {
@@ -24,7 +24,7 @@ Result<C> read_params(const Session& session, const nlohmann::json& params) {
 
 // The handler of command C: read, check, act, stopping at the first error.
 template <class C>
-JsonResult run(Session& session, const nlohmann::json& params) {
+[[nodiscard]] JsonResult run(Session& session, const nlohmann::json& params) {
   const Session& view = session;
   auto command = read_params<C>(view, params);
   if (!command) return std::unexpected(std::move(command.error()));
@@ -38,7 +38,7 @@ JsonResult run(Session& session, const nlohmann::json& params) {
 
 // The check step of command C on its own: read and check, never act.
 template <class C>
-Result<void> check(const Session& session, const nlohmann::json& params) {
+[[nodiscard]] Result<void> check(const Session& session, const nlohmann::json& params) {
   auto command = read_params<C>(session, params);
   if (!command) return std::unexpected(std::move(command.error()));
   return command->check(session);

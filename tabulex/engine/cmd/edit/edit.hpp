@@ -29,10 +29,10 @@ struct CellSet {
   std::string text;
   bool array = false;
 
-  static Result<CellSet> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<CellSet> read(const Session& session, const nlohmann::json& params);
   // Refuses a locked cell of a protected sheet.
-  Result<void> check(const Session& session) const;
-  JsonResult act(Session& session) const;
+  [[nodiscard]] Result<void> check(const Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "range.setValues": rows of values from the range's top-left cell. Numbers
@@ -42,8 +42,8 @@ struct RangeSetValues {
   CellRef top_left;
   const nlohmann::json* values = nullptr;  // an array of rows, inside the caller's parameters
 
-  static Result<RangeSetValues> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<RangeSetValues> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "selection.set": switches to the sheet that `sheet` or the range's prefix
@@ -53,24 +53,24 @@ struct SelectionSet {
   std::optional<std::vector<RangeRef>> ranges;  // none: the sheet's remembered selection
   std::optional<CellRef> active;                // none: the last range's first cell
 
-  static Result<SelectionSet> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<SelectionSet> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "edit.undo": `steps` entries back at once (at least one).
 struct Undo {
   std::uint64_t steps = 1;
 
-  static Result<Undo> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Undo> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "edit.redo": `steps` entries forward at once (at least one).
 struct Redo {
   std::uint64_t steps = 1;
 
-  static Result<Redo> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Redo> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 }  // namespace tabulex_engine::cmd::edit

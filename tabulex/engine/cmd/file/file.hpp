@@ -20,10 +20,10 @@ namespace tabulex_engine::cmd::file {
 struct NewFile {
   std::optional<std::string> sample;
 
-  static Result<NewFile> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<NewFile> read(const Session& session, const nlohmann::json& params);
   // Refuses every sample by name.
-  Result<void> check(const Session& session) const;
-  JsonResult act(Session& session) const;
+  [[nodiscard]] Result<void> check(const Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.close": the active document; a changed one only with `force`, else
@@ -31,8 +31,8 @@ struct NewFile {
 struct Close {
   bool force = false;
 
-  static Result<Close> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Close> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.open": a file by `path`, or its bytes as `base64` (a data URL too)
@@ -44,8 +44,8 @@ struct Open {
   std::string name;                  // the name `bytes` go by
   std::optional<std::string> password;
 
-  static Result<Open> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Open> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.save": to `path`, else to the document's own path, else the host is
@@ -53,24 +53,24 @@ struct Open {
 struct Save {
   std::optional<std::string> path;
 
-  static Result<Save> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Save> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.saveAs": "file.save" to `path`; without one, the save dialog.
 struct SaveAs {
   std::optional<std::string> path;
 
-  static Result<SaveAs> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<SaveAs> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.saveBytes": the document encoded in `format` (default "xlsx"), as base64.
 struct SaveBytes {
   std::string format;
 
-  static Result<SaveBytes> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<SaveBytes> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.exportCsv" and "file.exportHtml": the active sheet (or `sheet`) to
@@ -80,13 +80,13 @@ struct Export {
   std::optional<std::size_t> sheet;
   std::string_view ext;
 
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 struct ExportCsv : Export {
-  static Result<ExportCsv> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<ExportCsv> read(const Session& session, const nlohmann::json& params);
 };
 struct ExportHtml : Export {
-  static Result<ExportHtml> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<ExportHtml> read(const Session& session, const nlohmann::json& params);
 };
 
 // "file.properties": sets the document properties given; answers all six.
@@ -98,24 +98,24 @@ struct Properties {
   std::optional<std::string> keywords;
   std::optional<std::string> description;
 
-  static Result<Properties> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<Properties> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "file.options": asks the host for the options dialog; answers the
 // calculation settings.
 struct Options {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "window.activate": makes document `index` the active one.
 struct WindowActivate {
   std::uint64_t index = 0;
 
-  static Result<WindowActivate> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<WindowActivate> read(const Session& session, const nlohmann::json& params);
   // Refuses an index past the open documents.
-  Result<void> check(const Session& session) const;
-  JsonResult act(Session& session) const;
+  [[nodiscard]] Result<void> check(const Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 }  // namespace tabulex_engine::cmd::file

@@ -20,7 +20,7 @@ using tabulex_core::addr::RangeRef;
 
 // "document.inspect": sheets, selection, names, history and flags.
 struct DocumentInspect {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "sheet.read": the values (or formulas, or display texts) of `range`, by
@@ -31,10 +31,10 @@ struct SheetRead {
   bool formulas = false;
   bool formatted = false;
 
-  static Result<SheetRead> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] static Result<SheetRead> read(const Session& session, const nlohmann::json& params);
   // Refuses a range of more than a million cells.
-  Result<void> check(const Session& session) const;
-  JsonResult act(Session& session) const;
+  [[nodiscard]] Result<void> check(const Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "cell.get": everything about one cell, by default the active one.
@@ -42,26 +42,26 @@ struct CellGet {
   std::size_t sheet = 0;
   CellRef at;
 
-  static Result<CellGet> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<CellGet> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "selection.stats": count, sum, average, minimum and maximum of the selection.
 struct SelectionStats {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "history.list": the undo and redo labels, most recent first.
 struct HistoryList {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "app.commands": the rows whose id or title holds `search`, in any case.
 struct AppCommands {
   std::string search;  // in lower case
 
-  static Result<AppCommands> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<AppCommands> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 }  // namespace tabulex_engine::cmd::inspect

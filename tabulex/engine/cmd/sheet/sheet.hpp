@@ -16,18 +16,18 @@ namespace tabulex_engine::cmd::sheet {
 struct SheetActivate {
   std::size_t sheet = 0;
 
-  static Result<SheetActivate> read(const Session& session, const nlohmann::json& params);
-  JsonResult act(Session& session) const;
+  [[nodiscard]] static Result<SheetActivate> read(const Session& session, const nlohmann::json& params);
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "sheet.next": the nearest visible sheet to the right; the last stays.
 struct NextSheet {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 // "sheet.previous": the nearest visible sheet to the left; the first stays.
 struct PreviousSheet {
-  JsonResult act(Session& session) const;
+  [[nodiscard]] JsonResult act(Session& session) const;
 };
 
 }  // namespace tabulex_engine::cmd::sheet
