@@ -9,12 +9,9 @@
 
 #include <unistd.h>
 
-#include "tabulex/model/cell.hpp"
+#include "bench/doc_workbook.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
-
-using tabulex_core::value::Value;
-using tabulex_model::cell::Cell;
 
 namespace {
 
@@ -29,21 +26,13 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 
 int main() {
   Velmic::doc::Document d = Velmic::doc::Document::empty();
-  if (!d.insert_book(0, "Cartella1", {"Dati"}, 30, 10)) return 1;
-  auto* sheet = d.sheet_mut("Dati");
-  for (std::uint32_t r = 0; r < ROWS; ++r) {
-    for (std::uint32_t c = 0; c < COLS; ++c) {
-      const bool text = (r * COLS + c) % 5 < 2;
-      sheet->cells.set(r, c, Cell::of(text ? Value::text("item " + std::to_string(r * 7 + c))
-                                           : Value::number(r * 0.5 + c)));
-    }
-  }
+  if (!add_data_workbook(d, ROWS, COLS)) return 1;
   for (int i = 0; i < 200; ++i) d.blocks.push_back(Velmic::doc::Paragraph::make("Testo del paragrafo " + std::to_string(i)));
   const auto path = std::filesystem::temp_directory_path() / ("doc_bench_" + std::to_string(::getpid()) + ".quorv.json");
 
   auto t0 = std::chrono::steady_clock::now();
   if (auto ok = d.save(path); !ok) {
-    std::printf("save failed: %s\n", ok.error().c_str());
+    std::printf("save failed: %s\n", ok.error().text().c_str());
     return 1;
   }
   const double save_s = seconds_since(t0);
@@ -54,7 +43,7 @@ int main() {
   const double open_s = seconds_since(t0);
   std::filesystem::remove(path);
   if (!back) {
-    std::printf("open failed: %s\n", back.error().c_str());
+    std::printf("open failed: %s\n", back.error().text().c_str());
     return 1;
   }
   std::printf("document with %u cells, file %.1f MB\n", ROWS * COLS, mb);

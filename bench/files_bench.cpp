@@ -48,13 +48,13 @@ int main(int argc, char** argv) {
     auto opened = tabulex_engine::io::open_plain(in, view);
     const double open_ms = ms_since(t);
     if (!opened) {
-      fmt::print(stderr, "{}\n", opened.error());
+      fmt::print(stderr, "{}\n", opened.error().display());
       return 1;
     }
     t = Clock::now();
     auto saved = tabulex_engine::io::save_bytes(opened->wb, out);
     if (!saved) {
-      fmt::print(stderr, "{}\n", saved.error());
+      fmt::print(stderr, "{}\n", saved.error().display());
       return 1;
     }
     auto written = tabulex_engine::io::write_file(out, std::vector<std::uint8_t>(saved->begin(), saved->end()));

@@ -27,7 +27,7 @@ struct Codec<nlohmann::json> {
 // files: a 32-bit float becomes the double of its shortest text (0.1f gives
 // 0.1), and reading reports errors by the position in that text.
 template <class T>
-std::expected<nlohmann::json, Error> to_generic(const T& v) {
+[[nodiscard]] std::expected<nlohmann::json, Error> to_generic(const T& v) {
   std::string text;
   Writer w(text, Layout::Compact);
   Codec<T>::write(w, v);
@@ -39,7 +39,7 @@ std::expected<nlohmann::json, Error> to_generic(const T& v) {
 }
 
 template <class T>
-std::expected<T, Error> from_generic(const nlohmann::json& v) {
+[[nodiscard]] std::expected<T, Error> from_generic(const nlohmann::json& v) {
   std::string text;
   Writer w(text, Layout::Compact);
   write_generic(w, v);

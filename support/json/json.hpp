@@ -85,7 +85,7 @@ namespace support::json {
 
 // Reads one value of type T from `r`; only white space may follow it.
 template <class T>
-std::expected<T, Error> read_document(Reader& r) {
+[[nodiscard]] std::expected<T, Error> read_document(Reader& r) {
   T v{};
   if (!Codec<T>::read(r, v) || !r.finish()) return std::unexpected(r.error());
   return v;
@@ -93,21 +93,21 @@ std::expected<T, Error> read_document(Reader& r) {
 
 // From the bytes of a file: strings must be valid UTF-8.
 template <class T>
-std::expected<T, Error> from_bytes(std::string_view bytes) {
+[[nodiscard]] std::expected<T, Error> from_bytes(std::string_view bytes) {
   Reader r = Reader::from_bytes(bytes);
   return read_document<T>(r);
 }
 
 // From text already decoded by the program.
 template <class T>
-std::expected<T, Error> from_text(std::string_view text) {
+[[nodiscard]] std::expected<T, Error> from_text(std::string_view text) {
   Reader r = Reader::from_text(text);
   return read_document<T>(r);
 }
 
 // Appends v's JSON text to `out`; on failure `out` is left as it was.
 template <class T>
-std::expected<void, Error> write_to(std::string& out, const T& v, Layout layout = Layout::Pretty) {
+[[nodiscard]] std::expected<void, Error> write_to(std::string& out, const T& v, Layout layout = Layout::Pretty) {
   const std::size_t start = out.size();
   Writer w(out, layout);
   Codec<T>::write(w, v);
@@ -119,7 +119,7 @@ std::expected<void, Error> write_to(std::string& out, const T& v, Layout layout 
 }
 
 template <class T>
-std::expected<std::string, Error> to_string(const T& v, Layout layout = Layout::Pretty) {
+[[nodiscard]] std::expected<std::string, Error> to_string(const T& v, Layout layout = Layout::Pretty) {
   std::string out;
   if (auto ok = write_to(out, v, layout); !ok) return std::unexpected(ok.error());
   return out;

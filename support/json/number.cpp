@@ -3,7 +3,9 @@
 // fixed and exponent notation the way Python's float repr does.
 #include "support/json/number.hpp"
 
+#include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace support::json {
@@ -50,12 +52,14 @@ void layout_scientific(std::string& out, const char* sci, std::size_t n) {
 }  // namespace
 
 void append_f64(std::string& out, double v) {
+  assert(std::isfinite(v));
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   layout_scientific(out, buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 void append_f32(std::string& out, float v) {
+  assert(std::isfinite(v));
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   layout_scientific(out, buf, static_cast<std::size_t>(r.ptr - buf));

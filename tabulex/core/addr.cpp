@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 namespace tabulex_core::addr {
 namespace {
@@ -18,8 +18,8 @@ std::optional<uint32_t> column_index(std::string_view letters) {
   if (letters.empty() || letters.size() > 3) return std::nullopt;
   uint64_t n = 0;
   for (char c : letters) {
-    if (!text::is_alpha(c)) return std::nullopt;
-    n = n * 26 + static_cast<uint64_t>(text::ascii_upper(c) - 'A' + 1);
+    if (!support::text::is_alpha(c)) return std::nullopt;
+    n = n * 26 + static_cast<uint64_t>(support::text::ascii_upper(c) - 'A' + 1);
   }
   if (n < 1 || n > MAX_COL_NUMBER) return std::nullopt;
   return static_cast<uint32_t>(n - 1);
@@ -31,7 +31,7 @@ std::optional<uint32_t> parse_u32(std::string_view s) {
   if (s.empty()) return std::nullopt;
   uint64_t n = 0;
   for (char c : s) {
-    if (!text::is_digit(c)) return std::nullopt;
+    if (!support::text::is_digit(c)) return std::nullopt;
     n = n * 10 + static_cast<uint64_t>(c - '0');
     if (n > std::numeric_limits<uint32_t>::max()) return std::nullopt;
   }
@@ -83,7 +83,7 @@ std::optional<A1Prefix> parse_a1_prefix(std::string_view s) {
     ++i;
   }
   const size_t letters_at = i;
-  while (i < s.size() && text::is_alpha(s[i])) ++i;
+  while (i < s.size() && support::text::is_alpha(s[i])) ++i;
   const auto col = column_index(s.substr(letters_at, i - letters_at));
   if (!col) return std::nullopt;
   out.col = *col;
@@ -93,7 +93,7 @@ std::optional<A1Prefix> parse_a1_prefix(std::string_view s) {
   }
   const size_t digits_at = i;
   uint64_t row = 0;
-  while (i < s.size() && text::is_digit(s[i])) {
+  while (i < s.size() && support::text::is_digit(s[i])) {
     if (i - digits_at >= 7) return std::nullopt;
     row = row * 10 + static_cast<uint64_t>(s[i] - '0');
     ++i;
@@ -142,7 +142,7 @@ RangeRef RangeRef::cols(uint32_t a, uint32_t b) {
 RangeRef RangeRef::all() { return as_written({0, 0}, {MAX_ROW, MAX_COL}); }
 
 std::optional<RangeRef> RangeRef::parse(std::string_view s) {
-  s = text::trim(s);
+  s = support::text::trim(s);
   const size_t colon = s.find(':');
   if (colon == std::string_view::npos) {
     const auto c = CellRef::parse(s);

@@ -4,6 +4,7 @@
 // different array build a new one.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,7 +29,10 @@ class Array {
   uint64_t cols() const { return cols_; }
   const std::vector<Value>& data() const { return data_; }
   // Element (r, c); the position must lie inside the array.
-  const Value& at(uint64_t r, uint64_t c) const { return data_[r * cols_ + c]; }
+  const Value& at(uint64_t r, uint64_t c) const {
+    assert(r < rows_ && c < cols_);
+    return data_[r * cols_ + c];
+  }
 
   Array transpose() const;
   // A single row repeats down and a single column across; outside gives #N/A.

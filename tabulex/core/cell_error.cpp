@@ -2,7 +2,7 @@
 // the three can never disagree.
 #include "tabulex/core/cell_error.hpp"
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 namespace tabulex_core::value {
 namespace {
@@ -40,7 +40,7 @@ std::optional<CellError> error_from_name(std::string_view name) {
 std::optional<CellError> parse_cell_error(std::string_view text) {
   if (text.empty() || text.front() != '#') return std::nullopt;
   for (int i = 0; i < CELL_ERROR_COUNT; ++i) {
-    if (text::iequals_ascii(text, ERRORS[i].literal)) return static_cast<CellError>(i);
+    if (support::text::iequals_ascii(text, ERRORS[i].literal)) return static_cast<CellError>(i);
   }
   return std::nullopt;
 }

@@ -8,9 +8,9 @@
 
 #include <cmath>
 
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 #include "tabulex/core/number_text.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_core::value {
 namespace {
@@ -36,7 +36,7 @@ class LowerChars {
     const auto b = static_cast<unsigned char>(s_[pos_]);
     if (b < 0x80) {
       ++pos_;
-      return static_cast<char32_t>(text::ascii_lower(static_cast<char>(b)));
+      return static_cast<char32_t>(support::text::ascii_lower(static_cast<char>(b)));
     }
     const char32_t c = support::utf8::decode(s_, pos_);
     if (c == 0x0130) {  // LATIN CAPITAL LETTER I WITH DOT ABOVE lower-cases to i + U+0307

@@ -1,13 +1,19 @@
-// Date serial arithmetic. Civil-date conversions use 400-year eras of 146097
-// days so they are exact for any day count the serial range allows; every
+// Date serial arithmetic over the civil calendar of support::civil_time,
+// which is exact for any day count the serial range allows; every
 // input-driven integer step is overflow-checked before use.
 #include "tabulex/core/date.hpp"
 
 #include <chrono>
 #include <cmath>
 
+#include "support/civil_time.hpp"
+
 namespace tabulex_core::date {
 namespace {
+
+using support::civil_time::civil_from_days;
+using support::civil_time::days_from_civil;
+using support::civil_time::Ymd;
 
 constexpr double MAX_SERIAL_1900 = 2958465;
 constexpr double MAX_SERIAL_1904 = 2957003;
@@ -19,37 +25,6 @@ int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 
 int64_t floor_mod(int64_t a, int64_t b) { return a - floor_div(a, b) * b; }
 
 }  // namespace
-
-bool is_leap_year(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int days_in_month(int64_t year, int64_t month) {
-  static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  if (month == 2 && is_leap_year(year)) return 29;
-  return DAYS[month - 1];
-}
-
-// Callers keep year within a few thousand of the present, so nothing overflows here.
-int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = floor_div(y, 400);
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-Ymd civil_from_days(int64_t z) {
-  z += 719468;
-  const int64_t era = floor_div(z, 146097);
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  return {yoe + era * 400 + (m <= 2), m, d};
-}
 
 std::optional<double> serial_from_ymd(DateSystem system, int64_t year, int64_t month, int64_t day) {
   if (year >= 0 && year < 1900) year += 1900;

@@ -33,17 +33,6 @@ std::optional<DateTimeParts> datetime_from_serial(DateSystem system, double seri
 // Milliseconds since 1970-01-01 00:00 UTC (fraction kept); nothing before 1970.
 std::optional<double> unix_now_ms();
 
-// Proleptic Gregorian conversions between civil dates and days since 1970-01-01.
-struct Ymd {
-  int64_t year;
-  int64_t month;  // 1..12
-  int64_t day;    // 1..31
-};
-int64_t days_from_civil(int64_t year, int64_t month, int64_t day);
-Ymd civil_from_days(int64_t days);
-bool is_leap_year(int64_t year);
-int days_in_month(int64_t year, int64_t month);
-
 // The current calendar year in UTC (2026 when the clock reads before 1970).
 int64_t current_year();
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/text.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_core::parse {
 namespace {
@@ -53,17 +53,17 @@ int64_t leading_exponent(std::string_view s) {
 bool valid_decimal_syntax(std::string_view s) {
   size_t i = 0;
   size_t digits = 0;
-  while (i < s.size() && text::is_digit(s[i])) ++i, ++digits;
+  while (i < s.size() && support::text::is_digit(s[i])) ++i, ++digits;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && text::is_digit(s[i])) ++i, ++digits;
+    while (i < s.size() && support::text::is_digit(s[i])) ++i, ++digits;
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const size_t exp_at = i;
-    while (i < s.size() && text::is_digit(s[i])) ++i;
+    while (i < s.size() && support::text::is_digit(s[i])) ++i;
     if (i == exp_at) return false;
   }
   return i == s.size();
@@ -78,10 +78,10 @@ std::optional<double> read_decimal(std::string_view s) {
     s.remove_prefix(1);
   }
   const double sign = neg ? -1.0 : 1.0;
-  if (text::iequals_ascii(s, "inf") || text::iequals_ascii(s, "infinity")) {
+  if (support::text::iequals_ascii(s, "inf") || support::text::iequals_ascii(s, "infinity")) {
     return sign * std::numeric_limits<double>::infinity();
   }
-  if (text::iequals_ascii(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
+  if (support::text::iequals_ascii(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
   if (!valid_decimal_syntax(s)) return std::nullopt;
   double x = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), x, std::chars_format::general);
@@ -103,7 +103,7 @@ std::optional<int64_t> read_integer(std::string_view s) {
   // Accumulate negatively so that the most negative value fits.
   int64_t n = 0;
   for (char c : s) {
-    if (!text::is_digit(c)) return std::nullopt;
+    if (!support::text::is_digit(c)) return std::nullopt;
     if (__builtin_mul_overflow(n, int64_t{10}, &n) || __builtin_sub_overflow(n, c - '0', &n)) {
       return std::nullopt;
     }

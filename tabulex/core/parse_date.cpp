@@ -3,8 +3,9 @@
 // views into the input held in fixed arrays, so nothing allocates.
 #include <array>
 
+#include "support/civil_time.hpp"
+#include "support/text.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_core::parse {
 namespace {
@@ -24,7 +25,7 @@ std::optional<int64_t> year_from_text(std::string_view s) {
 
 int month_days(date::DateSystem system, int64_t year, int64_t month) {
   if (system == date::DateSystem::D1900 && year == 1900 && month == 2) return 29;
-  return date::days_in_month(year, month);
+  return support::civil_time::days_in_month(year, month);
 }
 
 std::optional<DateReading> checked(date::DateSystem system, int64_t y, int64_t m, int64_t d,
@@ -126,7 +127,7 @@ std::optional<DateReading> from_words(std::string_view s, date::DateSystem syste
 std::optional<int> month_from_name(std::string_view s) {
   if (s.size() < 3) return std::nullopt;
   for (size_t m = 0; m < MONTHS.size(); ++m) {
-    if (s.size() <= MONTHS[m].size() && text::iequals_ascii(s, MONTHS[m].substr(0, s.size()))) {
+    if (s.size() <= MONTHS[m].size() && support::text::iequals_ascii(s, MONTHS[m].substr(0, s.size()))) {
       return static_cast<int>(m + 1);
     }
   }
@@ -134,13 +135,13 @@ std::optional<int> month_from_name(std::string_view s) {
 }
 
 std::optional<DateReading> parse_date(std::string_view s, date::DateSystem system) {
-  s = text::trim(s);
+  s = support::text::trim(s);
   while (!s.empty() && s.back() == ',') s.remove_suffix(1);
   std::array<std::string_view, 3> parts;
   size_t count = 0;
   const auto is_sep = [](char c) { return c == '/' || c == '-' || c == '.'; };
   if (!split(s, is_sep, true, parts, count)) return std::nullopt;
-  for (size_t i = 0; i < count; ++i) parts[i] = text::trim(parts[i]);
+  for (size_t i = 0; i < count; ++i) parts[i] = support::text::trim(parts[i]);
   switch (count) {
     case 3:
       return from_three(parts[0], parts[1], parts[2], system);

@@ -4,16 +4,16 @@
 // that succeeds decides, and fixes the proposed number-format code.
 #include <cmath>
 
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_core::parse {
 namespace {
 
 bool only_number_chars(std::string_view s) {
   for (char c : s) {
-    if (!text::is_digit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
+    if (!support::text::is_digit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
       return false;
     }
   }
@@ -56,7 +56,7 @@ std::optional<Plain> plain_number(std::string_view rest) {
     digits = joined;
   }
   if (digits.empty() || !only_number_chars(digits)) return std::nullopt;
-  if (!text::is_digit(digits.front()) && digits.front() != '.') return std::nullopt;
+  if (!support::text::is_digit(digits.front()) && digits.front() != '.') return std::nullopt;
   const auto x = read_decimal(digits);
   if (!x || !std::isfinite(*x)) return std::nullopt;
   return Plain{*x, digits.find('.') != std::string_view::npos,
@@ -79,7 +79,7 @@ std::optional<double> fraction(std::string_view t, bool neg) {
   while (!whole.empty() && whole.front() == '-') whole.remove_prefix(1);
   const auto w = read_decimal(whole);
   if (!w || !std::isfinite(*w)) return std::nullopt;
-  const std::string_view frac = text::trim(t.substr(space + 1));
+  const std::string_view frac = support::text::trim(t.substr(space + 1));
   const size_t slash = frac.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
   const auto n = read_decimal(frac.substr(0, slash));
@@ -99,7 +99,7 @@ std::string_view time_code(const TimeReading& t) {
 size_t after_last_white_space(std::string_view s) {
   size_t after = 0;
   for (size_t pos = 0; pos < s.size();) {
-    if (text::is_white_space(support::utf8::decode(s, pos))) after = pos;
+    if (support::text::is_white_space(support::utf8::decode(s, pos))) after = pos;
   }
   return after;
 }
@@ -111,10 +111,10 @@ size_t after_last_white_space(std::string_view s) {
 size_t first_useful_space(std::string_view t) {
   const size_t last_token = after_last_white_space(t);
   if (last_token == 0) return 0;
-  const std::string_view before = text::trim_end(t.substr(0, last_token));
+  const std::string_view before = support::text::trim_end(t.substr(0, last_token));
   const size_t second_token = after_last_white_space(before);
   if (second_token == 0) return 0;
-  return text::trim_end(before.substr(0, second_token)).size();
+  return support::text::trim_end(before.substr(0, second_token)).size();
 }
 
 std::optional<NumericReading> date_and_time(std::string_view t, date::DateSystem system) {
@@ -138,11 +138,11 @@ std::optional<NumericReading> numeric_unwrapped(std::string_view t, date::DateSy
   std::string_view rest = t;
   if (rest.front() == '-' || rest.front() == '+') {
     neg = rest.front() == '-';
-    rest = text::trim_start(rest.substr(1));
+    rest = support::text::trim_start(rest.substr(1));
   }
   if (!rest.empty() && rest.front() == '$') {
     dollar = true;
-    rest = text::trim_start(rest.substr(1));
+    rest = support::text::trim_start(rest.substr(1));
     if (!neg && !rest.empty() && rest.front() == '-') {
       neg = true;
       rest.remove_prefix(1);
@@ -150,7 +150,7 @@ std::optional<NumericReading> numeric_unwrapped(std::string_view t, date::DateSy
   }
   if (!rest.empty() && rest.back() == '%') {
     pct = true;
-    rest = text::trim_end(rest.substr(0, rest.size() - 1));
+    rest = support::text::trim_end(rest.substr(0, rest.size() - 1));
   }
   if (!rest.empty()) {
     if (const auto p = plain_number(rest)) {
@@ -172,7 +172,7 @@ std::optional<NumericReading> parse_numeric(std::string_view t, date::DateSystem
   // than by recursion, since their depth comes from the input.
   bool negate = false;
   while (t.size() > 1 && t.front() == '(' && t.back() == ')') {
-    t = text::trim(t.substr(1, t.size() - 2));
+    t = support::text::trim(t.substr(1, t.size() - 2));
     negate = !negate;
   }
   auto r = numeric_unwrapped(t, system);
@@ -185,7 +185,7 @@ std::optional<double> parse_number_text(std::string_view text) {
 }
 
 std::optional<double> parse_number_text_in(std::string_view s, date::DateSystem system) {
-  const auto r = parse_numeric(text::trim(s), system);
+  const auto r = parse_numeric(support::text::trim(s), system);
   if (!r) return std::nullopt;
   return r->value;
 }
@@ -193,9 +193,9 @@ std::optional<double> parse_number_text_in(std::string_view s, date::DateSystem 
 Parsed parse_input(std::string_view input, date::DateSystem system) {
   if (input.empty()) return {value::Value(), std::nullopt};
   if (input.front() == '\'') return {value::Value::text(input.substr(1)), std::nullopt};
-  const std::string_view t = text::trim(input);
-  if (text::iequals_ascii(t, "true")) return {value::Value::boolean(true), std::nullopt};
-  if (text::iequals_ascii(t, "false")) return {value::Value::boolean(false), std::nullopt};
+  const std::string_view t = support::text::trim(input);
+  if (support::text::iequals_ascii(t, "true")) return {value::Value::boolean(true), std::nullopt};
+  if (support::text::iequals_ascii(t, "false")) return {value::Value::boolean(false), std::nullopt};
   if (const auto e = value::parse_cell_error(t)) return {value::Value::error(*e), std::nullopt};
   if (const auto r = parse_numeric(t, system)) {
     // A number that is not finite never enters a cell: it becomes #NUM!.

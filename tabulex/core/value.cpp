@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "support/text.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_core::value {
 
@@ -110,7 +110,7 @@ std::expected<double, CellError> Value::to_number_in(date::DateSystem system) co
     case Kind::Number:
       return v.as_number();
     case Kind::Text: {
-      const auto r = parse::parse_numeric(text::trim(v.as_text()), system);
+      const auto r = parse::parse_numeric(support::text::trim(v.as_text()), system);
       if (!r) return std::unexpected(CellError::Value);
       return r->value;
     }
@@ -132,8 +132,8 @@ std::expected<bool, CellError> Value::to_bool() const {
     case Kind::Number:
       return v.as_number() != 0.0;  // NaN gives TRUE
     case Kind::Text:
-      if (text::iequals_ascii(v.as_text(), "true")) return true;
-      if (text::iequals_ascii(v.as_text(), "false")) return false;
+      if (support::text::iequals_ascii(v.as_text(), "true")) return true;
+      if (support::text::iequals_ascii(v.as_text(), "false")) return false;
       return std::unexpected(CellError::Value);
     case Kind::Bool:
       return v.as_bool();

@@ -91,12 +91,12 @@ class Value {
   // A copy; for an array, its top-left element (recursively for nested arrays).
   Value scalar() const;
 
-  std::expected<double, CellError> to_number() const {
+  [[nodiscard]] std::expected<double, CellError> to_number() const {
     return to_number_in(date::DateSystem::D1900);
   }
-  std::expected<double, CellError> to_number_in(date::DateSystem system) const;
-  std::expected<bool, CellError> to_bool() const;
-  std::expected<std::string, CellError> to_text() const;
+  [[nodiscard]] std::expected<double, CellError> to_number_in(date::DateSystem system) const;
+  [[nodiscard]] std::expected<bool, CellError> to_bool() const;
+  [[nodiscard]] std::expected<std::string, CellError> to_text() const;
   // Never fails: errors show their literal; an array whose top-left element is an error shows "".
   std::string display() const;
 

@@ -53,7 +53,7 @@ namespace {
 
 // Whole-file read into any byte container, shared by the two public forms.
 template <class Bytes>
-Result<Bytes> read_all(const std::string& path) {
+[[nodiscard]] Result<Bytes> read_all(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(sys_error(path, errno));
   struct stat st {};

@@ -17,13 +17,13 @@ namespace tabulex_engine::io {
 inline constexpr std::uint64_t READ_LIMIT = 2'147'483'648;  // 2 GiB, accepted
 
 std::optional<FileKind> kind_from_path(std::string_view path);
-Result<std::vector<std::uint8_t>> read_file(const std::string& path);
-Result<std::string> read_file_text(const std::string& path);
+[[nodiscard]] Result<std::vector<std::uint8_t>> read_file(const std::string& path);
+[[nodiscard]] Result<std::string> read_file_text(const std::string& path);
 // Writes a unique temporary file beside the target, flushes it to disk and
 // renames it over the target (keeping the old file's permissions) and flushes
 // the folder; on any failure the temporary file is removed.
-Result<void> write_file(const std::string& path, const std::vector<std::uint8_t>& bytes);
-Result<void> write_file(const std::string& path, std::string_view bytes);
+[[nodiscard]] Result<void> write_file(const std::string& path, const std::vector<std::uint8_t>& bytes);
+[[nodiscard]] Result<void> write_file(const std::string& path, std::string_view bytes);
 std::optional<std::string> source_dir(std::string_view path);
 
 }  // namespace tabulex_engine::io

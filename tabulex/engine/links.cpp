@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 #include "tabulex/core/addr.hpp"
-#include "tabulex/core/text.hpp"
 
 extern char** environ;
 
@@ -28,7 +28,7 @@ bool scheme_char(char c) {
 }  // namespace
 
 LinkTarget classify(std::string_view target) {
-  const std::string text(tabulex_core::text::trim(target));
+  const std::string text(support::text::trim(target));
   for (std::size_t pos = 0; pos < text.size();) {
     if (control(support::utf8::decode(text, pos))) return Refused{"The link contains control characters."};
   }
@@ -48,7 +48,7 @@ LinkTarget classify(std::string_view target) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   const bool allowed = scheme == "http" || scheme == "https" || scheme == "mailto";
-  if (allowed && !tabulex_core::text::trim(std::string_view(text).substr(colon + 1)).empty()) {
+  if (allowed && !support::text::trim(std::string_view(text).substr(colon + 1)).empty()) {
     return Web{text};
   }
   return Refused{"Links of type \"" + scheme + ":\" aren't opened. Only http, https and mailto links are allowed."};

@@ -29,6 +29,6 @@ LinkTarget classify(std::string_view target);
 
 // Hands a `Web` address to the desktop's opener as one argument of a new
 // process, never through a shell; anything else is refused unopened.
-Result<void> open_web(std::string_view target);
+[[nodiscard]] Result<void> open_web(std::string_view target);
 
 }  // namespace tabulex_engine::links

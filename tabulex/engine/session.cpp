@@ -4,6 +4,7 @@
 #include "tabulex/engine/session.hpp"
 
 #include <atomic>
+#include <cassert>
 #include <exception>
 
 #include <fmt/format.h>
@@ -98,6 +99,21 @@ void DocState::wb_switch_sheet(std::size_t index) {
   wb = std::move(copy);
   if (clean) saved = wb;
   sel = sheet_sels[index];
+}
+
+void DocState::install(WorkbookRef next, Values values) {
+  assert(next);
+  if (values == Values::Current) {
+    wb = std::move(next);
+    calc.rebuild(*wb);
+  } else {
+    tabulex_model::workbook::Workbook copy = *next;
+    Recalc fresh;
+    fresh.recalc_all(copy);
+    calc = std::move(fresh);
+    wb = std::make_shared<const tabulex_model::workbook::Workbook>(std::move(copy));
+  }
+  ++version;
 }
 
 Result<DocState*> Session::doc() {

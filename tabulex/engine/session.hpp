@@ -107,6 +107,17 @@ struct DocState {
   bool dirty() const { return wb != saved; }
   // Makes sheet `index` active, remembering the selection per sheet.
   void wb_switch_sheet(std::size_t index);
+
+  // How `install` brings the calculation state in step with a new workbook.
+  enum class Values : std::uint8_t {
+    Recalculate,  // every formula recalculated by a fresh calculation state
+    Current,      // a workbook this document held before: values kept, state rebuilt
+  };
+  // The one way to replace the workbook wholesale outside a command (a file
+  // read, sheets a host makes or removes, a host's own undo): installs `next`
+  // with its calculation state in step and counts the change in `version`.
+  // Records no undo step; `dirty()` still compares with the saved workbook.
+  void install(WorkbookRef next, Values values = Values::Recalculate);
 };
 
 inline constexpr std::size_t UNDO_LIMIT = 100;
@@ -128,14 +139,14 @@ class Session {
   Mode mode = Mode::Ready;
 
   // The command's result, or its error's display text.
-  std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
-  JsonResult execute(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute(std::string_view id, const nlohmann::json& params);
   // Runs one row as `execute` runs a row it found; for rows built outside
   // the table (tests, composite commands).
-  JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
+  [[nodiscard]] JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
 
-  Result<DocState*> doc();
-  Result<const DocState*> doc() const;
+  [[nodiscard]] Result<DocState*> doc();
+  [[nodiscard]] Result<const DocState*> doc() const;
   std::size_t add_document(DocState doc);
   std::size_t new_workbook();
   void close_document(std::size_t index);

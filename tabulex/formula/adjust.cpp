@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/formula/tree_walk.hpp"
 
 namespace tabulex_formula::adjust {
@@ -16,7 +16,7 @@ namespace {
 
 using namespace ast;
 namespace addr = tabulex_core::addr;
-using tabulex_core::text::iequals_ascii;
+using support::text::iequals_ascii;
 
 constexpr int64_t last_line(bool cols) { return cols ? addr::MAX_COL : addr::MAX_ROW; }
 

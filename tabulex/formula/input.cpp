@@ -1,13 +1,13 @@
 // Boolean aliases accepted in localized array constants.
 #include "tabulex/formula/input.hpp"
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 namespace tabulex_formula::input {
 
 std::optional<bool> boolean_alias(std::string_view word) {
-  if (tabulex_core::text::iequals_ascii(word, "verdadero")) return true;
-  if (tabulex_core::text::iequals_ascii(word, "falso")) return false;
+  if (support::text::iequals_ascii(word, "verdadero")) return true;
+  if (support::text::iequals_ascii(word, "falso")) return false;
   return std::nullopt;
 }
 

@@ -9,8 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/core/addr.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/formula/chars.hpp"
 
 namespace tabulex_formula::lexer {
@@ -18,7 +19,7 @@ namespace tabulex_formula::lexer {
 namespace {
 
 using tabulex_core::value::CellError;
-namespace txt = tabulex_core::text;
+namespace txt = support::text;
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_ascii_alnum(char c) { return chars::is_ascii_alnum(static_cast<unsigned char>(c)); }
@@ -184,7 +185,7 @@ class Lexer {
     if (operator_token(c)) return std::nullopt;
     if (static_cast<unsigned char>(c) < 0x80 && ASCII_WORD[static_cast<unsigned char>(c)]) return word();
     size_t next = start;
-    const char32_t ch = txt::next_char(s_, next);
+    const char32_t ch = support::utf8::decode(s_, next);
     if (is_word_char(ch)) return word();
     std::string shown(s_.substr(start, next - start));
     if (ch == 0xFFFD && shown != "\xEF\xBF\xBD") shown = "\xEF\xBF\xBD";
@@ -389,7 +390,7 @@ class Lexer {
         continue;
       }
       size_t next = k;
-      if (!is_word_char(txt::next_char(s_, next))) break;
+      if (!is_word_char(support::utf8::decode(s_, next))) break;
       k = next;
     }
     return k;

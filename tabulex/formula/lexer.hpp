@@ -59,7 +59,7 @@ struct LexError {
 };
 
 // Tokens of `text` (a formula without its "="), always ending with Eof.
-std::expected<std::vector<Token>, LexError> tokenize_locale(std::string_view text, bool localized);
+[[nodiscard]] std::expected<std::vector<Token>, LexError> tokenize_locale(std::string_view text, bool localized);
 
 // The same into `out` (cleared first), so a caller can reuse its storage.
 std::optional<LexError> tokenize_into(std::string_view text, bool localized, std::vector<Token>& out);

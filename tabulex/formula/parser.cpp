@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "support/text.hpp"
 #include "tabulex/core/addr.hpp"
 #include "tabulex/core/number_text.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/formula/input.hpp"
 #include "tabulex/formula/struct_ref.hpp"
 
@@ -27,7 +27,7 @@ using lexer::Tok;
 using lexer::TokKind;
 using lexer::Token;
 namespace addr = tabulex_core::addr;
-namespace txt = tabulex_core::text;
+namespace txt = support::text;
 
 // A literal keeps the value its printed text reads back as, so a formula
 // computes the same after it is stored as text and read again.
@@ -134,7 +134,7 @@ class Parser {
   Parser(std::string_view src, const std::vector<Token>& tokens, bool localized)
       : src_(src), tokens_(tokens), localized_(localized) {}
 
-  std::expected<Expr, ParseError> run() {
+  [[nodiscard]] std::expected<Expr, ParseError> run() {
     Expr e = expr(0, false);
     if (!error_ && peek().tok.kind != TokKind::Eof) fail_at("unexpected " + describe(peek().tok), peek().span.start);
     if (error_) return std::unexpected(std::move(*error_));

@@ -31,9 +31,9 @@ inline constexpr int MAX_DEPTH = 256;
 inline constexpr size_t MAX_ARGS = 255;
 
 // Standard notation.
-std::expected<ast::Expr, ParseError> parse(std::string_view text);
+[[nodiscard]] std::expected<ast::Expr, ParseError> parse(std::string_view text);
 // `localized`: decimal comma, ";" between arguments, "\" between array columns.
-std::expected<ast::Expr, ParseError> parse_syntax(std::string_view text, bool localized);
+[[nodiscard]] std::expected<ast::Expr, ParseError> parse_syntax(std::string_view text, bool localized);
 
 // Upper case, file prefixes "_xlfn." and "_xlws." removed, "_xludf." kept in lower case.
 std::string normalize_function_name(std::string_view name);

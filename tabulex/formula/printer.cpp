@@ -5,9 +5,10 @@
 
 #include <charconv>
 
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/core/addr.hpp"
 #include "tabulex/core/number_text.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/formula/chars.hpp"
 
 namespace tabulex_formula::printer {
@@ -15,7 +16,7 @@ namespace tabulex_formula::printer {
 namespace {
 
 using namespace ast;
-namespace txt = tabulex_core::text;
+namespace txt = support::text;
 
 struct Piece {
   const Expr* node = nullptr;  // when null, `text` is appended
@@ -97,7 +98,7 @@ void escape_column(std::string& out, std::string_view col) {
 bool has_edge_space(std::string_view s) {
   if (s.empty()) return false;
   size_t pos = 0;
-  if (txt::is_white_space(txt::next_char(s, pos))) return true;
+  if (txt::is_white_space(support::utf8::decode(s, pos))) return true;
   return txt::trim_end(s).size() != s.size();
 }
 
@@ -252,7 +253,7 @@ bool needs_quotes(std::string_view name) {
   if (name.empty()) return true;
   if (txt::is_digit(name.front())) return true;
   for (size_t pos = 0; pos < name.size();) {
-    const char32_t c = txt::next_char(name, pos);
+    const char32_t c = support::utf8::decode(name, pos);
     if (c != '.' && c != '_' && !chars::is_alphanumeric(c)) return true;
   }
   if (tabulex_core::addr::CellRef::parse(name)) return true;

@@ -8,14 +8,14 @@
 
 #include <fmt/format.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 namespace tabulex_formula::parser {
 
 namespace {
 
 using ast::StructItem;
-namespace txt = tabulex_core::text;
+namespace txt = support::text;
 
 std::string unexpected(std::string_view what) {
   return fmt::format("unexpected `{}` in structured reference", what);
@@ -31,7 +31,7 @@ std::optional<StructItem> item_keyword(std::string_view s) {
 }
 
 // A column name with its quote escapes undone; a bare bracket is an error.
-std::expected<std::string, std::string> column_name(std::string_view s) {
+[[nodiscard]] std::expected<std::string, std::string> column_name(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {

@@ -12,6 +12,6 @@
 namespace tabulex_formula::parser {
 
 // `table` is copied unchanged (empty when none was written); failures are a message.
-std::expected<ast::StructRef, std::string> parse_struct(std::string_view table, std::string_view text);
+[[nodiscard]] std::expected<ast::StructRef, std::string> parse_struct(std::string_view table, std::string_view text);
 
 }  // namespace tabulex_formula::parser

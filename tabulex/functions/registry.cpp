@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "support/text.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/functions/groups.hpp"
 
 namespace tabulex_functions {
@@ -68,8 +68,8 @@ bool FnSpec::scalar_at(size_t i) const {
 std::span<const FnSpec> all() { return registry().rows; }
 
 const FnSpec* lookup(std::string_view name) {
-  std::string key(tabulex_core::text::trim(name));
-  for (char& ch : key) ch = tabulex_core::text::ascii_upper(ch);
+  std::string key(support::text::trim(name));
+  for (char& ch : key) ch = support::text::ascii_upper(ch);
   std::string_view rest = key;
   while (rest.size() >= 6 && (rest.starts_with("_XLFN.") || rest.starts_with("_XLWS.")))
     rest.remove_prefix(6);

@@ -4,7 +4,7 @@
 // actually changes, and uses a formula's cached tree instead of parsing.
 #include <utility>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/formula/ast.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/formula/printer.hpp"
@@ -14,13 +14,13 @@
 
 namespace tabulex_model::workbook {
 
-using tabulex_core::text::iequals_ascii;
+using support::text::iequals_ascii;
 
 namespace {
 
 bool is_lambda_formula(std::string_view formula) {
   const std::size_t eq = formula.find_first_not_of('=');
-  formula = tabulex_core::text::trim_start(eq == std::string_view::npos ? std::string_view{} : formula.substr(eq));
+  formula = support::text::trim_start(eq == std::string_view::npos ? std::string_view{} : formula.substr(eq));
   return formula.size() >= 7 && iequals_ascii(formula.substr(0, 7), "lambda(");
 }
 

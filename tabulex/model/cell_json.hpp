@@ -4,10 +4,10 @@
 // "alt"}). Each is also read from the array of its values in declared order.
 #pragma once
 
+#include "support/base64_json.hpp"
 #include "support/json/json.hpp"
 #include "tabulex/core/addr_json.hpp"
 #include "tabulex/core/value_json.hpp"
-#include "tabulex/model/b64_json.hpp"
 #include "tabulex/model/cell.hpp"
 
 namespace tabulex_model::cell {
@@ -39,7 +39,7 @@ constexpr auto json_record(const Cell*) {
 constexpr auto json_record(const CellPicture*) {
   using support::json::field;
   return support::json::record<CellPicture>("CellPicture",
-                                            field("data", &CellPicture::data).with<b64::Field>(),
+                                            field("data", &CellPicture::data).with<support::base64::Field>(),
                                             field("mime", &CellPicture::mime),
                                             field("alt", &CellPicture::alt));
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tabulex/model/b64.hpp"
+#include "support/base64.hpp"
 #include "tabulex/model/features_anchor.hpp"
 
 namespace tabulex_model::features {
@@ -18,7 +18,7 @@ inline constexpr std::string_view SHEET_BACKGROUND_ALT = "Sheet background";
 struct Image {
   std::uint32_t id = 0;  // shared id space with tables, charts, shapes, slicers
   Anchor anchor;
-  b64::Bytes data;
+  support::base64::Bytes data;
   std::string mime;  // "image/png", ...
   std::string alt;
   friend bool operator==(const Image&, const Image&) = default;

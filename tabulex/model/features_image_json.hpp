@@ -3,7 +3,7 @@
 #pragma once
 
 #include "support/json/json.hpp"
-#include "tabulex/model/b64_json.hpp"
+#include "support/base64_json.hpp"
 #include "tabulex/model/features_anchor_json.hpp"
 #include "tabulex/model/features_image.hpp"
 
@@ -13,7 +13,7 @@ constexpr auto json_record(const Image*) {
   using support::json::field;
   using I = Image;
   return support::json::record<I>("Image", field("id", &I::id), field("anchor", &I::anchor),
-                                  field("data", &I::data).with<b64::Field>(), field("mime", &I::mime),
+                                  field("data", &I::data).with<support::base64::Field>(), field("mime", &I::mime),
                                   field("alt", &I::alt));
 }
 

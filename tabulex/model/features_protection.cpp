@@ -8,7 +8,7 @@ namespace tabulex_model::features {
 
 namespace {
 
-std::expected<std::optional<password::PasswordHash>, std::string> new_hash(std::string_view typed) {
+[[nodiscard]] std::expected<std::optional<password::PasswordHash>, password::PasswordError> new_hash(std::string_view typed) {
   if (typed.empty()) return std::nullopt;
   const auto salt = password::new_salt();
   if (!salt) return std::unexpected(salt.error());
@@ -17,13 +17,13 @@ std::expected<std::optional<password::PasswordHash>, std::string> new_hash(std::
 
 }  // namespace
 
-std::expected<bool, std::string> SheetProtection::check_password(std::string_view typed) const {
+std::expected<bool, password::PasswordError> SheetProtection::check_password(std::string_view typed) const {
   if (password) return password->verify(typed);
   if (password_hash) return password::matches_unsalted(typed, *password_hash);
   return true;
 }
 
-std::expected<void, std::string> SheetProtection::set_password(std::string_view typed) {
+std::expected<void, password::PasswordError> SheetProtection::set_password(std::string_view typed) {
   auto hash = new_hash(typed);
   if (!hash) return std::unexpected(hash.error());
   password = std::move(*hash);
@@ -38,12 +38,12 @@ bool EditRange::contains(std::uint32_t row, std::uint32_t col) const {
   return false;
 }
 
-std::expected<bool, std::string> EditRange::check_password(std::string_view typed) const {
+std::expected<bool, password::PasswordError> EditRange::check_password(std::string_view typed) const {
   if (password) return password->verify(typed);
   return true;
 }
 
-std::expected<void, std::string> EditRange::set_password(std::string_view typed) {
+std::expected<void, password::PasswordError> EditRange::set_password(std::string_view typed) {
   auto hash = new_hash(typed);
   if (!hash) return std::unexpected(hash.error());
   password = std::move(*hash);

@@ -36,10 +36,10 @@ struct SheetProtection {
   bool autofilter = false;
 
   // Whether `typed` unprotects the sheet: any text when there is no
-  // password; a message when the stored hash cannot be used.
-  std::expected<bool, std::string> check_password(std::string_view typed) const;
+  // password; why not when the stored hash cannot be used.
+  [[nodiscard]] std::expected<bool, password::PasswordError> check_password(std::string_view typed) const;
   // A new password, or none for the empty text. Drops any unsalted hash.
-  [[nodiscard]] std::expected<void, std::string> set_password(std::string_view typed);
+  [[nodiscard]] std::expected<void, password::PasswordError> set_password(std::string_view typed);
 
   friend bool operator==(const SheetProtection&, const SheetProtection&) = default;
 };
@@ -53,8 +53,8 @@ struct EditRange {
   // Whether any range, as written, holds the cell.
   bool contains(std::uint32_t row, std::uint32_t col) const;
   // As for SheetProtection: any text when there is no password.
-  std::expected<bool, std::string> check_password(std::string_view typed) const;
-  [[nodiscard]] std::expected<void, std::string> set_password(std::string_view typed);
+  [[nodiscard]] std::expected<bool, password::PasswordError> check_password(std::string_view typed) const;
+  [[nodiscard]] std::expected<void, password::PasswordError> set_password(std::string_view typed);
 
   friend bool operator==(const EditRange&, const EditRange&) = default;
 };

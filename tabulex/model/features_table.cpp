@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/formula/ast.hpp"
 #include "tabulex/formula/printer.hpp"
 
@@ -43,7 +43,7 @@ std::optional<RangeRef> Table::data_range() const {
 
 std::optional<std::size_t> Table::column_index(std::string_view name) const {
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (tabulex_core::text::iequals_ascii(columns[i].name, name)) return i;
+    if (support::text::iequals_ascii(columns[i].name, name)) return i;
   }
   return std::nullopt;
 }

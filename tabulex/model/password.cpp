@@ -14,8 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "support/base64.hpp"
 #include "support/utf8.hpp"
-#include "tabulex/model/b64.hpp"
 
 namespace tabulex_model::password {
 namespace {
@@ -152,14 +152,25 @@ std::array<std::uint8_t, 16> salt_from(std::span<const std::uint8_t> bytes) {
   return salt;
 }
 
-std::expected<std::array<std::uint8_t, 16>, std::string> new_salt() {
+std::string PasswordError::display() const {
+  switch (kind) {
+    case Kind::Damaged: return std::string(DAMAGED);
+    case Kind::TooManySpins:
+      return fmt::format("the password uses a spin count of {}, more than the {} allowed", spin_count, MAX_SPIN_COUNT);
+    case Kind::UnsupportedDigest: return fmt::format("passwords hashed with {} aren't supported", algorithm);
+    case Kind::NoRandomSource: return fmt::format("the system's random source failed: {}", std::strerror(system_error));
+  }
+  return std::string(DAMAGED);
+}
+
+std::expected<std::array<std::uint8_t, 16>, PasswordError> new_salt() {
   std::array<std::uint8_t, 16> salt{};
   std::size_t filled = 0;
   while (filled < salt.size()) {
     const ssize_t got = getrandom(salt.data() + filled, salt.size() - filled, 0);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return std::unexpected(fmt::format("the system's random source failed: {}", std::strerror(errno)));
+      return std::unexpected(PasswordError{.kind = PasswordError::Kind::NoRandomSource, .system_error = errno});
     }
     filled += static_cast<std::size_t>(got);
   }
@@ -168,25 +179,25 @@ std::expected<std::array<std::uint8_t, 16>, std::string> new_salt() {
 
 PasswordHash PasswordHash::new_sha512(std::string_view password, std::span<const std::uint8_t> salt) {
   const std::vector<std::uint8_t> digest = iterated(Digest::Sha512, password, salt, NEW_SPIN_COUNT);
-  return PasswordHash{Iterated{"SHA-512", b64::encode(digest), b64::encode(salt), NEW_SPIN_COUNT}};
+  return PasswordHash{Iterated{"SHA-512", support::base64::encode(digest), support::base64::encode(salt), NEW_SPIN_COUNT}};
 }
 
-std::expected<bool, std::string> PasswordHash::verify(std::string_view password) const {
+std::expected<bool, PasswordError> PasswordHash::verify(std::string_view password) const {
+  const PasswordError damaged{.kind = PasswordError::Kind::Damaged};
   if (const auto* legacy = std::get_if<Legacy>(&kind)) return legacy_hash(password) == legacy->value;
   const auto& stored = std::get<Iterated>(kind);
   // The order of these checks is part of the contract: a hash with an empty
   // algorithm is damaged even when its spin count is also out of range, and the
   // spin count is checked before the Base64 texts are looked at.
-  if (stored.algorithm.empty()) return std::unexpected(std::string(DAMAGED));
+  if (stored.algorithm.empty()) return std::unexpected(damaged);
   if (stored.spin_count > MAX_SPIN_COUNT) {
-    return std::unexpected(fmt::format("the password uses a spin count of {}, more than the {} allowed",
-                                       stored.spin_count, MAX_SPIN_COUNT));
+    return std::unexpected(PasswordError{.kind = PasswordError::Kind::TooManySpins, .spin_count = stored.spin_count});
   }
-  const auto hash = b64::decode(stored.hash);
-  const auto salt = b64::decode(stored.salt);
-  if (!hash || !salt) return std::unexpected(std::string(DAMAGED));
+  const auto hash = support::base64::decode(stored.hash);
+  const auto salt = support::base64::decode(stored.salt);
+  if (!hash || !salt) return std::unexpected(damaged);
   const auto digest = digest_named(stored.algorithm);
-  if (!digest) return std::unexpected(fmt::format("passwords hashed with {} aren't supported", stored.algorithm));
+  if (!digest) return std::unexpected(PasswordError{.kind = PasswordError::Kind::UnsupportedDigest, .algorithm = stored.algorithm});
   // A stored digest of the wrong length can never match; the spins are skipped.
   if (hash->size() != Hasher(*digest).size()) return false;
   const std::vector<std::uint8_t> computed = iterated(*digest, password, *salt, stored.spin_count);

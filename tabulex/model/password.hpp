@@ -33,15 +33,29 @@ struct Iterated {
   bool operator==(const Iterated&) const = default;
 };
 
+// Why a stored hash cannot be checked, or a salt not made, with the values
+// its message needs.
+struct PasswordError {
+  enum class Kind : std::uint8_t { Damaged, TooManySpins, UnsupportedDigest, NoRandomSource };
+
+  Kind kind = Kind::Damaged;
+  std::uint32_t spin_count = 0;  // TooManySpins: the count stored
+  std::string algorithm{};       // UnsupportedDigest: the name stored
+  int system_error = 0;          // NoRandomSource: the errno the system gave
+
+  std::string display() const;
+  bool operator==(const PasswordError&) const = default;
+};
+
 struct PasswordHash {
   std::variant<Legacy, Iterated> kind;
 
   // Iterated SHA-512 over the salt and password with NEW_SPIN_COUNT spins.
   static PasswordHash new_sha512(std::string_view password, std::span<const std::uint8_t> salt);
 
-  // Whether the typed password matches, or a message when the stored hash
-  // cannot be used (damaged, too many spins, unsupported digest).
-  std::expected<bool, std::string> verify(std::string_view password) const;
+  // Whether the typed password matches, or why the stored hash cannot be
+  // used (damaged, too many spins, unsupported digest).
+  [[nodiscard]] std::expected<bool, PasswordError> verify(std::string_view password) const;
 
   bool operator==(const PasswordHash&) const = default;
 };
@@ -69,6 +83,6 @@ std::array<std::uint8_t, 16> salt_from(std::span<const std::uint8_t> bytes);
 
 // 16 bytes from the operating system's random source: the salt new hashes
 // should use. Fails only when the system refuses to give random bytes.
-std::expected<std::array<std::uint8_t, 16>, std::string> new_salt();
+[[nodiscard]] std::expected<std::array<std::uint8_t, 16>, PasswordError> new_salt();
 
 }  // namespace tabulex_model::password

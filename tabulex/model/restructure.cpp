@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/formula/ast.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/formula/printer.hpp"
@@ -101,7 +101,7 @@ std::size_t rewrite_formulas(workbook::Workbook& wb, std::string_view edited_she
   std::size_t count = 0;
   for (std::size_t i = 0; i < wb.sheets.size(); ++i) {
     const sheet::Sheet& seen = *wb.sheets[i];
-    const bool blocks_follow = moves_blocks(edit) && tabulex_core::text::iequals_ascii(seen.name, edited_sheet);
+    const bool blocks_follow = moves_blocks(edit) && support::text::iequals_ascii(seen.name, edited_sheet);
     std::vector<std::pair<CellRef, const Formula*>> formulas;
     for (const auto& item : seen.cells.iter())
       if (item.cell.formula) formulas.emplace_back(item.at, item.cell.formula.get());

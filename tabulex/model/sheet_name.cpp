@@ -3,7 +3,8 @@
 // long name with a colon is reported as too long, not as holding a colon.
 #include <fmt/format.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -14,7 +15,7 @@ constexpr std::size_t MAX_SHEET_NAME = 31;
 
 std::size_t char_count(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) tabulex_core::text::next_char(text, pos);
+  for (std::size_t pos = 0; pos < text.size(); ++count) support::utf8::decode(text, pos);
   return count;
 }
 
@@ -28,19 +29,27 @@ std::string Workbook::next_sheet_name() const {
   }
 }
 
-std::expected<void, std::string> Workbook::check_sheet_name(std::string_view name,
-                                                            std::optional<std::size_t> except) const {
-  if (name.empty()) return std::unexpected("A sheet name can't be blank.");
-  if (char_count(name) > MAX_SHEET_NAME) return std::unexpected("A sheet name can't be longer than 31 characters.");
-  if (name.find_first_of(":\\/?*[]") != std::string_view::npos) {
-    return std::unexpected("A sheet name can't contain any of these characters: : \\ / ? * [ ]");
+std::string_view message(SheetNameError error) {
+  switch (error) {
+    case SheetNameError::Blank: return "A sheet name can't be blank.";
+    case SheetNameError::TooLong: return "A sheet name can't be longer than 31 characters.";
+    case SheetNameError::ForbiddenCharacter: return "A sheet name can't contain any of these characters: : \\ / ? * [ ]";
+    case SheetNameError::EdgeApostrophe: return "A sheet name can't begin or end with an apostrophe.";
+    case SheetNameError::Reserved: return "\"History\" is a reserved name.";
+    case SheetNameError::Taken: return "That name is already taken. Try a different one.";
   }
-  if (name.front() == '\'' || name.back() == '\'') {
-    return std::unexpected("A sheet name can't begin or end with an apostrophe.");
-  }
-  if (tabulex_core::text::iequals_ascii(name, "history")) return std::unexpected("\"History\" is a reserved name.");
+  return "";
+}
+
+std::expected<void, SheetNameError> Workbook::check_sheet_name(std::string_view name,
+                                                               std::optional<std::size_t> except) const {
+  if (name.empty()) return std::unexpected(SheetNameError::Blank);
+  if (char_count(name) > MAX_SHEET_NAME) return std::unexpected(SheetNameError::TooLong);
+  if (name.find_first_of(":\\/?*[]") != std::string_view::npos) return std::unexpected(SheetNameError::ForbiddenCharacter);
+  if (name.front() == '\'' || name.back() == '\'') return std::unexpected(SheetNameError::EdgeApostrophe);
+  if (support::text::iequals_ascii(name, "history")) return std::unexpected(SheetNameError::Reserved);
   const auto taken = sheet_index(name);
-  if (taken && taken != except) return std::unexpected("That name is already taken. Try a different one.");
+  if (taken && taken != except) return std::unexpected(SheetNameError::Taken);
   return {};
 }
 

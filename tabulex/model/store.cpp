@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 #include "tabulex/model/store_numbers.hpp"
 
@@ -177,6 +178,9 @@ std::vector<CellStore::BandEntry> CellStore::bands() const {
 }
 
 CellStore CellStore::from_bands(std::vector<BandEntry> bands) {
+  assert(std::adjacent_find(bands.begin(), bands.end(),
+                            [](const BandEntry& a, const BandEntry& b) { return a.first >= b.first; }) == bands.end());
+  assert(bands.empty() || bands.back().first <= band_of(MAX_ROW));
   CellStore store;
   store.dir_ = std::make_shared<Directory>();
   for (auto& [index, band] : bands) {
@@ -191,6 +195,7 @@ CellStore CellStore::from_bands(std::vector<BandEntry> bands) {
 // ---- point operations ----
 
 const Cell* CellStore::get(std::uint32_t row, std::uint32_t col) const {
+  assert(row <= MAX_ROW && col <= MAX_COL);
   const Band* band = find_band(band_of(row));
   return band ? band->cell_at(row, col) : nullptr;
 }
@@ -201,6 +206,7 @@ bool CellStore::has(std::uint32_t row, std::uint32_t col) const {
 }
 
 RowView CellStore::row(std::uint32_t row, std::uint32_t first, std::uint32_t last) const {
+  assert(row <= MAX_ROW);
   const Band* band = find_band(band_of(row));
   if (!band || first > last) return {};
   std::size_t i = band->find_row(row);
@@ -210,6 +216,7 @@ RowView CellStore::row(std::uint32_t row, std::uint32_t first, std::uint32_t las
 }
 
 void CellStore::set(std::uint32_t row, std::uint32_t col, Cell cell) {
+  assert(row <= MAX_ROW && col <= MAX_COL);
   settle();
   if (cell.holds_nothing()) {
     remove(row, col);

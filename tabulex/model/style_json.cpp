@@ -116,13 +116,13 @@ nlohmann::json line_tree(const BorderLine& line) {
 }
 
 template <class T>
-std::expected<T, std::string> from_tree(const nlohmann::json& tree) {
+[[nodiscard]] std::expected<T, support::json::Error> from_tree(const nlohmann::json& tree) {
   std::string text;
   support::json::Writer w(text, support::json::Layout::Compact);
   support::json::write_generic(w, tree);
-  if (w.failed()) return std::unexpected(w.error()->message);
+  if (w.failed()) return std::unexpected(*w.error());
   auto read = support::json::from_text<T>(text);
-  if (!read) return std::unexpected(read.error().message);
+  if (!read) return std::unexpected(std::move(read.error()));
   return std::move(*read);
 }
 
@@ -164,7 +164,7 @@ nlohmann::json to_tree(const Style& s) {
   };
 }
 
-std::expected<Style, std::string> style_from_tree(const nlohmann::json& tree) { return from_tree<Style>(tree); }
-std::expected<Color, std::string> color_from_tree(const nlohmann::json& tree) { return from_tree<Color>(tree); }
+std::expected<Style, support::json::Error> style_from_tree(const nlohmann::json& tree) { return from_tree<Style>(tree); }
+std::expected<Color, support::json::Error> color_from_tree(const nlohmann::json& tree) { return from_tree<Color>(tree); }
 
 }  // namespace tabulex_model::style

@@ -109,9 +109,10 @@ using ColorWidth = std::optional<std::pair<Color, float>>;
 nlohmann::json to_tree(const Style& style);
 nlohmann::json to_tree(const Font& font);
 nlohmann::json to_tree(const Color& color);
-// Reads a style, or fails with the reading error's message (no position).
-std::expected<Style, std::string> style_from_tree(const nlohmann::json& tree);
-std::expected<Color, std::string> color_from_tree(const nlohmann::json& tree);
+// Reads a style, or fails with the reading error, whose message is what a
+// caller shows (its position is in the tree's compact text, not a file).
+[[nodiscard]] std::expected<Style, support::json::Error> style_from_tree(const nlohmann::json& tree);
+[[nodiscard]] std::expected<Color, support::json::Error> color_from_tree(const nlohmann::json& tree);
 
 }  // namespace tabulex_model::style
 

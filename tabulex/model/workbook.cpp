@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/model/preserved.hpp"
 #include "tabulex/model/sheet.hpp"
 
 namespace tabulex_model::workbook {
 
-using tabulex_core::text::iequals_ascii;
+using support::text::iequals_ascii;
 
 namespace {
 

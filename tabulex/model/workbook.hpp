@@ -39,6 +39,12 @@ struct Preserved;
 
 namespace tabulex_model::workbook {
 
+// Why a proposed sheet name is refused, in the order the checks run.
+enum class SheetNameError : std::uint8_t { Blank, TooLong, ForbiddenCharacter, EdgeApostrophe, Reserved, Taken };
+
+// The sentence the user is shown for it.
+std::string_view message(SheetNameError error);
+
 using tabulex_formula::ast::Expr;
 
 struct Workbook {
@@ -85,10 +91,10 @@ struct Workbook {
 
   // "SheetN" for the smallest N no sheet uses.
   std::string next_sheet_name() const;
-  // Success, or the message of the first failing check; `except` is the index
-  // of a sheet being renamed, whose own name does not count as taken.
-  std::expected<void, std::string> check_sheet_name(std::string_view name,
-                                                    std::optional<std::size_t> except = std::nullopt) const;
+  // Success, or the first failing check; `except` is the index of a sheet
+  // being renamed, whose own name does not count as taken.
+  [[nodiscard]] std::expected<void, SheetNameError> check_sheet_name(
+      std::string_view name, std::optional<std::size_t> except = std::nullopt) const;
   // One more than the largest chart, picture, shape, table or slicer id; never
   // wraps: past the 32-bit limit it gives the smallest id no object uses.
   std::uint32_t next_object_id() const;

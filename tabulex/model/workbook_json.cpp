@@ -4,11 +4,9 @@
 // the first required position it lacks.
 #include "tabulex/model/workbook_json.hpp"
 
-#include <fmt/format.h>
-
+#include "support/base64_json.hpp"
 #include "support/json/json.hpp"
 #include "tabulex/core/date_json.hpp"
-#include "tabulex/model/b64_json.hpp"
 #include "tabulex/model/password_json.hpp"
 #include "tabulex/model/records_json.hpp"
 #include "tabulex/model/sheet_json.hpp"
@@ -27,7 +25,7 @@ constexpr auto workbook_record() {
       field("protected_structure", &W::protected_structure),
       field("structure_password", &W::structure_password).defaulted().omit_if_absent(),
       field("custom_lists", &W::custom_lists), field("cell_styles", &W::cell_styles),
-      field("vba_project", &W::vba_project).with<b64::opt::Field>().defaulted(),
+      field("vba_project", &W::vba_project).with<support::base64::opt::Field>().defaulted(),
       field("csv_delimiter", &W::csv_delimiter).defaulted().omit_if_absent());
 }
 
@@ -47,9 +45,9 @@ std::expected<Workbook, support::json::Error> read_json_text(std::string_view te
   return support::json::from_text<Workbook>(text);
 }
 
-std::expected<Workbook, std::string> open_model_json(std::string_view bytes) {
+std::expected<Workbook, support::json::Error> open_model_json(std::string_view bytes) {
   auto read = read_json_bytes(bytes);
-  if (!read) return std::unexpected(fmt::format("not a Tabulex JSON workbook: {}", read.error().to_string()));
+  if (!read) return std::unexpected(std::move(read.error()));
   Workbook wb = std::move(*read);
   wb.styles.rebuild_index();
   // A file whose sheets are all gone has nothing the engine could show.

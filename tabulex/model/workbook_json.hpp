@@ -26,17 +26,18 @@ namespace tabulex_model::workbook {
 
 // Appends the pretty-printed text to `out`; fails (leaving `out` as it was)
 // only when the writer does, as for a number that is not finite.
-std::expected<void, support::json::Error> write_json(const Workbook& wb, std::string& out);
+[[nodiscard]] std::expected<void, support::json::Error> write_json(const Workbook& wb, std::string& out);
 
 // The whole content of a model file; strings must be valid UTF-8 and only
 // white space may follow the workbook.
-std::expected<Workbook, support::json::Error> read_json_bytes(std::string_view bytes);
+[[nodiscard]] std::expected<Workbook, support::json::Error> read_json_bytes(std::string_view bytes);
 // Text the program already decoded.
-std::expected<Workbook, support::json::Error> read_json_text(std::string_view text);
+[[nodiscard]] std::expected<Workbook, support::json::Error> read_json_text(std::string_view text);
 
 // Opening a model file: reads it, rebuilds the style index, replaces a
 // workbook without sheets by a new one and brings an active_sheet past the
-// last sheet back to the first. Errors read "not a Tabulex JSON workbook: {}".
-std::expected<Workbook, std::string> open_model_json(std::string_view bytes);
+// last sheet back to the first. The opener shows an error as "not a Tabulex
+// JSON workbook: {}".
+[[nodiscard]] std::expected<Workbook, support::json::Error> open_model_json(std::string_view bytes);
 
 }  // namespace tabulex_model::workbook

@@ -59,7 +59,7 @@ Formatted format_scalar(const Value& value, const NumberFormat& format, bool dat
   return plain("");
 }
 
-std::expected<std::string, CellError> text_of_number(double x, const NumberFormat& format,
+[[nodiscard]] std::expected<std::string, CellError> text_of_number(double x, const NumberFormat& format,
                                                      bool date1904) {
   if (!std::isfinite(x)) return std::unexpected(CellError::Num);
   FormattedNumber r = format.format_number(x, date1904);

@@ -23,7 +23,7 @@ Formatted format_value(const tabulex_core::value::Value& value, const NumberForm
 
 // TEXT(value, code): #VALUE! for a code over 255 characters, an array value or
 // a date that cannot be shown; #NUM! for a non-finite number; errors pass.
-std::expected<std::string, tabulex_core::value::CellError> text_function(
+[[nodiscard]] std::expected<std::string, tabulex_core::value::CellError> text_function(
     const tabulex_core::value::Value& value, std::string_view code, bool date1904);
 
 }  // namespace tabulex_numfmt

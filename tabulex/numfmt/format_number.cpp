@@ -1,6 +1,7 @@
 // Formatting a number: the choice of section (signs, then conditions, of which
 // only the first two sections' count), the minus sign, which only a format of
 // one numeric section adds, and the dispatch to the section renderers.
+#include <cassert>
 #include <cmath>
 
 #include "tabulex/numfmt/decimal.hpp"
@@ -60,6 +61,7 @@ render::Out overflowed() {
 }  // namespace
 
 FormattedNumber NumberFormat::format_number(double x, bool date1904) const {
+  assert(std::isfinite(x));
   const Inner& in = *inner_;
   if (in.general || in.numeric_count == 0) return general_result(x);
   const Section* sec = choose_section(in, x);

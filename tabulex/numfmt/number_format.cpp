@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/numfmt/chars.hpp"
 #include "tabulex/numfmt/parse_cache.hpp"
 
@@ -17,8 +17,8 @@ using parse::SectionKind;
 using K = parse::Tok::Kind;
 
 bool is_general_code(std::string_view code) {
-  const std::string_view t = tabulex_core::text::trim(code);
-  return t.empty() || tabulex_core::text::iequals_ascii(t, "general") || t == "checkbox" ||
+  const std::string_view t = support::text::trim(code);
+  return t.empty() || support::text::iequals_ascii(t, "general") || t == "checkbox" ||
          char_count(code) >= 256;
 }
 

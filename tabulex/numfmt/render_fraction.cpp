@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/numfmt/chars.hpp"
 #include "tabulex/numfmt/decimal.hpp"
 #include "tabulex/numfmt/render.hpp"
@@ -195,7 +195,7 @@ Out render_fraction(const parse::Section& sec, double x) {
     const bool force = int_text.empty() && fr.num == 0 && !toks[int_pos.back()].is_digit('#');
     fill_int(toks, int_pos, int_text, sec.grouping, force, w.pieces);
     const bool shows_digit = std::any_of(int_pos.begin(), int_pos.end(), [&](std::size_t i) {
-      return std::any_of(w.pieces[i].begin(), w.pieces[i].end(), tabulex_core::text::is_digit);
+      return std::any_of(w.pieces[i].begin(), w.pieces[i].end(), support::text::is_digit);
     });
     if (!shows_digit) {
       const bool visible = any_question(toks, int_pos) || any_question(toks, num_pos);

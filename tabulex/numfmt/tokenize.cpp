@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/text.hpp"
 #include "support/utf8.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/numfmt/parse.hpp"
 
 namespace tabulex_numfmt::parse {
 namespace {
 
-using tabulex_core::text::ascii_lower;
-using tabulex_core::text::iequals_ascii;
+using support::text::ascii_lower;
+using support::text::iequals_ascii;
 
 bool is_currency_char(char32_t c) {
   switch (c) {
@@ -73,13 +73,13 @@ void read_condition(Raw& raw, std::string_view c) {
     len = 1;
     op = c[0] == '<' ? CondOp::Lt : c[0] == '>' ? CondOp::Gt : CondOp::Eq;
   }
-  if (auto v = parse_finite(tabulex_core::text::trim(c.substr(len)))) raw.condition = {op, *v};
+  if (auto v = parse_finite(support::text::trim(c.substr(len)))) raw.condition = {op, *v};
 }
 
 void read_bracket(Raw& raw, std::string_view content) {
   static constexpr std::string_view COLOURS[] = {"black",   "blue", "cyan",  "green",
                                                  "magenta", "red",  "white", "yellow"};
-  const std::string c = lower_ascii(tabulex_core::text::trim(content));
+  const std::string c = lower_ascii(support::text::trim(content));
   for (std::size_t i = 0; i < std::size(COLOURS); ++i) {
     if (c == COLOURS[i]) {
       raw.colour = FormatColor{FormatColor::Kind(i), 0};
@@ -88,7 +88,7 @@ void read_bracket(Raw& raw, std::string_view content) {
   }
   if (c.starts_with("color")) {
     // An unsigned number: a leading "+" is accepted, a "-" is not.
-    const std::string_view rest = tabulex_core::text::trim(std::string_view(c).substr(5));
+    const std::string_view rest = support::text::trim(std::string_view(c).substr(5));
     const auto n = rest.starts_with('-') ? std::nullopt : tabulex_core::parse::read_integer(rest);
     if (n && *n >= 1 && *n <= 56) {
       raw.colour = FormatColor{FormatColor::Kind::Indexed, std::uint8_t(*n)};
@@ -176,7 +176,7 @@ Raw tokenize(std::string_view s) {
       ++i;
       if (i < n && s[i] >= '1' && s[i] <= '9') {
         std::size_t j = i;
-        while (j < n && tabulex_core::text::is_digit(s[j])) ++j;
+        while (j < n && support::text::is_digit(s[j])) ++j;
         raw.toks.push_back(Tok::denom(std::string(s.substr(i, j - i))));
         i = j;
       }

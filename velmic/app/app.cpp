@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "velmic/app/print_file.hpp"
 #include "velmic/app/private_file.hpp"
 #include "velmic/app/title.hpp"
@@ -32,7 +32,7 @@ constexpr std::string_view PRINT_SCRIPT = "<script>window.onload=()=>window.prin
 
 bool has_extension(std::string_view name, std::string_view extension) {
   return name.size() > extension.size() && name[name.size() - extension.size() - 1] == '.' &&
-         tabulex_core::text::iequals_ascii(name.substr(name.size() - extension.size()), extension);
+         support::text::iequals_ascii(name.substr(name.size() - extension.size()), extension);
 }
 
 void open_file(std::string_view target) {

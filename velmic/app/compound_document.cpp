@@ -28,13 +28,16 @@ class CompoundDocument final : public DocumentPort {
       return not_yet("questo tipo di file non si può ancora aprire in questa versione");
     }
     auto opened = doc::Document::open(file);
-    if (!opened) return std::unexpected(opened.error());
+    if (!opened) return std::unexpected(opened.error().text());
     doc_ = std::move(*opened);
     doc_.reset_history();
     return {};
   }
 
-  std::expected<void, Message> save(const std::filesystem::path& file) override { return doc_.save(file); }
+  std::expected<void, Message> save(const std::filesystem::path& file) override {
+    if (auto saved = doc_.save(file); !saved) return std::unexpected(saved.error().text());
+    return {};
+  }
 
   std::expected<void, Message> export_to(std::string_view, const std::filesystem::path&) override {
     return not_yet("questa esportazione non è ancora disponibile in questa versione");

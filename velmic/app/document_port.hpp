@@ -28,18 +28,18 @@ class DocumentPort {
   // The empty document: one page "Documento1" with one empty paragraph.
   virtual void reset_empty() = 0;
   // Builds the sample document with that id (any unknown id: the default one).
-  virtual std::expected<void, Message> build_sample(int id) = 0;
+  [[nodiscard]] virtual std::expected<void, Message> build_sample(int id) = 0;
 
   // Reads a document file, chosen by its extension, replacing this document
   // only on success.
-  virtual std::expected<void, Message> open(const std::filesystem::path& file) = 0;
+  [[nodiscard]] virtual std::expected<void, Message> open(const std::filesystem::path& file) = 0;
   // Writes the native file.
-  virtual std::expected<void, Message> save(const std::filesystem::path& file) = 0;
+  [[nodiscard]] virtual std::expected<void, Message> save(const std::filesystem::path& file) = 0;
   // Writes an export: "docx", "docx-page", "xlsx", "html" or "pdf".
-  virtual std::expected<void, Message> export_to(std::string_view kind,
+  [[nodiscard]] virtual std::expected<void, Message> export_to(std::string_view kind,
                                                  const std::filesystem::path& file) = 0;
   // The document as one standalone HTML page, for printing.
-  virtual std::expected<std::string, Message> html() = 0;
+  [[nodiscard]] virtual std::expected<std::string, Message> html() = 0;
   // Writes the word-processing blocks back to their bytes before any output.
   virtual void sync_word_blocks() = 0;
 

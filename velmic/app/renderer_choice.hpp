@@ -29,7 +29,7 @@ int device_rank(DeviceType device, bool software);
 int backend_rank(Backend backend);
 
 // The index of the chosen adapter, or "nessuna scheda video adatta".
-std::expected<size_t, std::string> choose_adapter(std::span<const Adapter> adapters, bool software);
+[[nodiscard]] std::expected<size_t, std::string> choose_adapter(std::span<const Adapter> adapters, bool software);
 
 std::string_view backend_name(Backend backend);
 std::string_view device_name(DeviceType device);

@@ -2,8 +2,11 @@
 // blocks read from the same file are equal though they share nothing.
 #include "velmic/doc/blocks.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "support/text.hpp"
 #include "velmic/doc/ids.hpp"
 
 namespace Velmic::doc {
@@ -52,20 +55,19 @@ WordBlock WordBlock::make(Bytes docx, bool page) {
 
 bool WordBlock::same_content(const WordBlock& o) const { return page == o.page && same_bytes(docx, o.docx); }
 
+bool shows(const Block& b, std::string_view sheet) {
+  const auto* book = std::get_if<Book>(&b);
+  return book && std::any_of(book->sheets.begin(), book->sheets.end(), [&](const SheetView& v) {
+           return support::text::iequals_ascii(v.name, sheet);
+         });
+}
+
 bool same_content(const Block& a, const Block& b) {
   if (a.index() != b.index()) return false;
   if (auto* p = std::get_if<Paragraph>(&a)) return p->same_content(std::get<Paragraph>(b));
   if (auto* k = std::get_if<Book>(&a)) return *k == std::get<Book>(b);
   if (auto* f = std::get_if<Figure>(&a)) return f->same_content(std::get<Figure>(b));
   if (auto* w = std::get_if<WordBlock>(&a)) return w->same_content(std::get<WordBlock>(b));
-  return true;
-}
-
-bool same_content(const Page& a, const Page& b) {
-  if (a.name != b.name || a.blocks.size() != b.blocks.size()) return false;
-  for (std::size_t i = 0; i < a.blocks.size(); ++i) {
-    if (!same_content(a.blocks[i], b.blocks[i])) return false;
-  }
   return true;
 }
 

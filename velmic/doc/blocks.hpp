@@ -1,6 +1,6 @@
 // The blocks a page is made of. Picture and word-processing bytes are held
-// through shared references, so copying a block (a snapshot) never copies
-// them; an edit replaces the reference. A data source is kept as its JSON
+// through shared references, so copying a block never copies them; an edit
+// replaces the reference. A page holds its blocks in a `BlockList`. A data source is kept as its JSON
 // value until the data-source module defines its record.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -123,13 +124,9 @@ struct PageBreak {
 
 using Block = std::variant<Paragraph, Book, PageBreak, Figure, WordBlock>;
 
-struct Page {
-  std::string name;
-  std::vector<Block> blocks;
-};
-
 // Equal content, ids aside (what a save and reopen keeps).
 bool same_content(const Block& a, const Block& b);
-bool same_content(const Page& a, const Page& b);
+// A workbook block with a view of the sheet (names compared ignoring ASCII case).
+bool shows(const Block& b, std::string_view sheet);
 
 }  // namespace Velmic::doc

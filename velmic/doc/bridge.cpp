@@ -5,31 +5,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/cell.hpp"
 #include "tabulex/model/store.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
-#include "velmic/i18n/pick.hpp"
-#include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
 
-std::expected<nlohmann::json, std::string> Document::run(std::string_view sheet,
-                                                         tabulex_core::addr::CellRef active_cell,
-                                                         tabulex_core::addr::RangeRef range, std::string_view cmd,
-                                                         const nlohmann::json& params) {
+std::expected<nlohmann::json, Error> Document::run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
+                                                   tabulex_core::addr::RangeRef range, std::string_view cmd,
+                                                   const nlohmann::json& params) {
   const auto index = sheet_index(sheet);
-  if (!index) return std::unexpected(i18n::pick("Il foglio {} non esiste.", "The sheet {} does not exist.", sheet));
-  if (auto r = session_->run("sheet.activate", {{"sheet", *index}}); !r) return r;
-  if (auto r = session_->run("selection.set", {{"range", range.a1()}, {"active", active_cell.a1()}}); !r) return r;
-  return session_->run(cmd, params);
+  if (!index) return std::unexpected(Error::no_such_sheet(sheet));
+  const std::pair<std::string_view, nlohmann::json> steps[] = {
+      {"sheet.activate", {{"sheet", *index}}},
+      {"selection.set", {{"range", range.a1()}, {"active", active_cell.a1()}}},
+  };
+  for (const auto& [id, step_params] : steps) {
+    if (auto r = session_->execute(id, step_params); !r) return std::unexpected(Error::from_engine(r.error()));
+  }
+  auto r = session_->execute(cmd, params);
+  if (!r) return std::unexpected(Error::from_engine(r.error()));
+  return std::move(*r);
 }
 
 Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef cell, std::string_view input) {
-  const std::string_view text = tabulex_core::text::trim_end(input);
+  const std::string_view text = support::text::trim_end(input);
   auto r = run(sheet, cell, tabulex_core::addr::RangeRef::cell(cell), "cell.set",
                {{"cell", cell.a1()}, {"input", std::string(text)}});
   if (!r) return std::unexpected(r.error());
@@ -39,7 +43,7 @@ Status Document::set_input(std::string_view sheet, tabulex_core::addr::CellRef c
 Status Document::fill(std::string_view sheet, tabulex_core::addr::RangeRef source,
                       tabulex_core::addr::RangeRef target) {
   const auto index = sheet_index(sheet);
-  if (!index) return std::unexpected(std::string(i18n::tr("Foglio inesistente.")));
+  if (!index) return std::unexpected(Error::fixed("Foglio inesistente."));
   // Typed text is copied as it is; numbers and formulas continue a series.
   const auto& cells = wb().sheets[*index]->cells;
   bool typed_text = false;

@@ -23,12 +23,6 @@ tabulex_engine::DocState& Document::state() const { return session_->docs.front(
 const Workbook& Document::wb() const { return *state().wb; }
 const WorkbookRef& Document::workbook() const { return state().wb; }
 
-void Document::install(WorkbookRef wb) {
-  auto& s = state();
-  s.wb = std::move(wb);
-  s.calc.rebuild(*s.wb);
-}
-
 Document Document::empty() {
   Document d;
   d.pages.push_back(Page{"Documento1", {}});
@@ -37,29 +31,30 @@ Document Document::empty() {
   return d;
 }
 
-std::expected<Document, std::string> Document::open(const std::filesystem::path& path) {
+std::expected<Document, Error> Document::open(const std::filesystem::path& path) {
   // The engine's reader: whole file, capped, pipes and growing files included.
   auto bytes = tabulex_engine::io::read_file_text(path.string());
-  if (!bytes) return std::unexpected(bytes.error().display());
+  if (!bytes) return std::unexpected(Error::from_engine(bytes.error()));
   return from_bytes(*bytes);
 }
 
-std::expected<Document, std::string> Document::from_bytes(std::string_view bytes) {
+std::expected<Document, Error> Document::from_bytes(std::string_view bytes) {
   auto content = read_native(bytes);
-  if (!content) return std::unexpected(content.error());
+  if (!content) return std::unexpected(Error::message(content.error()));
   Document d;
   d.pages = std::move(content->pages);
   d.active = content->active;
   d.blocks = std::move(d.pages[d.active].blocks);
   d.pages[d.active].blocks.clear();
-  d.install(std::move(content->workbook));
-  d.recalc_all();
+  d.state().install(std::move(content->workbook));
   d.reset_history();
   return d;
 }
 
-std::expected<std::string, std::string> Document::to_bytes() const {
-  return write_native(full_pages(), active, wb());
+std::expected<std::string, Error> Document::to_bytes() const {
+  auto bytes = write_native(full_pages(), active, wb());
+  if (!bytes) return std::unexpected(Error::message(bytes.error()));
+  return std::move(*bytes);
 }
 
 Status Document::save(const std::filesystem::path& path) const {
@@ -67,33 +62,22 @@ Status Document::save(const std::filesystem::path& path) const {
   if (!bytes) return std::unexpected(bytes.error());
   // All or nothing: the engine's safe write keeps the old file on failure.
   auto written = tabulex_engine::io::write_file(path.string(), *bytes);
-  if (!written) return std::unexpected(written.error().display());
+  if (!written) return std::unexpected(Error::from_engine(written.error()));
   return {};
 }
 
 std::optional<std::size_t> Document::sheet_index(std::string_view name) const { return wb().sheet_index(name); }
 
-Workbook& Document::wb_mut() {
-  auto fresh = std::make_shared<Workbook>(wb());
-  Workbook& out = *fresh;
-  state().wb = std::move(fresh);
-  return out;
-}
-
-tabulex_model::sheet::Sheet* Document::sheet_mut(std::string_view name) {
+bool Document::sheet_mut(std::string_view name, const std::function<void(tabulex_model::sheet::Sheet&)>& change) {
   const auto index = sheet_index(name);
-  if (!index) return nullptr;
-  return wb_mut().sheet_mut(*index);
+  if (!index) return false;
+  auto next = std::make_shared<Workbook>(wb());
+  change(*next->sheet_mut(*index));
+  state().install(std::move(next));
+  return true;
 }
 
-void Document::recalc_all() {
-  auto& s = state();
-  Workbook copy = *s.wb;
-  tabulex_engine::Recalc fresh;
-  fresh.recalc_all(copy);
-  s.calc = std::move(fresh);
-  s.wb = std::make_shared<const Workbook>(std::move(copy));
-}
+void Document::recalc_all() { state().install(workbook()); }
 
 Snapshot Document::snapshot() const { return Snapshot{blocks, pages, active, workbook()}; }
 
@@ -101,7 +85,9 @@ void Document::restore(Snapshot snap) {
   blocks = std::move(snap.blocks);
   pages = std::move(snap.pages);
   active = pages.empty() ? 0 : std::min(snap.active, pages.size() - 1);
-  install(std::move(snap.wb));
+  // The snapshot's workbook was this document's, values and all; the same
+  // one needs no new calculation state.
+  if (snap.wb != workbook()) state().install(std::move(snap.wb), tabulex_engine::DocState::Values::Current);
 }
 
 }  // namespace Velmic::doc

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tabulex/model/workbook.hpp"
-#include "velmic/doc/blocks.hpp"
+#include "velmic/doc/block_list.hpp"
 
 namespace Velmic::doc {
 

@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "support/base64_json.hpp"
 #include "support/json/generic.hpp"
 #include "support/json/json.hpp"
 #include "support/json/tagged.hpp"
-#include "tabulex/model/b64_json.hpp"
 #include "tabulex/model/workbook_json.hpp"
 #include "velmic/doc/ids.hpp"
 #include "velmic/doc/native_file.hpp"
@@ -53,19 +53,20 @@ constexpr auto json_record(const ParaFmt*) {
                                         field("border", &ParaFmt::border).defaulted());
 }
 
-// A stretch of characters in one format.
-struct Run {
+// A run as stored; its length is the file's and is checked against the text.
+struct RunForm {
   std::uint64_t len = 0;
   CharFmt fmt;
 };
-constexpr auto json_record(const Run*) {
-  return support::json::record<Run>("Run", field("len", &Run::len).defaulted(), field("fmt", &Run::fmt).defaulted());
+constexpr auto json_record(const RunForm*) {
+  return support::json::record<RunForm>("Run", field("len", &RunForm::len).defaulted(),
+                                        field("fmt", &RunForm::fmt).defaulted());
 }
 
-// A paragraph as stored: its formats grouped, its look only when not default.
+// A paragraph as stored: its runs, its look only when not default.
 struct ParagraphForm {
   std::string text;
-  std::vector<Run> runs;
+  std::vector<RunForm> runs;
   ParaKind kind = ParaKind::Normal;
   ParaAlign align = ParaAlign::Left;
   std::uint8_t indent = 0;
@@ -90,11 +91,11 @@ namespace {
 struct SharedBytesField {
   static void write(Writer& w, const SharedBytes& v) {
     static const Bytes NONE;
-    tabulex_model::b64::serialize(v ? *v : NONE, w);
+    support::base64::serialize(v ? *v : NONE, w);
   }
   static bool read(Reader& r, SharedBytes& v) {
     Bytes bytes;
-    if (!tabulex_model::b64::deserialize(r, bytes)) return false;
+    if (!support::base64::deserialize(r, bytes)) return false;
     v = std::make_shared<const Bytes>(std::move(bytes));
     return true;
   }
@@ -220,10 +221,8 @@ struct support::json::Codec<Velmic::doc::Paragraph> {
   static void write(Writer& w, const P& p) {
     Velmic::doc::ParagraphForm form{p.text, {}, p.kind, p.align, p.indent, std::nullopt};
     if (!p.look.is_default()) form.look = p.look;
-    for (const auto& f : p.runs) {
-      if (form.runs.empty() || !(form.runs.back().fmt == f)) form.runs.push_back({0, f});
-      ++form.runs.back().len;
-    }
+    form.runs.reserve(p.runs.size());
+    for (const auto& run : p.runs) form.runs.push_back({run.len, run.fmt});
     Codec<Velmic::doc::ParagraphForm>::write(w, form);
   }
   static bool read(Reader& r, P& p) {
@@ -234,13 +233,13 @@ struct support::json::Codec<Velmic::doc::Paragraph> {
     p.align = form.align;
     p.indent = std::min(form.indent, Velmic::doc::MAX_INDENT);
     p.look = form.look.value_or(Velmic::doc::ParaFmt{});
-    // Run lengths come from the file: never expand past the text.
-    const std::size_t n = Velmic::doc::char_count(p.text);
+    // Run lengths come from the file: never past the text.
+    std::size_t left = Velmic::doc::char_count(p.text);
     p.runs.clear();
-    p.runs.reserve(n);
     for (const auto& run : form.runs) {
-      const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(run.len, n - p.runs.size()));
-      p.runs.insert(p.runs.end(), take, run.fmt);
+      const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(run.len, left));
+      p.runs.push_back({take, run.fmt});
+      left -= take;
     }
     p.normalize();
     p.id = Velmic::doc::take_id();
@@ -264,6 +263,20 @@ struct support::json::Codec<Velmic::doc::Block> {
         view.cols = std::min<std::uint32_t>(view.cols, tabulex_core::addr::MAX_COL + 1);
       }
     }
+    return true;
+  }
+};
+
+// A block list is written as the array of its blocks.
+template <>
+struct support::json::Codec<Velmic::doc::BlockList> {
+  using T = Velmic::doc::BlockList;
+  static void write(Writer& w, const T& v) { detail::write_elements<Velmic::doc::Block>(w, v); }
+  static bool read(Reader& r, T& v) {
+    std::vector<Velmic::doc::Block> blocks;
+    if (!Codec<std::vector<Velmic::doc::Block>>::read(r, blocks)) return false;
+    v.clear();
+    for (auto& b : blocks) v.push_back(std::move(b));
     return true;
   }
 };

@@ -5,15 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "velmic/doc/document.hpp"
-#include "velmic/i18n/pick.hpp"
-#include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
-using tabulex_core::text::iequals_ascii;
-using tabulex_core::text::trim;
+using support::text::iequals_ascii;
+using support::text::trim;
 
 void Document::switch_page(std::size_t index) {
   if (index == active || index >= pages.size()) return;
@@ -26,11 +24,10 @@ void Document::switch_page(std::size_t index) {
 
 Status Document::check_page_name(std::string_view name, std::optional<std::size_t> except) const {
   const std::string_view trimmed = trim(name);
-  if (trimmed.empty()) return std::unexpected(std::string(i18n::tr("Il nome della pagina non può essere vuoto.")));
+  if (trimmed.empty()) return std::unexpected(Error::fixed("Il nome della pagina non può essere vuoto."));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i != except && iequals_ascii(pages[i].name, trimmed)) {
-      return std::unexpected(
-          i18n::pick("Esiste già una pagina chiamata {}.", "A page called {} already exists.", trimmed));
+      return std::unexpected(Error::page_name_taken(trimmed));
     }
   }
   return {};
@@ -52,7 +49,7 @@ Status Document::rename_page(std::size_t index, std::string_view name) {
 }
 
 Status Document::remove_page(std::size_t index) {
-  if (pages.size() <= 1) return std::unexpected(std::string(i18n::tr("Il documento deve avere almeno una pagina.")));
+  if (pages.size() <= 1) return std::unexpected(Error::fixed("Il documento deve avere almeno una pagina."));
   if (index >= pages.size()) return {};
   if (index == active) switch_page(index == 0 ? 1 : index - 1);
   Page removed = std::move(pages[index]);
@@ -63,7 +60,6 @@ Status Document::remove_page(std::size_t index) {
     if (auto* book = std::get_if<Book>(&b)) books.push_back(book);
   }
   remove_sheets_of(books);
-  recalc_all();
   return {};
 }
 
@@ -91,14 +87,6 @@ std::vector<const Block*> Document::all_blocks() const {
   return out;
 }
 
-namespace {
-bool shows(const Block& b, std::string_view sheet) {
-  const auto* book = std::get_if<Book>(&b);
-  return book && std::any_of(book->sheets.begin(), book->sheets.end(),
-                             [&](const SheetView& v) { return iequals_ascii(v.name, sheet); });
-}
-}  // namespace
-
 std::optional<std::size_t> Document::page_of_sheet(std::string_view sheet) const {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const auto& list = i == active ? blocks : pages[i].blocks;
@@ -109,12 +97,9 @@ std::optional<std::size_t> Document::page_of_sheet(std::string_view sheet) const
 
 void Document::remove_block(std::size_t index) {
   if (index >= blocks.size()) return;
-  Block removed = std::move(blocks[index]);
-  blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
-  if (auto* book = std::get_if<Book>(&removed)) {
-    remove_sheets_of({book});
-    recalc_all();
-  }
+  const BlockRef removed = blocks.ref(index);
+  blocks.erase(index);
+  if (const auto* book = std::get_if<Book>(removed.get())) remove_sheets_of({book});
   const bool has_text =
       std::any_of(blocks.begin(), blocks.end(), [](const Block& b) { return std::holds_alternative<Paragraph>(b); });
   if (!has_text) blocks.push_back(Paragraph::make());

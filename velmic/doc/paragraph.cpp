@@ -1,8 +1,11 @@
 // Paragraph editing. Text is valid UTF-8 (the file reader checks it), so a
-// character starts at every byte that is not a continuation byte.
+// character starts at every byte that is not a continuation byte. An edit
+// rebuilds the few runs around it: its cost follows the number of runs and
+// the bytes before the edit, not one record per character.
 #include "velmic/doc/paragraph.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "velmic/doc/ids.hpp"
 
@@ -18,6 +21,34 @@ std::vector<std::size_t> char_starts(std::string_view text) {
     if (!is_continuation(text[i])) out.push_back(i);
   }
   out.push_back(text.size());
+  return out;
+}
+
+// Appends `len` characters in `fmt`, merged into the last run when equal.
+void add_run(std::vector<FmtRun>& runs, std::size_t len, const CharFmt& fmt) {
+  if (len == 0) return;
+  if (!runs.empty() && runs.back().fmt == fmt) {
+    runs.back().len += len;
+  } else {
+    runs.push_back(FmtRun{len, fmt});
+  }
+}
+
+void append_runs(std::vector<FmtRun>& runs, const std::vector<FmtRun>& more) {
+  for (const FmtRun& r : more) add_run(runs, r.len, r.fmt);
+}
+
+// The runs of characters [start, end).
+std::vector<FmtRun> slice(const std::vector<FmtRun>& runs, std::size_t start, std::size_t end) {
+  std::vector<FmtRun> out;
+  std::size_t at = 0;
+  for (const FmtRun& r : runs) {
+    const std::size_t from = std::max(start, at);
+    const std::size_t to = std::min(end, at + r.len);
+    if (from < to) add_run(out, to - from, r.fmt);
+    at += r.len;
+    if (at >= end) break;
+  }
   return out;
 }
 
@@ -40,52 +71,100 @@ std::size_t byte_offset(std::string_view text, std::size_t index) {
 Paragraph Paragraph::make(std::string_view text) {
   Paragraph p;
   p.text = std::string(text);
-  p.runs.assign(doc::char_count(text), CharFmt{});
+  add_run(p.runs, doc::char_count(text), CharFmt{});
   p.id = take_id();
   return p;
 }
 
+std::size_t Paragraph::char_count() const {
+  std::size_t n = 0;
+  for (const FmtRun& r : runs) n += r.len;
+  return n;
+}
+
+const CharFmt& Paragraph::fmt_at(std::size_t index) const {
+  assert(index < char_count());
+  for (const FmtRun& r : runs) {
+    if (index < r.len) return r.fmt;
+    index -= r.len;
+  }
+  return runs.back().fmt;
+}
+
+std::vector<CharFmt> Paragraph::char_fmts() const {
+  std::vector<CharFmt> out;
+  out.reserve(char_count());
+  for (const FmtRun& r : runs) out.insert(out.end(), r.len, r.fmt);
+  return out;
+}
+
+void Paragraph::set_char_fmts(std::span<const CharFmt> fmts) {
+  runs.clear();
+  for (const CharFmt& f : fmts) add_run(runs, 1, f);
+  normalize();
+}
+
+void Paragraph::set_fmt(std::size_t start, std::size_t end, const CharFmt& fmt) {
+  const std::size_t n = char_count();
+  end = std::min(end, n);
+  start = std::min(start, end);
+  std::vector<FmtRun> out = slice(runs, 0, start);
+  add_run(out, end - start, fmt);
+  append_runs(out, slice(runs, end, n));
+  runs = std::move(out);
+}
+
 void Paragraph::push(std::string_view more, const CharFmt& fmt) {
   text.append(more);
-  runs.insert(runs.end(), doc::char_count(more), fmt);
+  add_run(runs, doc::char_count(more), fmt);
 }
 
 void Paragraph::append(const Paragraph& other) {
   text += other.text;
-  runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+  append_runs(runs, other.runs);
 }
 
 void Paragraph::normalize() {
-  const std::size_t n = doc::char_count(text);
-  const CharFmt fill = runs.empty() ? CharFmt{} : runs.back();
-  runs.resize(n, fill);
+  std::size_t left = doc::char_count(text);
+  const CharFmt fill = runs.empty() ? CharFmt{} : runs.back().fmt;
+  std::vector<FmtRun> out;
+  for (const FmtRun& r : runs) {
+    const std::size_t take = std::min(r.len, left);
+    add_run(out, take, r.fmt);
+    left -= take;
+  }
+  add_run(out, left, fill);
+  runs = std::move(out);
 }
 
 void Paragraph::replace_range(std::size_t start, std::size_t end, std::string_view with) {
-  const std::size_t n = runs.size();
+  const std::size_t n = char_count();
   end = std::min(end, n);
   start = std::min(start, end);
   CharFmt fmt;
   if (start < n) {
-    fmt = runs[start];
+    fmt = fmt_at(start);
   } else if (n > 0) {
-    fmt = runs.back();
+    fmt = runs.back().fmt;
   }
   const std::size_t b0 = byte_offset(text, start);
-  const std::size_t b1 = byte_offset(text, end);
+  const std::size_t b1 = b0 + byte_offset(std::string_view(text).substr(b0), end - start);
   text.replace(b0, b1 - b0, with);
-  runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(start), runs.begin() + static_cast<std::ptrdiff_t>(end));
-  runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(start), doc::char_count(with), fmt);
+  std::vector<FmtRun> out = slice(runs, 0, start);
+  add_run(out, doc::char_count(with), fmt);
+  append_runs(out, slice(runs, end, n));
+  runs = std::move(out);
 }
 
 Paragraph Paragraph::split_off(std::size_t at) {
-  at = std::min(at, runs.size());
+  const std::size_t n = char_count();
+  at = std::min(at, n);
   Paragraph tail;
   const std::size_t b = byte_offset(text, at);
   tail.text = text.substr(b);
-  tail.runs.assign(runs.begin() + static_cast<std::ptrdiff_t>(at), runs.end());
+  tail.runs = slice(runs, at, n);
   text.resize(b);
-  runs.resize(at);
+  runs = slice(runs, 0, at);
   const bool keeps_kind = kind == ParaKind::Quote || kind == ParaKind::Bullet || kind == ParaKind::Numbered;
   tail.kind = keeps_kind ? kind : ParaKind::Normal;
   tail.align = align;

@@ -1,12 +1,14 @@
-// A text paragraph: UTF-8 text with one character format per character
-// (only the file groups them into runs). Every position is a character index.
-// normalize() restores the one-format-per-character invariant after direct
-// edits of `text` or `runs`.
+// A text paragraph: UTF-8 text with its character formats held as runs (a
+// format and a number of characters). The runs cover the text exactly, none
+// is empty and no two neighbours share a format, so equal formatting gives
+// equal runs. Every position is a character index; normalize() restores the
+// invariant after direct edits of `text` or `runs`.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +17,16 @@
 
 namespace Velmic::doc {
 
+// A stretch of characters in one format.
+struct FmtRun {
+  std::size_t len = 0;
+  CharFmt fmt;
+  friend bool operator==(const FmtRun&, const FmtRun&) = default;
+};
+
 struct Paragraph {
   std::string text;
-  std::vector<CharFmt> runs;
+  std::vector<FmtRun> runs;
   ParaKind kind = ParaKind::Normal;
   ParaAlign align = ParaAlign::Left;
   std::uint8_t indent = 0;  // 0..8
@@ -27,13 +36,22 @@ struct Paragraph {
   // The text in default formats, with a new id.
   static Paragraph make(std::string_view text = {});
 
-  std::size_t char_count() const { return runs.size(); }
+  std::size_t char_count() const;
+  // The format of character `index` (< char_count()).
+  const CharFmt& fmt_at(std::size_t index) const;
+  // One format per character.
+  std::vector<CharFmt> char_fmts() const;
+  // Takes one format per character (missing ones as normalize() fills them).
+  void set_char_fmts(std::span<const CharFmt> fmts);
+  // Gives characters [start, end) (end clamped) the format.
+  void set_fmt(std::size_t start, std::size_t end, const CharFmt& fmt);
+
   // Appends the text, each new character in `fmt`.
   void push(std::string_view text, const CharFmt& fmt);
   // Takes over another paragraph's text and formats; keeps everything else.
   void append(const Paragraph& other);
-  // Exactly one format per character: missing ones copy the last (or the
-  // default), surplus ones are dropped.
+  // Runs covering exactly the text: missing characters take the last format
+  // (or the default), surplus lengths are dropped, neighbours merged.
   void normalize();
   // Replaces characters [start, end) (end clamped); inserted characters take
   // the format at start, of the last character when start is at the end, or
@@ -52,9 +70,10 @@ std::size_t char_count(std::string_view text);
 // Byte offset of character `index` (the length when past the end).
 std::size_t byte_offset(std::string_view text, std::size_t index);
 
-// The formats for `new_text` after an edit of `old_text`: the common prefix
-// and suffix keep theirs; the changed middle takes `typing`, else the format
-// before the change (the first character's at the start; the default).
+// The formats for `new_text` after an edit of `old_text`, one per character:
+// the common prefix and suffix keep theirs; the changed middle takes
+// `typing`, else the format before the change (the first character's at the
+// start; the default).
 std::vector<CharFmt> sync_fmt(std::string_view old_text, std::string_view new_text,
                               const std::vector<CharFmt>& old_fmts, const std::optional<CharFmt>& typing);
 

@@ -1,32 +1,38 @@
-// Workbook blocks and their sheets. Sheets made or removed here change the
-// workbook directly (copy-on-write), so the engine records no undo step for
-// them: the document's own snapshot covers both the blocks and the workbook.
+// Workbook blocks and their sheets. Sheets made or removed here replace the
+// workbook wholesale through the engine's install (recalculated), so the
+// engine records no undo step for them: the document's own snapshot covers
+// both the blocks and the workbook.
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
-#include "velmic/i18n/pick.hpp"
-#include "velmic/i18n/tr.hpp"
 
 namespace Velmic::doc {
 
-using tabulex_core::text::iequals_ascii;
-using tabulex_core::text::trim;
+using support::text::iequals_ascii;
+using support::text::trim;
 using tabulex_model::sheet::Sheet;
+using tabulex_model::workbook::Workbook;
 
 namespace {
-std::string tr_text(const char* italian) { return std::string(i18n::tr(italian)); }
+void clamp_active_sheet(Workbook& wb) {
+  if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+}
 }  // namespace
 
 Status Document::check_name(std::string_view name, std::optional<std::size_t> except) const {
-  if (trim(name).empty()) return std::unexpected(tr_text("Il nome non può essere vuoto."));
-  if (name.find(' ') != std::string_view::npos) return std::unexpected(tr_text("Il nome non può contenere spazi."));
-  return wb().check_sheet_name(name, except);
+  if (trim(name).empty()) return std::unexpected(Error::fixed("Il nome non può essere vuoto."));
+  if (name.find(' ') != std::string_view::npos) {
+    return std::unexpected(Error::fixed("Il nome non può contenere spazi."));
+  }
+  if (auto ok = wb().check_sheet_name(name, except); !ok) return std::unexpected(Error::message(std::string(tabulex_model::workbook::message(ok.error()))));
+  return {};
 }
 
 std::string Document::next_book_title() const {
@@ -53,57 +59,63 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (iequals_ascii(names[i], names[j])) {
-        return std::unexpected(i18n::pick("Il nome {} è ripetuto.", "The name {} is repeated.", names[i]));
+        return std::unexpected(Error::name_repeated(names[i]));
       }
     }
     if (auto ok = check_name(names[i]); !ok) return ok;
   }
-  auto& wb = wb_mut();
+  auto next = std::make_shared<Workbook>(wb());
   Book book;
   book.title = std::string(title);
   for (const auto& name : names) {
-    wb.sheets.push_back(std::make_shared<const Sheet>(name));
+    next->sheets.push_back(std::make_shared<const Sheet>(name));
     book.sheets.push_back(SheetView{name, rows, cols, {}, std::nullopt, nullptr});
   }
-  blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(std::min(pos, blocks.size())), std::move(book));
-  recalc_all();
+  blocks.insert(std::min(pos, blocks.size()), std::move(book));
+  state().install(std::move(next));
   return {};
 }
 
 Status Document::add_sheet(std::size_t block, std::string_view name) {
-  auto* book = block < blocks.size() ? std::get_if<Book>(&blocks[block]) : nullptr;
-  if (!book) return std::unexpected(tr_text("Non è una cartella."));
-  if (auto ok = check_name(name); !ok) return ok;
-  wb_mut().sheets.push_back(std::make_shared<const Sheet>(name));
-  SheetView view;
-  view.name = std::string(name);
-  const std::size_t shown = std::min(book->active, book->sheets.empty() ? 0 : book->sheets.size() - 1);
-  if (!book->sheets.empty()) {
-    view.rows = std::max<std::uint32_t>(book->sheets[shown].rows, 5);
-    view.cols = std::max<std::uint32_t>(book->sheets[shown].cols, 4);
+  if (block >= blocks.size() || !std::holds_alternative<Book>(blocks[block])) {
+    return std::unexpected(Error::fixed("Non è una cartella."));
   }
-  const std::size_t at = book->sheets.empty() ? 0 : shown + 1;
-  book->sheets.insert(book->sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
-  book->active = at;
-  recalc_all();
+  if (auto ok = check_name(name); !ok) return ok;
+  auto next = std::make_shared<Workbook>(wb());
+  next->sheets.push_back(std::make_shared<const Sheet>(name));
+  blocks.edit_as<Book>(block, [&](Book& book) {
+    SheetView view;
+    view.name = std::string(name);
+    const std::size_t shown = std::min(book.active, book.sheets.empty() ? 0 : book.sheets.size() - 1);
+    if (!book.sheets.empty()) {
+      view.rows = std::max<std::uint32_t>(book.sheets[shown].rows, 5);
+      view.cols = std::max<std::uint32_t>(book.sheets[shown].cols, 4);
+    }
+    const std::size_t at = book.sheets.empty() ? 0 : shown + 1;
+    book.sheets.insert(book.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));
+    book.active = at;
+  });
+  state().install(std::move(next));
   return {};
 }
 
 Status Document::rename_sheet(std::string_view old_name, std::string_view new_name) {
   const auto index = sheet_index(old_name);
-  if (!index) return std::unexpected(tr_text("Foglio inesistente."));
+  if (!index) return std::unexpected(Error::fixed("Foglio inesistente."));
   if (auto ok = check_name(new_name, index); !ok) return ok;
   const std::string old_text = wb().sheets[*index]->name;
   auto done = run(old_text, {}, tabulex_core::addr::RangeRef::cell({}), "sheet.rename",
                   nlohmann::json{{"sheet", *index}, {"name", std::string(new_name)}});
   if (!done) return std::unexpected(done.error());
-  auto rename_in = [&](std::vector<Block>& list) {
-    for (Block& b : list) {
-      if (auto* book = std::get_if<Book>(&b)) {
-        for (SheetView& v : book->sheets) {
+  // Only the books showing the sheet change; every other block stays shared.
+  auto rename_in = [&](BlockList& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!shows(list[i], old_text)) continue;
+      list.edit_as<Book>(i, [&](Book& book) {
+        for (SheetView& v : book.sheets) {
           if (iequals_ascii(v.name, old_text)) v.name = std::string(new_name);
         }
-      }
+      });
     }
   };
   rename_in(blocks);
@@ -111,47 +123,48 @@ Status Document::rename_sheet(std::string_view old_name, std::string_view new_na
   return {};
 }
 
-SheetView* Document::view_of(std::string_view sheet, Book** found) {
-  for (Block& b : blocks) {
-    auto* book = std::get_if<Book>(&b);
+std::optional<Document::ViewAt> Document::view_at(std::string_view sheet) const {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const auto* book = std::get_if<Book>(&blocks[i]);
     if (!book) continue;
-    for (SheetView& v : book->sheets) {
-      if (!iequals_ascii(v.name, sheet)) continue;
-      if (found) *found = book;
-      return &v;
+    for (std::size_t v = 0; v < book->sheets.size(); ++v) {
+      if (iequals_ascii(book->sheets[v].name, sheet)) return ViewAt{i, v};
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 Status Document::remove_sheet(std::string_view name) {
-  Book* book = nullptr;
-  SheetView* view = view_of(name, &book);
-  if (!view) return std::unexpected(tr_text("Foglio inesistente."));
-  if (book->sheets.size() <= 1) {
-    return std::unexpected(tr_text("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
+  const auto at = view_at(name);
+  if (!at) return std::unexpected(Error::fixed("Foglio inesistente."));
+  if (std::get<Book>(blocks[at->block]).sheets.size() <= 1) {
+    return std::unexpected(Error::fixed("Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra."));
   }
-  const std::string sheet = view->name;
-  book->sheets.erase(book->sheets.begin() + (view - book->sheets.data()));
-  book->active = std::min(book->active, book->sheets.size() - 1);
+  const std::string sheet = view(*at).name;
+  blocks.edit_as<Book>(at->block, [&](Book& book) {
+    book.sheets.erase(book.sheets.begin() + static_cast<std::ptrdiff_t>(at->view));
+    book.active = std::min(book.active, book.sheets.size() - 1);
+  });
+  auto next = std::make_shared<Workbook>(wb());
   if (const auto index = sheet_index(sheet)) {
-    auto& wb = wb_mut();
-    wb.sheets.erase(wb.sheets.begin() + static_cast<std::ptrdiff_t>(*index));
-    if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+    next->sheets.erase(next->sheets.begin() + static_cast<std::ptrdiff_t>(*index));
+    clamp_active_sheet(*next);
   }
-  recalc_all();
+  state().install(std::move(next));
   return {};
 }
 
 void Document::move_sheet(std::string_view name, int step) {
-  Book* book = nullptr;
-  SheetView* view = view_of(name, &book);
-  if (!view || (step != -1 && step != 1)) return;
-  const std::size_t at = static_cast<std::size_t>(view - book->sheets.data());
-  if ((step < 0 && at == 0) || (step > 0 && at + 1 >= book->sheets.size())) return;
+  const auto found = view_at(name);
+  if (!found || (step != -1 && step != 1)) return;
+  const std::size_t at = found->view;
+  const std::size_t count = std::get<Book>(blocks[found->block]).sheets.size();
+  if ((step < 0 && at == 0) || (step > 0 && at + 1 >= count)) return;
   const std::size_t to = step < 0 ? at - 1 : at + 1;
-  std::swap(book->sheets[at], book->sheets[to]);
-  book->active = to;
+  blocks.edit_as<Book>(found->block, [&](Book& book) {
+    std::swap(book.sheets[at], book.sheets[to]);
+    book.active = to;
+  });
 }
 
 void Document::remove_sheets_of(const std::vector<const Book*>& books) {
@@ -159,17 +172,17 @@ void Document::remove_sheets_of(const std::vector<const Book*>& books) {
   for (const Book* book : books) {
     for (const SheetView& v : book->sheets) names.push_back(v.name);
   }
-  if (names.empty()) return;
-  auto& wb = wb_mut();
-  std::erase_if(wb.sheets, [&](const auto& sheet) {
+  auto next = std::make_shared<Workbook>(wb());
+  std::erase_if(next->sheets, [&](const auto& sheet) {
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return iequals_ascii(n, sheet->name); });
   });
-  if (wb.active_sheet >= wb.sheets.size()) wb.active_sheet = wb.sheets.empty() ? 0 : wb.sheets.size() - 1;
+  clamp_active_sheet(*next);
+  state().install(std::move(next));
 }
 
 std::vector<std::string> Document::all_sheets() const {
   std::vector<std::string> out;
-  auto collect = [&](const std::vector<Block>& list) {
+  auto collect = [&](const BlockList& list) {
     for (const Block& b : list) {
       if (const auto* book = std::get_if<Book>(&b)) {
         for (const SheetView& v : book->sheets) out.push_back(v.name);

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 namespace Velmic::fonts {
 
@@ -18,7 +18,7 @@ namespace {
 
 std::string lowered(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), tabulex_core::text::ascii_lower);
+  std::transform(out.begin(), out.end(), out.begin(), support::text::ascii_lower);
   return out;
 }
 
@@ -79,7 +79,7 @@ void add_env_folder(std::vector<std::filesystem::path>& folders, const char* var
 
 std::optional<int> face_index(std::string_view family) {
   for (int i = 0; i < FACE_COUNT; ++i) {
-    if (tabulex_core::text::iequals_ascii(family, FAMILIES[i])) return i;
+    if (support::text::iequals_ascii(family, FAMILIES[i])) return i;
   }
   return std::nullopt;
 }

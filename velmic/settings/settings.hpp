@@ -62,7 +62,7 @@ std::filesystem::path legacy_settings_file(const Env& env);
 // reads. The result saves to `file` in every case.
 Settings load_from(const std::filesystem::path& file, const std::filesystem::path& legacy);
 
-std::expected<Settings, std::string> parse(std::string_view text);
+[[nodiscard]] std::expected<Settings, std::string> parse(std::string_view text);
 std::string to_text(const Settings& settings);
 
 }  // namespace Velmic::settings

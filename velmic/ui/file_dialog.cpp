@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 #include "velmic/app/app.hpp"
 #include "velmic/i18n/tr.hpp"
 #include "velmic/ui/draw.hpp"
@@ -26,7 +26,7 @@ bool matches(const std::string& name, const FileFilter& filter) {
 
 bool before_ignoring_case(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return tabulex_core::text::ascii_lower(x) < tabulex_core::text::ascii_lower(y);
+    return support::text::ascii_lower(x) < support::text::ascii_lower(y);
   });
 }
 

@@ -29,7 +29,7 @@ class Renderer {
   virtual void new_frame() = 0;
   // Draws and presents; with `capture` the frame is kept for `last_frame`.
   virtual void render(ImDrawData* draw_data, bool capture) = 0;
-  virtual std::expected<Image, std::string> last_frame() = 0;
+  [[nodiscard]] virtual std::expected<Image, std::string> last_frame() = 0;
 
   // A picture as a texture the toolkit can draw; 0 when it cannot be made.
   virtual uint64_t create_texture(const uint8_t* rgba, int width, int height) = 0;
@@ -38,9 +38,9 @@ class Renderer {
 
 // Builds the Vulkan presenter on a window made with SDL_WINDOW_VULKAN, after
 // choosing the adapter (the choice is written to standard error).
-std::expected<std::unique_ptr<Renderer>, std::string> make_vulkan_renderer(SDL_Window* window,
+[[nodiscard]] std::expected<std::unique_ptr<Renderer>, std::string> make_vulkan_renderer(SDL_Window* window,
                                                                            bool software);
 // Builds the OpenGL 3 presenter on a window made with SDL_WINDOW_OPENGL.
-std::expected<std::unique_ptr<Renderer>, std::string> make_opengl_renderer(SDL_Window* window);
+[[nodiscard]] std::expected<std::unique_ptr<Renderer>, std::string> make_opengl_renderer(SDL_Window* window);
 
 }  // namespace Velmic::ui

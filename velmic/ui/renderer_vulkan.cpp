@@ -72,7 +72,7 @@ class VulkanRenderer final : public Renderer {
 
   const char* name() const override { return "Vulkan"; }
 
-  std::expected<void, std::string> start(bool software);
+  [[nodiscard]] std::expected<void, std::string> start(bool software);
 
   void new_frame() override {
     ImGui_ImplVulkan_NewFrame();
@@ -90,12 +90,12 @@ class VulkanRenderer final : public Renderer {
   void destroy_texture(uint64_t texture) override;
 
  private:
-  std::expected<void, std::string> create_swapchain();
+  [[nodiscard]] std::expected<void, std::string> create_swapchain();
   void destroy_swapchain();
   void destroy();
   void release(const Texture& texture);
   std::optional<uint32_t> memory_type(uint32_t bits, VkMemoryPropertyFlags flags) const;
-  std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> host_buffer(VkDeviceSize size,
+  [[nodiscard]] std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> host_buffer(VkDeviceSize size,
                                                                               VkBufferUsageFlags usage);
   void free_buffer(VkBuffer buffer, VkDeviceMemory memory) const;
   void run_once(const std::function<void(VkCommandBuffer)>& record);

@@ -49,7 +49,7 @@ struct Opened {
   std::unique_ptr<Renderer> renderer;
 };
 
-std::expected<Opened, std::string> open_opengl(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_opengl(const App& app) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -63,7 +63,7 @@ std::expected<Opened, std::string> open_opengl(const App& app) {
   return Opened{window, std::move(*renderer)};
 }
 
-std::expected<Opened, std::string> open_gpu(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_gpu(const App& app) {
   SDL_Window* window = create_window(app, SDL_WINDOW_VULKAN);
   if (window == nullptr) return std::unexpected(std::string(SDL_GetError()));
   auto renderer = make_vulkan_renderer(window, gpu::env_flag("VELMIC_SOFTWARE"));
@@ -74,7 +74,7 @@ std::expected<Opened, std::string> open_gpu(const App& app) {
   return Opened{window, std::move(*renderer)};
 }
 
-std::expected<Opened, std::string> open_with_renderer(const App& app) {
+[[nodiscard]] std::expected<Opened, std::string> open_with_renderer(const App& app) {
   if (gpu::first_renderer(gpu::env_flag("VELMIC_OPENGL")) == gpu::Renderer::OpenGl) return open_opengl(app);
   auto gpu_window = open_gpu(app);
   if (gpu_window) return gpu_window;

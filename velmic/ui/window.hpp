@@ -32,7 +32,7 @@ inline constexpr std::chrono::milliseconds BUSY_REPAINT{200};
 class Window {
  public:
   // Opens the window for `app`; the error says why no renderer could start.
-  static std::expected<std::unique_ptr<Window>, std::string> open(App& app);
+  [[nodiscard]] static std::expected<std::unique_ptr<Window>, std::string> open(App& app);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -43,7 +43,7 @@ class Window {
   bool step(std::optional<int> timeout_ms = std::nullopt);
   // Draws one frame now; with `capture` its pixels are kept for `last_frame`.
   void draw_frame(bool capture = false);
-  std::expected<Image, std::string> last_frame();
+  [[nodiscard]] std::expected<Image, std::string> last_frame();
 
   const char* renderer_name() const;
   long frames_drawn() const { return frames_; }

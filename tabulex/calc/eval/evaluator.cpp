@@ -7,9 +7,10 @@
 #include <array>
 #include <cmath>
 
+#include "support/text.hpp"
 #include "tabulex/calc/eval/operators.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
+#include "tabulex/core/sheet_prefix.hpp"
 #include "tabulex/formula/adjust.hpp"
 #include "tabulex/formula/parser.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -289,18 +290,17 @@ Ev Evaluator::eval_binary(const Expr& node) {
 
 Ev Evaluator::name(std::string_view text) {
   for (auto it = locals.rbegin(); it != locals.rend(); ++it)
-    if (tabulex_core::text::iequals_ascii(it->first, text)) return it->second;
+    if (support::text::iequals_ascii(it->first, text)) return it->second;
   const auto& wb = host.workbook();
   std::size_t scope = sheet;
-  std::string_view bare = text;
-  if (auto bang = text.find('!'); bang != std::string_view::npos) {
-    std::string_view sheet_name = text.substr(0, bang);
-    while (!sheet_name.empty() && sheet_name.front() == '\'') sheet_name.remove_prefix(1);
-    while (!sheet_name.empty() && sheet_name.back() == '\'') sheet_name.remove_suffix(1);
-    auto idx = wb.sheet_index(sheet_name);
+  // The parser joins a sheet-scoped name as the sheet's own name (unquoted),
+  // "!" and the name; a sheet name never begins with a quote, so the prefix
+  // reads as written and one holding "!" stays whole.
+  const auto [sheet_name, bare] = tabulex_core::addr::split_sheet_prefix(text);
+  if (sheet_name) {
+    auto idx = wb.sheet_index(*sheet_name);
     if (!idx) return Ev::error(CellError::Name);
     scope = *idx;
-    bare = text.substr(bang + 1);
   }
   if (wb.name(bare, scope)) return eval_defined_name(bare, scope);
   if (auto t = wb.table(bare)) {

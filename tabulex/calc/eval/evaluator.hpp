@@ -59,9 +59,9 @@ class Evaluator {
   Value value(const Expr& node);
   Value deref(const Ev& ev);
   Value area_value(const Area& area);
-  std::expected<std::vector<Area>, CellError> reference_areas(const tabulex_formula::ast::Reference& ref);
+  [[nodiscard]] std::expected<std::vector<Area>, CellError> reference_areas(const tabulex_formula::ast::Reference& ref);
   Ev name(std::string_view text);
-  std::expected<double, CellError> arg_num(Args args, std::size_t i, double dflt);
+  [[nodiscard]] std::expected<double, CellError> arg_num(Args args, std::size_t i, double dflt);
   Value arg_val(const Expr& node) { return value(node); }
   bool date1904() const;
   tabulex_core::date::DateSystem date_system() const;
@@ -87,7 +87,7 @@ class Evaluator {
 
   // Trimmed ranges.
   Ev trim_ref(const Expr& operand, tabulex_formula::ast::TrimMode mode);
-  std::expected<Ev, CellError> trim_ev(const Ev& ev, bool lead_rows, bool trail_rows, bool lead_cols,
+  [[nodiscard]] std::expected<Ev, CellError> trim_ev(const Ev& ev, bool lead_rows, bool trail_rows, bool lead_cols,
                                        bool trail_cols);
   RangeRef trim_lines(const Area& area);
 

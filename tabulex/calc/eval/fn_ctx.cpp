@@ -4,8 +4,8 @@
 
 #include "tabulex/calc/recalc/formula_tree.hpp"
 
+#include "support/text.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/formula/adjust.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/text.hpp"
 #include "tabulex/calc/eval/evaluator.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/functions/registry.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -67,7 +67,7 @@ Ev Evaluator::form_isomitted(Args args) {
   const auto* nm = args[0].get<ast::Name>();
   if (!nm) return Value::boolean(false);
   for (auto it = locals.rbegin(); it != locals.rend(); ++it) {
-    if (!tabulex_core::text::iequals_ascii(it->first, nm->name)) continue;
+    if (!support::text::iequals_ascii(it->first, nm->name)) continue;
     const Value* v = it->second.value();
     return Value::boolean(v && v->is_empty());
   }
@@ -78,7 +78,7 @@ std::optional<std::string> Evaluator::function_by_name(const Expr& node) {
   const auto* nm = node.get<ast::Name>();
   if (!nm) return std::nullopt;
   for (const auto& b : locals)
-    if (tabulex_core::text::iequals_ascii(b.first, nm->name)) return std::nullopt;
+    if (support::text::iequals_ascii(b.first, nm->name)) return std::nullopt;
   if (host.workbook().name(nm->name, sheet)) return std::nullopt;
   std::string up(nm->name);
   for (char& c : up)

@@ -4,6 +4,7 @@
 #include "tabulex/calc/eval/r1c1.hpp"
 
 #include "tabulex/core/addr.hpp"
+#include "tabulex/core/sheet_prefix.hpp"
 
 namespace tabulex_calc::eval {
 
@@ -75,12 +76,9 @@ Part convert_end(std::string_view end, std::uint32_t row, std::uint32_t col, std
 
 std::expected<std::optional<std::string>, CellError> r1c1_to_a1(std::string_view text, std::uint32_t row,
                                                                  std::uint32_t col) {
-  std::string out;
-  std::string_view rest = text;
-  if (const auto bang = text.rfind('!'); bang != std::string_view::npos) {
-    out.append(text.substr(0, bang + 1));
-    rest = text.substr(bang + 1);
-  }
+  // The sheet prefix is kept as written, quotes and "!" included.
+  const std::string_view rest = tabulex_core::addr::split_sheet_prefix(text).rest;
+  std::string out(text.substr(0, text.size() - rest.size()));
   Part results[2] = {Part::Ok, Part::Ok};
   if (const auto colon = rest.find(':'); colon != std::string_view::npos) {
     results[0] = convert_end(rest.substr(0, colon), row, col, out);

@@ -8,12 +8,13 @@
 #include "tabulex/calc/recalc/calc.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "support/log.hpp"
 #include "tabulex/calc/eval/precedents.hpp"
 #include "tabulex/calc/recalc/formula_tree.hpp"
 #include "tabulex/calc/recalc/pass_host.hpp"
@@ -31,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-bool profiling() { return std::getenv("TABULEX_PROFILE") != nullptr; }
+bool profiling() { return support::log::enabled(support::log::Level::Debug); }
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -162,7 +163,7 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
   spill_seeds(wb, graph, changed, cleared, seeds);
   // Volatile formulas may read anything (a name's target, an INDIRECT text):
   // they take part in every automatic recalculation.
-  seeds.insert(seeds.end(), graph.volatile_.begin(), graph.volatile_.end());
+  seeds.insert(seeds.end(), graph.volatiles().begin(), graph.volatiles().end());
   const auto start = Clock::now();
   std::vector<Seed> closure = seeds_of(closure_ids(seeds));
   const double closure_ms = ms_since(start);
@@ -170,8 +171,8 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
   const std::size_t closure_size = closure.size();
   run_seeds(wb, std::move(closure));
   if (profiling())
-    fmt::print(stderr, "recalc: {} seeds, closure {} cells {:.1f} ms, run {:.1f} ms\n", seeds.size(), closure_size,
-               closure_ms, ms_since(run_start));
+    support::log::debug("recalc", fmt::format("{} seeds, closure {} cells {:.1f} ms, run {:.1f} ms", seeds.size(),
+                                              closure_size, closure_ms, ms_since(run_start)));
 }
 
 // Breadth-first over the reverse edges; `seen_` marks visited nodes with a
@@ -304,6 +305,8 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
       walk_[done] = Done;
       order.push_back(done);
     }
+    // Each frame took its reads with it when it was popped.
+    assert(reads.empty());
   }
   return order;
 }
@@ -317,7 +320,7 @@ void Calc::run(tabulex_model::workbook::Workbook& wb, std::vector<CellKey> seeds
 
 void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> seeds) {
   bool volatile_refreshed = false;
-  const bool had_volatile = !graph.volatile_.empty();
+  const bool had_volatile = !graph.volatiles().empty();
   for (int round = 1;; ++round) {
     if (seeds.empty()) return;
     if (!std::is_sorted(seeds.begin(), seeds.end())) std::sort(seeds.begin(), seeds.end());
@@ -346,7 +349,7 @@ void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> se
     auto spills = std::move(host.spills);
     evaluated = host.computed;
     cycles = std::move(host.cycles);
-    if (profiling()) fmt::print(stderr, "  eval {} formulas {:.1f} ms\n", evaluated, ms_since(eval_start));
+    if (profiling()) support::log::debug("recalc", fmt::format("eval {} formulas {:.1f} ms", evaluated, ms_since(eval_start)));
     const auto write_start = Clock::now();
     // Members are in (sheet, row, column) order: changed values go to the
     // store sheet by sheet, each band made writable once; a sheet with no
@@ -371,10 +374,10 @@ void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> se
     place_spills(wb, graph, sorted, spills, follow_up, vacated);
     if (!volatile_refreshed && !spills.empty() && had_volatile) {
       volatile_refreshed = true;
-      follow_up.insert(follow_up.end(), graph.volatile_.begin(), graph.volatile_.end());
+      follow_up.insert(follow_up.end(), graph.volatiles().begin(), graph.volatiles().end());
     }
     recheck_vacated(wb, graph, vacated, follow_up);
-    if (profiling()) fmt::print(stderr, "  write-back {:.1f} ms\n", ms_since(write_start));
+    if (profiling()) support::log::debug("recalc", fmt::format("write-back {:.1f} ms", ms_since(write_start)));
     std::sort(follow_up.begin(), follow_up.end());
     follow_up.erase(std::unique(follow_up.begin(), follow_up.end()), follow_up.end());
     if (follow_up.empty() || round >= MAX_ROUNDS) return;
@@ -413,7 +416,8 @@ void Calc::iterate(tabulex_model::workbook::Workbook& wb, PassHost& host, const 
     if (++passes == limit) break;
   }
   if (profiling())
-    fmt::print(stderr, "  iterative calculation: {} passes over {} formulas\n", passes, host.loop_dependent.size());
+    support::log::debug("recalc", fmt::format("iterative calculation: {} passes over {} formulas", passes,
+                                              host.loop_dependent.size()));
 }
 
 }  // namespace tabulex_calc::recalc

@@ -25,7 +25,7 @@ void for_each_entry(const std::vector<Area>& areas, Cell&& on_cell, Band_&& on_b
     const RangeRef& r = a.range;
     if (r.start == r.end) {
       on_cell(CellKey{a.sheet, r.start});
-    } else if (r.end.col - r.start.col <= 63) {
+    } else if (r.end.col - r.start.col < BAND_MAX_COLS) {
       for (std::uint32_t c = r.start.col; c <= r.end.col; ++c) on_band(Band{a.sheet, c, r.start.row, r.end.row});
     } else {
       on_wide(WideArea{a.sheet, r});
@@ -47,7 +47,7 @@ Entries Graph::entries(const std::vector<Area>& areas) {
     const RangeRef& r = a.range;
     if (r.start == r.end) {
       e.cells.push_back({a.sheet, r.start});
-    } else if (r.end.col - r.start.col <= 63) {
+    } else if (r.end.col - r.start.col < BAND_MAX_COLS) {
       for (std::uint32_t c = r.start.col; c <= r.end.col; ++c) e.bands.push_back({a.sheet, c, r.start.row, r.end.row});
     } else {
       e.wide.push_back({a.sheet, r});
@@ -146,12 +146,12 @@ void Graph::link(NodeId id) {
       },
       [&](const Band& b) {
         const BandKey key{b.sheet, b.col};
-        column_bands[key].add({b.first_row, b.last_row, cell});
-        dirty_bands.insert(key);
+        column_bands_[key].add({b.first_row, b.last_row, cell});
+        dirty_bands_.insert(key);
       },
       [&](const WideArea& w) {
-        wide_ranges[w.sheet].add({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
-        dirty_wide.insert(w.sheet);
+        wide_ranges_[w.sheet].add({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
+        dirty_wide_.insert(w.sheet);
       });
   if (node.volatile_) volatile_.insert(cell);
 }
@@ -177,32 +177,32 @@ void Graph::unlink(NodeId id) {
       },
       [&](const Band& b) {
         const BandKey key{b.sheet, b.col};
-        auto it = column_bands.find(key);
-        if (it == column_bands.end()) return;
+        auto it = column_bands_.find(key);
+        if (it == column_bands_.end()) return;
         it->second.remove({b.first_row, b.last_row, cell});
-        dirty_bands.insert(key);
+        dirty_bands_.insert(key);
       },
       [&](const WideArea& w) {
-        auto it = wide_ranges.find(w.sheet);
-        if (it == wide_ranges.end()) return;
+        auto it = wide_ranges_.find(w.sheet);
+        if (it == wide_ranges_.end()) return;
         it->second.remove({w.range.start.row, w.range.end.row, {w.range.start.col, w.range.end.col, cell}});
-        dirty_wide.insert(w.sheet);
+        dirty_wide_.insert(w.sheet);
       });
   if (nodes_[id].volatile_) volatile_.erase(cell);
 }
 
 void Graph::settle() {
-  auto bands = std::move(dirty_bands);
-  dirty_bands.clear();
+  auto bands = std::move(dirty_bands_);
+  dirty_bands_.clear();
   for (const BandKey& k : bands) {
-    auto it = column_bands.find(k);
-    if (it != column_bands.end() && it->second.settle()) column_bands.erase(it);
+    auto it = column_bands_.find(k);
+    if (it != column_bands_.end() && it->second.settle()) column_bands_.erase(it);
   }
-  auto wide = std::move(dirty_wide);
-  dirty_wide.clear();
+  auto wide = std::move(dirty_wide_);
+  dirty_wide_.clear();
   for (std::uint64_t s : wide) {
-    auto it = wide_ranges.find(s);
-    if (it != wide_ranges.end() && it->second.settle()) wide_ranges.erase(it);
+    auto it = wide_ranges_.find(s);
+    if (it != wide_ranges_.end() && it->second.settle()) wide_ranges_.erase(it);
   }
 }
 
@@ -218,11 +218,11 @@ void Graph::each_cell_reader(const CellKey& cell, ById&& by_id) const {
 template <class ById, class ByKey>
 void Graph::each_reader(const CellKey& cell, ById&& by_id, ByKey&& by_key) const {
   each_cell_reader(cell, by_id);
-  if (!column_bands.empty())
-    if (auto it = column_bands.find({cell.sheet, cell.cell.col}); it != column_bands.end())
+  if (!column_bands_.empty())
+    if (auto it = column_bands_.find({cell.sheet, cell.cell.col}); it != column_bands_.end())
       it->second.query(cell.cell.row, cell.cell.row, by_key);
-  if (!wide_ranges.empty())
-    if (auto it = wide_ranges.find(cell.sheet); it != wide_ranges.end())
+  if (!wide_ranges_.empty())
+    if (auto it = wide_ranges_.find(cell.sheet); it != wide_ranges_.end())
       it->second.query(cell.cell.row, cell.cell.row, [&](const WidePayload& p) {
         if (p.first_col <= cell.cell.col && cell.cell.col <= p.last_col) by_key(p.dependent);
       });
@@ -253,16 +253,16 @@ void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std:
                          [&](NodeId id) { out.push_back(keys_[id]); });
   }
   auto take = [&](const CellKey& k) { out.push_back(k); };
-  if (column_bands.size() < cols) {
-    for (const auto& [key, index] : column_bands)
+  if (column_bands_.size() < cols) {
+    for (const auto& [key, index] : column_bands_)
       if (key.sheet == sheet && key.col >= range.start.col && key.col <= range.end.col)
         index.query(range.start.row, range.end.row, take);
   } else {
     for (std::uint64_t c = range.start.col; c <= range.end.col; ++c)
-      if (auto it = column_bands.find({sheet, static_cast<std::uint32_t>(c)}); it != column_bands.end())
+      if (auto it = column_bands_.find({sheet, static_cast<std::uint32_t>(c)}); it != column_bands_.end())
         it->second.query(range.start.row, range.end.row, take);
   }
-  if (auto it = wide_ranges.find(sheet); it != wide_ranges.end())
+  if (auto it = wide_ranges_.find(sheet); it != wide_ranges_.end())
     it->second.query(range.start.row, range.end.row, [&](const WidePayload& p) {
       if (p.first_col <= range.end.col && p.last_col >= range.start.col) out.push_back(p.dependent);
     });

@@ -1,7 +1,7 @@
 // The dependency graph: for every formula cell the areas it reads, and the
 // reverse answer, which formulas read a cell or a range. Single cells are
-// direct reverse edges; ranges up to 64 columns are row intervals per column;
-// wider ranges are row intervals per sheet filtered by column span.
+// direct reverse edges; ranges up to BAND_MAX_COLS columns are row intervals
+// per column; wider ranges are row intervals per sheet filtered by column span.
 //
 // Formula cells are numbered densely (node ids, stable while the cell stays a
 // formula) so that a calculation pass can keep its state in flat arrays.
@@ -10,6 +10,7 @@
 // once, and a list is compacted when retired edges outnumber live ones.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -88,14 +89,12 @@ struct Entries {
   std::vector<WideArea> wide;
 };
 
+// Ranges at most this many columns wide are filed as row intervals, one per
+// column; wider ones as one interval per sheet filtered by column span.
+inline constexpr std::uint32_t BAND_MAX_COLS = 64;
+
 class Graph {
  public:
-  std::unordered_map<BandKey, Intervals<CellKey>, BandHasher> column_bands;
-  std::unordered_map<std::uint64_t, Intervals<WidePayload>, FxHasher> wide_ranges;
-  KeySet volatile_;
-  std::unordered_set<BandKey, BandHasher> dirty_bands;
-  std::unordered_set<std::uint64_t, FxHasher> dirty_wide;
-
   static Entries entries(const std::vector<Area>& areas);
   // Registers (or re-registers) a formula cell, with its compiled program if
   // it has one; a cell keeps its node id.
@@ -110,15 +109,31 @@ class Graph {
   void dependents_of_range(std::uint64_t sheet, const RangeRef& range, std::vector<CellKey>& out) const;
   std::vector<Area> precedents_of(const CellKey& cell) const;
 
+  // The volatile formula cells: they join every automatic recalculation.
+  const KeySet& volatiles() const { return volatile_; }
+  // The row intervals of one column's narrow ranges, if any reads it.
+  const Intervals<CellKey>* column_band(const BandKey& key) const {
+    const auto it = column_bands_.find(key);
+    return it == column_bands_.end() ? nullptr : &it->second;
+  }
+
   NodeId find(const CellKey& cell) const { return index_.find(cell); }
   bool contains(const CellKey& cell) const { return index_.find(cell) != NO_NODE; }
   // Live formula cells.
   std::size_t size() const { return index_.size(); }
   // One past the largest node id ever handed out: the size of per-node arrays.
   std::size_t id_bound() const { return keys_.size(); }
-  const CellKey& key(NodeId id) const { return keys_[id]; }
-  const Node& node(NodeId id) const { return nodes_[id]; }
+  // Ids below id_bound() only; a retired id gives its last key and an empty node.
+  const CellKey& key(NodeId id) const {
+    assert(id < keys_.size());
+    return keys_[id];
+  }
+  const Node& node(NodeId id) const {
+    assert(id < nodes_.size());
+    return nodes_[id];
+  }
   std::span<const Op> program(NodeId id) const {
+    assert(id < nodes_.size());
     return {code_.data() + nodes_[id].code_begin, nodes_[id].code_len};
   }
 
@@ -166,6 +181,12 @@ class Graph {
   template <class ById, class ByKey>
   void each_reader(const CellKey& cell, ById&& by_id, ByKey&& by_key) const;
   void compact(DepList& list) const;
+
+  std::unordered_map<BandKey, Intervals<CellKey>, BandHasher> column_bands_;
+  std::unordered_map<std::uint64_t, Intervals<WidePayload>, FxHasher> wide_ranges_;
+  KeySet volatile_;
+  std::unordered_set<BandKey, BandHasher> dirty_bands_;
+  std::unordered_set<std::uint64_t, FxHasher> dirty_wide_;
 
   KeyIndex index_;
   std::vector<CellKey> keys_;

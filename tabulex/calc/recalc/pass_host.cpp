@@ -5,6 +5,7 @@
 #include "tabulex/calc/recalc/pass_host.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "tabulex/calc/eval/evaluator.hpp"
 #include "tabulex/calc/recalc/range_walk.hpp"
@@ -129,8 +130,11 @@ Value PassHost::compute_id(NodeId id) {
   }
   if (node.array) v = fit_to_range(v, *node.array);
 
+  assert(depth > 0);
   --depth;
   if (iterative) {
+    // Every nested computation has popped what it pushed.
+    assert(!stack.empty() && stack.back() == cell);
     stack.pop_back();
     if (touched_loop) {
       loop_dependent.insert(cell);

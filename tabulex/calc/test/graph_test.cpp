@@ -66,7 +66,8 @@ TEST(Graph, RemoveAndReinsertRevivesSettledItems) {
   Graph g;
   for (int i = 0; i < 40; ++i) g.insert(CellKey{0, {static_cast<std::uint32_t>(i), 5}}, Node{{area("A1:A100")}, false});
   g.settle();
-  const auto& index = g.column_bands.at({0, 0});
+  ASSERT_NE(g.column_band({0, 0}), nullptr);
+  const auto& index = *g.column_band({0, 0});
   EXPECT_EQ(index.settled_count(), 40u);
   g.remove(CellKey{0, {3, 5}});
   g.insert(CellKey{0, {3, 5}}, Node{{area("A1:A100")}, false});
@@ -74,7 +75,7 @@ TEST(Graph, RemoveAndReinsertRevivesSettledItems) {
   EXPECT_EQ(index.dead_count(), 0u);
   for (int i = 0; i < 40; ++i) g.remove(CellKey{0, {static_cast<std::uint32_t>(i), 5}});
   g.settle();
-  EXPECT_FALSE(g.column_bands.contains({0, 0}));
+  EXPECT_EQ(g.column_band({0, 0}), nullptr);
 }
 
 TEST(Graph, PendingThreshold) {

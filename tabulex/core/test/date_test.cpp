@@ -130,13 +130,6 @@ TEST(Dates, TimesAgreeWithPythonDatetime) {
   EXPECT_GT(checked, 100);
 }
 
-TEST(Dates, CivilRoundTrip) {
-  for (int64_t days = -800000; days <= 3000000; days += 997) {
-    const Ymd c = civil_from_days(days);
-    EXPECT_EQ(days_from_civil(c.year, c.month, c.day), days);
-  }
-}
-
 TEST(UnixNow, AfterEpoch) {
   const auto ms = unix_now_ms();
   ASSERT_TRUE(ms);

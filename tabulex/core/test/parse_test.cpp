@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/civil_time.hpp"
 #include "tabulex/core/parse.hpp"
 #include "tabulex/core/test/value_print.hpp"
 
@@ -240,7 +241,7 @@ TEST(ParseInput, Dates) {
   for (int i = 0; i < 5000; ++i) words += "1 ";
   words += "1/15/2020 10:30";
   EXPECT_EQ(parse_input(words, D1900).value, txt(words));
-  const bool leap = tabulex_core::date::is_leap_year(this_year());
+  const bool leap = support::civil_time::is_leap_year(this_year());
   EXPECT_EQ(parse_date("29-Feb", D1900).has_value(), leap);
 }
 

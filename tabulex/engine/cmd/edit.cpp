@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "tabulex/core/sheet_prefix.hpp"
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/edit_input.hpp"
 #include "tabulex/engine/cmd/params.hpp"
@@ -214,7 +215,7 @@ JsonResult selection_set(Session& session, const json& params) {
   const bool has_sheet = member(params, "sheet") != nullptr;
   std::optional<std::string> text = str_param(params, "range");
   if (!text) text = str_param(params, "cell");
-  if (has_sheet || (text && split_sheet(*text).first)) {
+  if (has_sheet || (text && tabulex_core::addr::split_sheet_prefix(*text).sheet)) {
     auto sheet = target_sheet(session, params);
     if (!sheet) return std::unexpected(sheet.error());
     doc.wb_switch_sheet(*sheet);

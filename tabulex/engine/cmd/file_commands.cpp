@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "tabulex/core/text.hpp"
+#include "support/base64.hpp"
+#include "support/text.hpp"
 #include "tabulex/engine/cmd/checks.hpp"
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/cmd/transaction.hpp"
@@ -17,7 +18,6 @@
 #include "tabulex/engine/files/save.hpp"
 #include "tabulex/engine/files/sniff.hpp"
 #include "tabulex/engine/session.hpp"
-#include "tabulex/model/b64.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -42,7 +42,7 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {
   if (text.starts_with("data:")) {
     if (const auto comma = text.find(','); comma != std::string_view::npos) text.remove_prefix(comma + 1);
   }
-  return tabulex_model::b64::decode(text);
+  return support::base64::decode(text);
 }
 
 bool untouched_start(const Session& s) {
@@ -74,7 +74,7 @@ JsonResult save_to(Session& session, const std::string& path) {
   if (!kind && doc.path && path_text(*doc.path) == path) kind = doc.remembered_kind;
   auto bytes = kind ? io::save_bytes_as(*doc.wb, path, *kind, engine_texts())
                     : io::save_bytes(*doc.wb, path, engine_texts());
-  if (!bytes) return std::unexpected(message(bytes.error()));
+  if (!bytes) return std::unexpected(message(bytes.error().display()));
   if (auto w = io::write_file(path, std::vector<std::uint8_t>(bytes->begin(), bytes->end())); !w) {
     return std::unexpected(w.error());
   }
@@ -99,7 +99,7 @@ JsonResult export_as(Session& session, const json& params, std::string_view ext)
   const std::string suffix = fmt::format(".{}", ext);
   if (!path->ends_with(suffix)) *path += suffix;
   auto bytes = io::save_bytes(copy, *path, engine_texts());
-  if (!bytes) return std::unexpected(message(bytes.error()));
+  if (!bytes) return std::unexpected(message(bytes.error().display()));
   if (auto w = io::write_file(*path, std::vector<std::uint8_t>(bytes->begin(), bytes->end())); !w) {
     return std::unexpected(w.error());
   }
@@ -139,7 +139,7 @@ JsonResult open_file(Session& session, const json& params) {
       [](tabulex_model::workbook::Workbook& wb, std::size_t sheet, std::uint32_t row) {
         auto_row_height(wb, sheet, row);
       });
-  if (!opened) return std::unexpected(message(opened.error()));
+  if (!opened) return std::unexpected(message(opened.error().display()));
   if (path) {
     if (auto dir = io::source_dir(*path)) opened->wb.source_dir = std::filesystem::path(*dir);
   } else {
@@ -186,7 +186,7 @@ JsonResult save_file(Session& session, const json& params) {
     session.ui_requests.push_back(UiRequest{"dialog", "saveAs"});
     return json(nullptr);
   }
-  if (auto ext = io::extension(*path); ext && tabulex_core::text::iequals_ascii(*ext, "pdf")) {
+  if (auto ext = io::extension(*path); ext && support::text::iequals_ascii(*ext, "pdf")) {
     return session.execute("file.exportPdf", json{{"path", *path}});
   }
   return save_to(session, *path);
@@ -205,10 +205,10 @@ JsonResult save_bytes(Session& session, const json& params) {
   if (!doc_r) return std::unexpected(doc_r.error());
   const std::string format = str_param(params, "format").value_or("xlsx");
   auto bytes = io::save_bytes(*(*doc_r)->wb, "x." + format, engine_texts());
-  if (!bytes) return std::unexpected(message(bytes.error()));
+  if (!bytes) return std::unexpected(message(bytes.error().display()));
   const std::string stem = io::file_stem((*doc_r)->display_title()).value_or("Book");
   const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-  return json{{"base64", tabulex_model::b64::encode(raw)},
+  return json{{"base64", support::base64::encode(raw)},
               {"bytes", bytes->size()},
               {"name", fmt::format("{}.{}", stem, format)}};
 }

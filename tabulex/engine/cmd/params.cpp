@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "tabulex/core/sheet_prefix.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -64,20 +65,6 @@ EngineError bad(std::string_view id, std::string message) {
   return EngineError::invalid_params(std::string(id), std::move(message));
 }
 
-std::pair<std::optional<std::string>, std::string> split_sheet(std::string_view text) {
-  const auto bang = text.rfind('!');
-  if (bang == std::string_view::npos) return {std::nullopt, std::string(text)};
-  std::string_view name = text.substr(0, bang);
-  while (!name.empty() && name.front() == '\'') name.remove_prefix(1);
-  while (!name.empty() && name.back() == '\'') name.remove_suffix(1);
-  std::string sheet;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    sheet += name[i];
-    if (name[i] == '\'' && i + 1 < name.size() && name[i + 1] == '\'') ++i;
-  }
-  return {std::move(sheet), std::string(text.substr(bang + 1))};
-}
-
 namespace {
 
 const tabulex_model::workbook::Workbook* active_wb(const Session& session) {
@@ -107,7 +94,7 @@ Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& p
     }
   }
   if (auto text = range_or_cell_text(params)) {
-    auto [name, rest] = split_sheet(*text);
+    const auto name = tabulex_core::addr::split_sheet_prefix(*text).sheet;
     if (!name) return wb->active_sheet;
     if (auto i = wb->sheet_index(*name)) return *i;
     return std::unexpected(bad("range", fmt::format("no sheet named `{}`", *name)));
@@ -123,7 +110,7 @@ Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohm
     return std::unexpected(bad("cell", fmt::format("invalid cell reference `{}` for `{}`", m->dump(), key)));
   }
   const auto text = m->get<std::string>();
-  auto [name, rest] = split_sheet(text);
+  const auto [name, rest] = tabulex_core::addr::split_sheet_prefix(text);
   const auto cell = CellRef::parse(rest);
   if (!cell) return std::unexpected(bad("cell", fmt::format("invalid cell reference `{}` for `{}`", text, key)));
   if (!name) return std::optional<CellRef>(*cell);
@@ -144,7 +131,7 @@ Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann
 
 Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params) {
   if (auto text = range_or_cell_text(params)) {
-    const auto rest = split_sheet(*text).second;
+    const auto rest = tabulex_core::addr::split_sheet_prefix(*text).rest;
     std::vector<RangeRef> out;
     std::size_t from = 0;
     for (;;) {

@@ -38,9 +38,6 @@ std::optional<bool> bool_param(const nlohmann::json& params, std::string_view ke
 
 EngineError bad(std::string_view id, std::string message);
 
-// (sheet name, address) of "Sheet2!B3" or "'My ''Sheet'''!A1:B2".
-std::pair<std::optional<std::string>, std::string> split_sheet(std::string_view text);
-
 Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
 Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
                                              std::string_view key, std::size_t sheet);

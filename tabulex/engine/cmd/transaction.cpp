@@ -1,14 +1,13 @@
-// Step order of a commit. Profiling lines go to standard error only after
-// the checks passed, so a refused edit leaves no trace.
+// Step order of a commit. Profiling lines go to the log (at debug level) only
+// after the checks passed, so a refused edit leaves no trace.
 #include "tabulex/engine/cmd/transaction.hpp"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "support/log.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 
@@ -38,7 +37,7 @@ Result<void> run(Session& session, const Step& step, Form form) {
   auto doc_r = session.doc();
   if (!doc_r) return std::unexpected(doc_r.error());
   DocState& doc = **doc_r;
-  const bool profile = std::getenv("TABULEX_PROFILE") != nullptr;
+  const bool profile = support::log::enabled(support::log::Level::Debug);
   const auto start = Clock::now();
 
   selection::Selection sel = doc.sel;
@@ -56,19 +55,19 @@ Result<void> run(Session& session, const Step& step, Form form) {
   if (ctx.changed.size() <= 200'000) {
     for (const auto& [sheet, cell] : ctx.changed) ctx.rows.emplace_back(sheet, cell.row);
   }
-  if (profile) std::fputs(fmt::format("commit: edit {}, {} changed\n", duration_text(Clock::now() - start), ctx.changed.size()).c_str(), stderr);
+  if (profile) support::log::debug("commit", fmt::format("edit {}, {} changed", duration_text(Clock::now() - start), ctx.changed.size()));
 
   if (form == Form::Commit || ctx.full_recalc) {
     doc.calc.recalc_all(ctx.wb);
   } else if (!ctx.changed.empty()) {
     doc.calc.cells_changed(ctx.wb, ctx.changed);
   }
-  if (profile) std::fputs(fmt::format("commit: + recalc {}\n", duration_text(Clock::now() - start)).c_str(), stderr);
+  if (profile) support::log::debug("commit", fmt::format("+ recalc {}", duration_text(Clock::now() - start)));
 
   std::sort(ctx.rows.begin(), ctx.rows.end());
   ctx.rows.erase(std::unique(ctx.rows.begin(), ctx.rows.end()), ctx.rows.end());
   for (const auto& [sheet, row] : ctx.rows) auto_row_height(ctx.wb, sheet, row);
-  if (profile) std::fputs(fmt::format("commit: + rows {}\n", duration_text(Clock::now() - start)).c_str(), stderr);
+  if (profile) support::log::debug("commit", fmt::format("+ rows {}", duration_text(Clock::now() - start)));
 
   doc.wb = std::make_shared<const Workbook>(std::move(ctx.wb));
   doc.sel = std::move(sel);

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "support/text.hpp"
 #include "support/utf8.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/core/value.hpp"
 #include "tabulex/numfmt/format.hpp"
 
 namespace tabulex_engine::clip_html {
 namespace {
-
-using tabulex_core::text::next_char;
 
 constexpr bool ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -60,8 +58,8 @@ std::string collapse(std::string_view text, bool nbsp_is_space) {
   bool gap = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
-    const char32_t c = next_char(text, i);
-    const bool space = c == U'\u00A0' ? nbsp_is_space : tabulex_core::text::is_white_space(c) || (c < 0x80 && ascii_space(static_cast<char>(c)));
+    const char32_t c = support::utf8::decode(text, i);
+    const bool space = c == U'\u00A0' ? nbsp_is_space : support::text::is_white_space(c) || (c < 0x80 && ascii_space(static_cast<char>(c)));
     if (space) {
       gap = !out.empty();
       continue;
@@ -113,7 +111,7 @@ std::optional<std::string_view> attr(std::string_view s, std::string_view name) 
         i = j;
       }
     }
-    if (found.size() == name.size() && tabulex_core::text::iequals_ascii(found, name)) return value;
+    if (found.size() == name.size() && support::text::iequals_ascii(found, name)) return value;
     if (found.empty() && !value) ++i;
   }
   return std::nullopt;

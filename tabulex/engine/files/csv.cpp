@@ -14,8 +14,8 @@
 
 #include "support/utf8.hpp"
 
+#include "support/text.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -140,10 +140,6 @@ class SheetFiller {
   std::map<std::string_view, tabulex_model::style::StyleId> styles_;
 };
 
-std::string too_big(std::string_view what) {
-  return fmt::format("the file has more {} than a sheet holds ({} at most)", what,
-                     what == "rows" ? ROW_COUNT : COL_COUNT);
-}
 
 // The shortest text that reads back to `x`, in fixed notation.
 std::string shortest_fixed(double x) {
@@ -156,10 +152,26 @@ std::string shortest_fixed(double x) {
 
 }  // namespace
 
-std::expected<Workbook, std::string> read_csv(std::string_view bytes, CsvOptions options) {
+std::string CsvError::display() const {
+  const auto over = [&](std::string size_text) {
+    return fmt::format("the CSV would be {}, over the limit of {} MiB; export a smaller range", size_text, limit >> 20);
+  };
+  switch (kind) {
+    case Kind::SameDelimiterAndQuote: return "the delimiter and the quote character are the same";
+    case Kind::TooManyRows: return fmt::format("the file has more rows than a sheet holds ({} at most)", ROW_COUNT);
+    case Kind::TooManyColumns:
+      return fmt::format("the file has more columns than a sheet holds ({} at most)", COL_COUNT);
+    case Kind::UnendedQuote: return fmt::format("a quoted field that begins in row {} never ends", row);
+    case Kind::OverLimit: return over(fmt::format("at least {} MiB ({} rows by {} columns)", size >> 20, rows, cols));
+    case Kind::GrewOverLimit: return over(fmt::format("more than {} MiB", limit >> 20));
+  }
+  return "";
+}
+
+std::expected<Workbook, CsvError> read_csv(std::string_view bytes, CsvOptions options) {
   const char quote = options.quote == 0 ? '"' : static_cast<char>(options.quote);
   if (options.delimiter != 0 && options.delimiter == static_cast<std::uint8_t>(quote)) {
-    return std::unexpected(std::string("the delimiter and the quote character are the same"));
+    return std::unexpected(CsvError{CsvError::Kind::SameDelimiterAndQuote});
   }
   const std::string text = decode_text(bytes);
   const char delim = options.delimiter != 0 ? static_cast<char>(options.delimiter) : detect_delimiter(text, quote);
@@ -170,9 +182,9 @@ std::expected<Workbook, std::string> read_csv(std::string_view bytes, CsvOptions
   std::uint32_t row = 0, col = 0;
   std::string field;
   bool in_quotes = false, was_quoted = false, pending = false;
-  const auto end_field = [&]() -> std::expected<void, std::string> {
-    if (col >= COL_COUNT) return std::unexpected(too_big("columns"));
-    if (row >= ROW_COUNT) return std::unexpected(too_big("rows"));
+  const auto end_field = [&]() -> std::expected<void, CsvError> {
+    if (col >= COL_COUNT) return std::unexpected(CsvError{CsvError::Kind::TooManyColumns});
+    if (row >= ROW_COUNT) return std::unexpected(CsvError{CsvError::Kind::TooManyRows});
     filler.put(row, col, field, was_quoted);
     field.clear();
     was_quoted = false;
@@ -207,14 +219,14 @@ std::expected<Workbook, std::string> read_csv(std::string_view bytes, CsvOptions
       field += c;
     }
   }
-  if (in_quotes) return std::unexpected(fmt::format("a quoted field that begins in row {} never ends", row + 1));
+  if (in_quotes) return std::unexpected(CsvError{.kind = CsvError::Kind::UnendedQuote, .row = std::uint64_t{row} + 1});
   if (pending) {
     if (auto r = end_field(); !r) return std::unexpected(r.error());
   }
   return wb;
 }
 
-std::expected<std::string, std::string> write_csv_limited(
+std::expected<std::string, CsvError> write_csv_limited(
     const Sheet& sheet, std::uint8_t delimiter, std::uint64_t limit,
     const std::function<std::string(std::uint32_t row, std::uint32_t col)>& cell_text) {
   const auto used = sheet.used_range();
@@ -222,13 +234,8 @@ std::expected<std::string, std::string> write_csv_limited(
   const std::uint64_t rows = std::uint64_t(used->end.row) - used->start.row + 1;
   const std::uint64_t cols = std::uint64_t(used->end.col) - used->start.col + 1;
   const std::uint64_t minimal = rows * ((cols - 1) + 2);
-  const auto refuse = [&](std::string size) {
-    return std::unexpected(fmt::format("the CSV would be {}, over the limit of {} MiB; export a smaller range",
-                                       size, limit >> 20));
-  };
-  if (minimal > limit) {
-    return refuse(fmt::format("at least {} MiB ({} rows by {} columns)", minimal >> 20, rows, cols));
-  }
+  if (minimal > limit) return std::unexpected(CsvError{
+        .kind = CsvError::Kind::OverLimit, .rows = rows, .cols = cols, .size = minimal, .limit = limit});
   const char delim = static_cast<char>(delimiter);
   std::string out;
   out.reserve(static_cast<std::size_t>(minimal));
@@ -249,12 +256,12 @@ std::expected<std::string, std::string> write_csv_limited(
     }
     out += "\r\n";
     // Long texts can carry the output past the limit the minimal size met.
-    if (out.size() > limit) return refuse(fmt::format("more than {} MiB", limit >> 20));
+    if (out.size() > limit) return std::unexpected(CsvError{.kind = CsvError::Kind::GrewOverLimit, .limit = limit});
   }
   return out;
 }
 
-std::expected<std::string, std::string> csv(const Workbook& wb, std::size_t index, std::uint8_t delimiter,
+std::expected<std::string, CsvError> csv(const Workbook& wb, std::size_t index, std::uint8_t delimiter,
                                             const CellTexts& texts) {
   if (index >= wb.sheets.size() || !wb.sheets[index]) return std::string();
   const Sheet& sheet = *wb.sheets[index];
@@ -264,7 +271,7 @@ std::expected<std::string, std::string> csv(const Workbook& wb, std::size_t inde
     if (!cell && !value) return std::string();
     const auto& style = wb.styles.get(sheet.style_id(row, col));
     if (value && value->is_number() && std::isfinite(value->as_number()) &&
-        tabulex_core::text::iequals_ascii(style.num_fmt.code(), "General")) {
+        support::text::iequals_ascii(style.num_fmt.code(), "General")) {
       return shortest_fixed(value->as_number());
     }
     return texts.value_text(wb, sheet, row, col);

@@ -26,18 +26,41 @@ struct CsvOptions {
   std::uint8_t quote = 0;       // 0: the double quote
 };
 
+// Why CSV text could not be read or written, with the values its message
+// needs; a kind uses only the members its comment names.
+struct CsvError {
+  enum class Kind : std::uint8_t {
+    SameDelimiterAndQuote,
+    TooManyRows,     // more rows than a sheet holds
+    TooManyColumns,  // more columns than a sheet holds
+    UnendedQuote,    // `row`: the 1-based row where the quoted field begins
+    OverLimit,       // `rows` by `cols` need at least `size` bytes, over `limit`
+    GrewOverLimit,   // the cell texts carried the output past `limit` bytes
+  };
+
+  Kind kind = Kind::SameDelimiterAndQuote;
+  std::uint64_t row = 0;
+  std::uint64_t rows = 0;
+  std::uint64_t cols = 0;
+  std::uint64_t size = 0;
+  std::uint64_t limit = 0;
+
+  std::string display() const;
+  friend bool operator==(const CsvError&, const CsvError&) = default;
+};
+
 // The workbook's `csv_delimiter` holds the delimiter used.
-std::expected<Workbook, std::string> read_csv(std::string_view bytes, CsvOptions options);
+[[nodiscard]] std::expected<Workbook, CsvError> read_csv(std::string_view bytes, CsvOptions options);
 
 // The used range row by row, each row ended by CR LF; fields holding the
 // delimiter, a quote, CR or LF are quoted with inner quotes doubled.
-std::expected<std::string, std::string> write_csv_limited(
+[[nodiscard]] std::expected<std::string, CsvError> write_csv_limited(
     const Sheet& sheet, std::uint8_t delimiter, std::uint64_t limit,
     const std::function<std::string(std::uint32_t row, std::uint32_t col)>& cell_text);
 
 // A sheet of the workbook as CSV: finite numbers under "General" in their
 // shortest exact decimal form without exponent, everything else as shown.
-std::expected<std::string, std::string> csv(const Workbook& wb, std::size_t sheet, std::uint8_t delimiter,
-                                            const CellTexts& texts = plain_texts());
+[[nodiscard]] std::expected<std::string, CsvError> csv(const Workbook& wb, std::size_t sheet, std::uint8_t delimiter,
+                                                     const CellTexts& texts = plain_texts());
 
 }  // namespace tabulex_engine::io

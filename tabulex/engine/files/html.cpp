@@ -110,7 +110,7 @@ std::string html_cell_css(const Workbook& wb, const Sheet& sheet, std::uint32_t 
   return css;
 }
 
-std::expected<std::string, std::string> to_html(const Workbook& wb, std::size_t index, const CellTexts& texts) {
+std::expected<std::string, FileError> to_html(const Workbook& wb, std::size_t index, const CellTexts& texts) {
   if (index >= wb.sheets.size() || !wb.sheets[index]) return std::string();
   const Sheet& sheet = *wb.sheets[index];
   std::string out;
@@ -121,14 +121,11 @@ std::expected<std::string, std::string> to_html(const Workbook& wb, std::size_t 
     const std::uint64_t rows = std::uint64_t(used->end.row) - used->start.row + 1;
     const std::uint64_t cols = std::uint64_t(used->end.col) - used->start.col + 1;
     if (rows > PAGE_MAX_ROWS) {
-      return std::unexpected(fmt::format(
-          "the sheet is too tall for a web page ({} rows, at most {}). Save as .xlsx or CSV instead.", rows,
-          PAGE_MAX_ROWS));
+      return std::unexpected(FileError{.kind = FileError::Kind::PageTooTall, .count = rows, .limit = PAGE_MAX_ROWS});
     }
     if (rows * cols > PAGE_MAX_CELLS) {
-      return std::unexpected(fmt::format(
-          "the sheet is too large for a web page ({} cells, at most {}). Save as .xlsx or CSV instead.",
-          rows * cols, PAGE_MAX_CELLS));
+      return std::unexpected(
+          FileError{.kind = FileError::Kind::PageTooManyCells, .count = rows * cols, .limit = PAGE_MAX_CELLS});
     }
     for (std::uint32_t r = used->start.row; r <= used->end.row; ++r) {
       if (sheet.is_row_hidden(r)) continue;
@@ -143,9 +140,7 @@ std::expected<std::string, std::string> to_html(const Workbook& wb, std::size_t 
       }
       out += "</tr>";
       if (out.size() > PAGE_MAX_BYTES) {
-        return std::unexpected(fmt::format(
-            "the sheet is too large for a web page (more than {} MiB). Save as .xlsx or CSV instead.",
-            PAGE_MAX_BYTES >> 20));
+        return std::unexpected(FileError{.kind = FileError::Kind::PageTooManyBytes, .limit = PAGE_MAX_BYTES});
       }
     }
   }

@@ -13,6 +13,7 @@
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/engine/files/cell_texts.hpp"
+#include "tabulex/engine/files/file_error.hpp"
 
 namespace tabulex_engine::io {
 
@@ -42,8 +43,8 @@ std::string esc(std::string_view text);
 // The cell's font, fill and alignment as CSS declarations without spaces.
 std::string html_cell_css(const Workbook& wb, const Sheet& sheet, std::uint32_t row, std::uint32_t col);
 // The page of one sheet; empty for an index naming no sheet.
-std::expected<std::string, std::string> to_html(const Workbook& wb, std::size_t sheet,
-                                                const CellTexts& texts = plain_texts());
+[[nodiscard]] std::expected<std::string, FileError> to_html(const Workbook& wb, std::size_t sheet,
+                                                          const CellTexts& texts = plain_texts());
 // The clipboard table of a range, or none when it would be too large.
 std::optional<std::string> range_html(const Workbook& wb, std::size_t sheet, tabulex_core::addr::RangeRef range,
                                       std::string_view plain_text, const CellTexts& texts = plain_texts());

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include <fmt/format.h>
-
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/engine/files/csv.hpp"
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/engine/files/sniff.hpp"
@@ -18,41 +17,36 @@
 namespace tabulex_engine::io {
 namespace {
 
-using Result = std::expected<Opened, std::string>;
+using Result = std::expected<Opened, FileError>;
 
-std::unexpected<std::string> cant_open(std::string_view name, std::string_view why) {
-  return std::unexpected(fmt::format("We can't open '{}': {}", name, why));
-}
-std::unexpected<std::string> cant_import(std::string_view name, std::string_view why) {
-  return std::unexpected(fmt::format("We can't import '{}': {}", name, why));
+std::unexpected<FileError> failed(FileError::Kind kind, std::string_view name) {
+  return std::unexpected(FileError{.kind = kind, .name = std::string(name)});
 }
 
-constexpr std::string_view XLSX_READER = "Excel workbooks (.xlsx) can't be read yet";
-constexpr std::string_view XLSB_READER = "binary Excel workbooks (.xlsb) can't be read yet";
-constexpr std::string_view ODS_READER = "OpenDocument spreadsheets (.ods) can't be read yet";
-constexpr std::string_view XLS_READER = "Excel 97-2003 workbooks (.xls) can't be read yet";
-
-Result open_csv(std::string_view name, std::string_view bytes, std::uint8_t delimiter) {
+[[nodiscard]] Result open_csv(std::string_view name, std::string_view bytes, std::uint8_t delimiter) {
   auto wb = read_csv(bytes, CsvOptions{0, 1, delimiter, '"'});
-  if (!wb) return std::unexpected(fmt::format("We can't open '{}': {}", name, wb.error()));
+  if (!wb) {
+    return std::unexpected(FileError{.kind = FileError::Kind::CsvUnreadable, .name = std::string(name), .csv = wb.error()});
+  }
   if (delimiter == '\t') wb->csv_delimiter.reset();
   rename_first_sheet(*wb, name);
   return Opened{std::move(*wb), {}};
 }
 
-Result open_json(std::string_view bytes) {
+[[nodiscard]] Result open_json(std::string_view bytes) {
   auto wb = tabulex_model::workbook::open_model_json(bytes);
-  if (!wb) return std::unexpected(wb.error());
+  if (!wb) return std::unexpected(FileError{.kind = FileError::Kind::NotModelJson, .json = std::move(wb.error())});
   return Opened{std::move(*wb), {}};
 }
 
-Result by_kind(std::string_view name, std::string_view bytes, ContentKind content) {
+[[nodiscard]] Result by_kind(std::string_view name, std::string_view bytes, ContentKind content) {
   switch (kind_from_path(name).value_or(FileKind::Csv)) {
-    case FileKind::Xlsb: return cant_import(name, XLSB_READER);
-    case FileKind::Ods: return cant_import(name, ODS_READER);
+    case FileKind::Xlsb: return failed(FileError::Kind::NoXlsbReader, name);
+    case FileKind::Ods: return failed(FileError::Kind::NoOdsReader, name);
     case FileKind::Xlsx:
       if (content == ContentKind::Text) return open_csv(name, bytes, 0);
-      return cant_open(name, content == ContentKind::Encrypted ? XLSX_READER : "the file is not a workbook package");
+      return failed(content == ContentKind::Encrypted ? FileError::Kind::NoXlsxReader : FileError::Kind::NotAPackage,
+                    name);
     case FileKind::Json: return open_json(bytes);
     case FileKind::Tsv: return open_csv(name, bytes, '\t');
     case FileKind::Xls:
@@ -67,14 +61,11 @@ Result by_kind(std::string_view name, std::string_view bytes, ContentKind conten
 Result open_plain(std::string_view name, std::string_view bytes) {
   const ContentKind content = sniff(bytes);
   switch (content) {
-    case ContentKind::ZipPackage: return cant_open(name, XLSX_READER);
-    case ContentKind::BinaryPackage: return cant_import(name, XLSB_READER);
-    case ContentKind::OpenDocument: return cant_import(name, ODS_READER);
-    case ContentKind::LegacyWorkbook: return cant_open(name, XLS_READER);
-    case ContentKind::CompoundNoBook:
-      return std::unexpected(fmt::format(
-          "'{}' is a legacy binary file but not an Excel workbook (no workbook stream). Tabulex can't open it.",
-          name));
+    case ContentKind::ZipPackage: return failed(FileError::Kind::NoXlsxReader, name);
+    case ContentKind::BinaryPackage: return failed(FileError::Kind::NoXlsbReader, name);
+    case ContentKind::OpenDocument: return failed(FileError::Kind::NoOdsReader, name);
+    case ContentKind::LegacyWorkbook: return failed(FileError::Kind::NoXlsReader, name);
+    case ContentKind::CompoundNoBook: return failed(FileError::Kind::NotAWorkbook, name);
     case ContentKind::Text:
     case ContentKind::Encrypted:
     case ContentKind::Unrecognised: break;
@@ -89,9 +80,7 @@ Result open_bytes_with_password(std::string_view name, std::string_view bytes,
     // Without a decryption layer every encryption method is one that can't
     // be handled yet, with or without a password.
     (void)password;
-    return std::unexpected(fmt::format(
-        "'{}' uses {} encryption, which Tabulex can't open yet. Remove the password in Excel and try again.", name,
-        "password"));
+    return failed(FileError::Kind::Encrypted, name);
   }();
   if (opened && fit) fit_imported_rows(opened->wb, fit);
   return opened;
@@ -122,7 +111,7 @@ void rename_first_sheet(Workbook& wb, std::string_view name) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < stem.size() && chars < 31;) {
     const std::size_t start = i;
-    tabulex_core::text::next_char(stem, i);
+    support::utf8::decode(stem, i);
     const std::string_view ch(stem.data() + start, i - start);
     if (ch.size() == 1 && std::string_view("*/:?[\\]").find(ch[0]) != std::string_view::npos) continue;
     cleaned += ch;
@@ -131,7 +120,7 @@ void rename_first_sheet(Workbook& wb, std::string_view name) {
   const auto first = cleaned.find_first_not_of('\'');
   if (first == std::string::npos) return;
   cleaned = cleaned.substr(first, cleaned.find_last_not_of('\'') - first + 1);
-  if (tabulex_core::text::iequals_ascii(cleaned, "history")) return;
+  if (support::text::iequals_ascii(cleaned, "history")) return;
   wb.sheet_mut(0)->name = std::move(cleaned);
 }
 

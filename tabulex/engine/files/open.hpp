@@ -1,7 +1,7 @@
 // Opening workbook bytes: the content decides the reader first, the name's
-// kind only for text and unrecognised content. A failure is a message naming
-// the file and what is wrong; nothing is returned half-read, so the caller's
-// open workbook is never touched by a failed open.
+// kind only for text and unrecognised content. A failure names the file and
+// what is wrong; nothing is returned half-read, so the caller's open workbook
+// is never touched by a failed open.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tabulex/engine/files/file_error.hpp"
 #include "tabulex/model/workbook.hpp"
 
 namespace tabulex_engine::io {
@@ -30,11 +31,12 @@ using RowFitter = std::function<void(Workbook& wb, std::size_t sheet, std::uint3
 inline constexpr std::string_view PASSWORD_NOTE =
     "This workbook was password-protected. Tabulex saves it without the password.";
 
-std::expected<Opened, std::string> open_plain(std::string_view name, std::string_view bytes);
+[[nodiscard]] std::expected<Opened, FileError> open_plain(std::string_view name, std::string_view bytes);
 // Opens and, when `fit` is given, fits the rows of the stored cells.
-std::expected<Opened, std::string> open_bytes_with_password(std::string_view name, std::string_view bytes,
-                                                            std::optional<std::string_view> password,
-                                                            const RowFitter& fit = {});
+[[nodiscard]] std::expected<Opened, FileError> open_bytes_with_password(std::string_view name,
+                                                                      std::string_view bytes,
+                                                                      std::optional<std::string_view> password,
+                                                                      const RowFitter& fit = {});
 // Rows grow to fit their content but never end lower than stored.
 void fit_imported_rows(Workbook& wb, const RowFitter& fit);
 // Sheet 0 takes the file's stem, cleaned to a valid sheet name, unless that

@@ -2,8 +2,6 @@
 // package kinds fail with a message that names the kinds that can be saved.
 #include "tabulex/engine/files/save.hpp"
 
-#include <fmt/format.h>
-
 #include "tabulex/engine/files/csv.hpp"
 #include "tabulex/engine/files/html.hpp"
 #include "tabulex/engine/files/kind.hpp"
@@ -11,43 +9,46 @@
 #include "tabulex/model/workbook_json.hpp"
 
 namespace tabulex_engine::io {
+namespace {
 
-std::expected<std::string, std::string> save_bytes(const Workbook& wb, std::string_view path,
-                                                   const CellTexts& texts) {
+std::unexpected<FileError> failed(FileError::Kind kind) { return std::unexpected(FileError{.kind = kind}); }
+
+[[nodiscard]] std::expected<std::string, FileError> csv_bytes(const Workbook& wb, std::uint8_t delimiter, const CellTexts& texts) {
+  auto out = csv(wb, wb.active_sheet, delimiter, texts);
+  if (!out) return std::unexpected(FileError{.kind = FileError::Kind::CsvTooLarge, .csv = out.error()});
+  return std::move(*out);
+}
+
+}  // namespace
+
+std::expected<std::string, FileError> save_bytes(const Workbook& wb, std::string_view path, const CellTexts& texts) {
   const auto kind = kind_from_path(path);
   if (!kind) {
-    return std::unexpected(fmt::format("{}: unknown file format. Save as .xlsx, .csv, .tsv, .json or .html.",
-                                       file_name_part(path).value_or(std::string(path))));
+    return std::unexpected(FileError{.kind = FileError::Kind::UnknownFormat,
+                                     .name = file_name_part(path).value_or(std::string(path))});
   }
   return save_bytes_as(wb, path, *kind, texts);
 }
 
-std::expected<std::string, std::string> save_bytes_as(const Workbook& wb, std::string_view, FileKind kind,
-                                                      const CellTexts& texts) {
+std::expected<std::string, FileError> save_bytes_as(const Workbook& wb, std::string_view, FileKind kind,
+                                                    const CellTexts& texts) {
   switch (kind) {
-    case FileKind::Xlsx:
-      return std::unexpected(std::string(
-          "Excel workbooks (.xlsx) can't be saved yet. Save as .json to keep the whole workbook, or as .csv, "
-          ".tsv or .html."));
-    case FileKind::Xls:
-      return std::unexpected(std::string(
-          "Excel 97-2003 (.xls) is supported for import only. Save as .xlsx or another supported export format."));
-    case FileKind::Xlsb:
-      return std::unexpected(
-          std::string("XLSB is supported for data import only. Save as .xlsx or another supported export format."));
-    case FileKind::Ods:
-      return std::unexpected(
-          std::string("ODS is supported for data import only. Save as .xlsx or another supported export format."));
-    case FileKind::Csv: return csv(wb, wb.active_sheet, wb.csv_delimiter.value_or(','), texts);
-    case FileKind::Tsv: return csv(wb, wb.active_sheet, '\t', texts);
+    case FileKind::Xlsx: return failed(FileError::Kind::NoXlsxWriter);
+    case FileKind::Xls: return failed(FileError::Kind::XlsImportOnly);
+    case FileKind::Xlsb: return failed(FileError::Kind::XlsbImportOnly);
+    case FileKind::Ods: return failed(FileError::Kind::OdsImportOnly);
+    case FileKind::Csv: return csv_bytes(wb, wb.csv_delimiter.value_or(','), texts);
+    case FileKind::Tsv: return csv_bytes(wb, '\t', texts);
     case FileKind::Json: {
       std::string out;
-      if (auto w = tabulex_model::workbook::write_json(wb, out); !w) return std::unexpected(w.error().to_string());
+      if (auto w = tabulex_model::workbook::write_json(wb, out); !w) {
+        return std::unexpected(FileError{.kind = FileError::Kind::JsonUnwritable, .json = w.error()});
+      }
       return out;
     }
     case FileKind::Html: return to_html(wb, wb.active_sheet, texts);
   }
-  return std::unexpected(std::string("unknown file kind"));
+  return failed(FileError::Kind::UnknownKind);
 }
 
 }  // namespace tabulex_engine::io

@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "tabulex/engine/files/cell_texts.hpp"
+#include "tabulex/engine/files/file_error.hpp"
 #include "tabulex/engine/file_kind.hpp"
 
 namespace tabulex_engine::io {
 
-std::expected<std::string, std::string> save_bytes(const Workbook& wb, std::string_view path,
-                                                   const CellTexts& texts = plain_texts());
-std::expected<std::string, std::string> save_bytes_as(const Workbook& wb, std::string_view path, FileKind kind,
-                                                      const CellTexts& texts = plain_texts());
+[[nodiscard]] std::expected<std::string, FileError> save_bytes(const Workbook& wb, std::string_view path,
+                                                             const CellTexts& texts = plain_texts());
+[[nodiscard]] std::expected<std::string, FileError> save_bytes_as(const Workbook& wb, std::string_view path,
+                                                                FileKind kind, const CellTexts& texts = plain_texts());
 
 }  // namespace tabulex_engine::io

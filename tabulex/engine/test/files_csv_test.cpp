@@ -18,7 +18,7 @@ const Sheet& first(const Workbook& wb) { return *wb.sheets.at(0); }
 TEST(FilesCsv, ReadsTypedFieldsAndQuotes) {
   auto wb = read_csv("name,amount,when\r\n\"Smith, J\",12.5,2024-01-31\n\"say \"\"hi\"\"\nthere\",=1+1,\n",
                      CsvOptions{});
-  ASSERT_TRUE(wb) << wb.error();
+  ASSERT_TRUE(wb) << wb.error().display();
   const Sheet& s = first(*wb);
   EXPECT_EQ(wb->csv_delimiter, ',');
   EXPECT_EQ(s.value(1, 0), Value::text("Smith, J"));
@@ -44,8 +44,8 @@ TEST(FilesCsv, DetectsDelimiter) {
 }
 
 TEST(FilesCsv, ReaderErrors) {
-  EXPECT_EQ(read_csv("a", CsvOptions{0, 1, '"', 0}).error(), "the delimiter and the quote character are the same");
-  EXPECT_EQ(read_csv("a,b\n\"open", CsvOptions{}).error(), "a quoted field that begins in row 2 never ends");
+  EXPECT_EQ(read_csv("a", CsvOptions{0, 1, '"', 0}).error().display(), "the delimiter and the quote character are the same");
+  EXPECT_EQ(read_csv("a,b\n\"open", CsvOptions{}).error().display(), "a quoted field that begins in row 2 never ends");
 }
 
 TEST(FilesCsv, EncodingsBecomeUtf8) {
@@ -82,7 +82,7 @@ TEST(FilesCsv, WriterRefusesOverLimit) {
   wb.sheet_mut(0)->set_cell(1'000'000, 0, Cell::of(Value::number(1)));
   auto out = write_csv_limited(*wb.sheets[0], ',', 1 << 20, [](std::uint32_t, std::uint32_t) { return ""; });
   ASSERT_FALSE(out);
-  EXPECT_EQ(out.error(),
+  EXPECT_EQ(out.error().display(),
             "the CSV would be at least 1 MiB (1000001 rows by 1 columns), over the limit of 1 MiB; export a smaller "
             "range");
 }

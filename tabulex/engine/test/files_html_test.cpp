@@ -87,12 +87,12 @@ TEST(FilesHtml, Bounds) {
   wb.sheet_mut(0)->set_cell(100'000, 0, Cell::of(Value::number(1)));
   EXPECT_TRUE(to_html(wb, 0));
   wb.sheet_mut(0)->set_cell(100'001, 0, Cell::of(Value::number(1)));
-  EXPECT_EQ(to_html(wb, 0).error(),
+  EXPECT_EQ(to_html(wb, 0).error().display(),
             "the sheet is too tall for a web page (100002 rows, at most 100001). Save as .xlsx or CSV instead.");
   Workbook wide;
   wide.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::number(1)));
   wide.sheet_mut(0)->set_cell(1000, 16'000, Cell::of(Value::number(1)));
-  EXPECT_EQ(to_html(wide, 0).error(),
+  EXPECT_EQ(to_html(wide, 0).error().display(),
             "the sheet is too large for a web page (16017001 cells, at most 10000000). Save as .xlsx or CSV "
             "instead.");
 }

@@ -14,7 +14,7 @@ using tabulex_model::cell::Cell;
 
 TEST(FilesOpen, TextUnderAnyNameReadsAsCsv) {
   auto opened = open_bytes_with_password("dir/Sales.xlsx", "a,b\n1,2\n", std::nullopt);
-  ASSERT_TRUE(opened) << opened.error();
+  ASSERT_TRUE(opened) << opened.error().display();
   EXPECT_EQ(opened->wb.sheets[0]->name, "Sales");
   EXPECT_EQ(opened->wb.sheets[0]->value(1, 1), Value::number(2));
   EXPECT_TRUE(opened->warnings.empty());
@@ -66,7 +66,7 @@ TEST(FilesOpen, ContentErrorsNameTheFile) {
   for (const auto& c : cases) {
     auto opened = open_bytes_with_password(c.name, c.bytes, std::nullopt);
     ASSERT_FALSE(opened) << c.name;
-    EXPECT_EQ(opened.error(), c.error);
+    EXPECT_EQ(opened.error().display(), c.error);
   }
 }
 
@@ -99,7 +99,7 @@ TEST(FilesSave, KindsAndRefusals) {
       {"b.xlsb", "XLSB is supported for data import only. Save as .xlsx or another supported export format."},
       {"o.ods", "ODS is supported for data import only. Save as .xlsx or another supported export format."},
   };
-  for (const auto& c : cases) EXPECT_EQ(save_bytes(wb, c.path).error(), c.error) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(save_bytes(wb, c.path).error().display(), c.error) << c.path;
   EXPECT_FALSE(save_bytes(wb, "w.xlsx"));
 }
 
@@ -112,9 +112,9 @@ TEST(FilesSave, CsvAndTsvRoundTrip) {
   s->set_cell(1, 1, Cell::of(Value::boolean(true)));
   for (const char* path : {"r.csv", "r.tsv"}) {
     auto bytes = save_bytes(wb, path);
-    ASSERT_TRUE(bytes) << bytes.error();
+    ASSERT_TRUE(bytes) << bytes.error().display();
     auto back = open_plain(path, *bytes);
-    ASSERT_TRUE(back) << back.error();
+    ASSERT_TRUE(back) << back.error().display();
     EXPECT_EQ(back->wb.sheets[0]->cells.diff(s->cells), std::vector<tabulex_core::addr::CellRef>{}) << path;
   }
   wb.active_sheet = 5;
@@ -126,13 +126,13 @@ TEST(FilesSave, JsonRoundTrip) {
   wb.sheet_mut(0)->set_cell(3, 2, Cell::of(Value::text("<kept>")));
   wb.csv_delimiter = ';';
   auto bytes = save_bytes(wb, "m.json");
-  ASSERT_TRUE(bytes) << bytes.error();
+  ASSERT_TRUE(bytes) << bytes.error().display();
   auto back = open_plain("m.json", *bytes);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().display();
   EXPECT_EQ(back->wb, wb);
   auto broken = open_plain("m.json", bytes->substr(0, bytes->size() / 2));
   ASSERT_FALSE(broken);
-  EXPECT_TRUE(broken.error().starts_with("not a Tabulex JSON workbook: ")) << broken.error();
+  EXPECT_TRUE(broken.error().display().starts_with("not a Tabulex JSON workbook: ")) << broken.error().display();
 }
 
 }  // namespace

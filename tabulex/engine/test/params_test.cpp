@@ -26,15 +26,6 @@ Session two_sheets() {
 
 std::string err(const EngineError& e) { return e.display(); }
 
-TEST(Params, SplitSheet) {
-  using P = std::pair<std::optional<std::string>, std::string>;
-  EXPECT_EQ(split_sheet("B3"), (P{std::nullopt, "B3"}));
-  EXPECT_EQ(split_sheet("'My Sheet'!A1"), (P{"My Sheet", "A1"}));
-  EXPECT_EQ(split_sheet("'Q1 ''24'!B2"), (P{"Q1 '24", "B2"}));
-  EXPECT_EQ(split_sheet("A!B!C3"), (P{"A!B", "C3"}));
-  EXPECT_EQ(split_sheet("!A1"), (P{"", "A1"}));
-}
-
 TEST(Params, ValueReaders) {
   const json p = json::parse(R"({"a": 4294967296, "b": 7.0, "c": -3, "d": "5", "e": true, "f": 2})");
   EXPECT_EQ(u32_param(p, "a"), 4294967295u);

@@ -5,11 +5,12 @@
 
 #include <unicode/uchar.h>
 
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/core/cell_error.hpp"
 #include "tabulex/core/compare.hpp"
 #include "tabulex/core/parse.hpp"
-#include "tabulex/core/text.hpp"
 
 namespace tabulex_functions::criteria {
 namespace {
@@ -21,7 +22,7 @@ constexpr size_t MAX_UNITS = 255;
 std::u32string decode(std::string_view s) {
   std::u32string out;
   size_t pos = 0;
-  while (pos < s.size()) out.push_back(tabulex_core::text::next_char(s, pos));
+  while (pos < s.size()) out.push_back(support::utf8::decode(s, pos));
   return out;
 }
 
@@ -37,7 +38,7 @@ std::pair<size_t, size_t> prefix_within(std::string_view s, size_t units) {
   size_t pos = 0, used = 0;
   while (pos < s.size()) {
     size_t next = pos;
-    const char32_t c = tabulex_core::text::next_char(s, next);
+    const char32_t c = support::utf8::decode(s, next);
     const size_t w = c > 0xFFFF ? 2 : 1;
     if (used + w > units) break;
     used += w;
@@ -48,7 +49,7 @@ std::pair<size_t, size_t> prefix_within(std::string_view s, size_t units) {
 
 size_t utf16_units(std::string_view s) {
   size_t pos = 0, used = 0;
-  while (pos < s.size()) used += tabulex_core::text::next_char(s, pos) > 0xFFFF ? 2 : 1;
+  while (pos < s.size()) used += support::utf8::decode(s, pos) > 0xFFFF ? 2 : 1;
   return used;
 }
 
@@ -101,10 +102,10 @@ Criterion Criterion::parse_text(std::string_view s) {
   if (auto n = tabulex_core::parse::parse_number_text(rest)) {
     c.kind = Kind::Number;
     c.number = *n;
-  } else if (tabulex_core::text::iequals_ascii(rest, "true") ||
-             tabulex_core::text::iequals_ascii(rest, "false")) {
+  } else if (support::text::iequals_ascii(rest, "true") ||
+             support::text::iequals_ascii(rest, "false")) {
     c.kind = Kind::Bool;
-    c.boolean = tabulex_core::text::iequals_ascii(rest, "true");
+    c.boolean = support::text::iequals_ascii(rest, "true");
   } else if (auto e = tabulex_core::value::parse_cell_error(rest)) {
     c.kind = Kind::Error;
     c.error = *e;
@@ -210,7 +211,7 @@ std::vector<Tok> tokenize(std::string_view pattern) {
   return out;
 }
 
-bool match_from(const std::vector<Tok>& toks, const std::u32string& chars, bool anchored) {
+bool match_from(const std::vector<Tok>& toks, std::u32string_view chars, bool anchored) {
   if (toks.empty()) return chars.empty() || !anchored;
   size_t t = 0, c = 0;
   std::optional<size_t> star_tok, star_char;
@@ -259,8 +260,12 @@ std::optional<size_t> wildcard_find(std::string_view pattern, std::string_view t
   const auto toks = tokenize(pattern);
   const std::u32string chars = lowered(text);
   if (toks.empty()) return start <= chars.size() ? std::optional<size_t>(start) : std::nullopt;
-  for (size_t p = start; p < chars.size(); ++p)
-    if (match_from(toks, chars.substr(p), false)) return p;
+  const std::u32string_view view(chars);
+  // A pattern that opens with "*" matches from a later position only if it
+  // matches from the first, so one attempt decides.
+  const size_t last = toks.front().kind == Tok::Kind::AnyRun ? std::min(start + 1, chars.size()) : chars.size();
+  for (size_t p = start; p < last; ++p)
+    if (match_from(toks, view.substr(p), false)) return p;
   return std::nullopt;
 }
 

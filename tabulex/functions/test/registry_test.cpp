@@ -9,7 +9,8 @@ TEST(Registry, LookupTrimsFoldsAndDropsPrefixes) {
   ASSERT_NE(lookup("  sum "), nullptr);
   EXPECT_EQ(lookup("  sum ")->name, "SUM");
   EXPECT_EQ(lookup("Ceiling.Math")->name, "CEILING.MATH");
-  EXPECT_EQ(lookup("_xlfn.STDEV.S") ? lookup("_xlfn.STDEV.S")->name : "", lookup("STDEV.S") ? "STDEV.S" : "");
+  ASSERT_NE(lookup("STDEV.S"), nullptr);
+  EXPECT_EQ(lookup("_xlfn.STDEV.S"), lookup("STDEV.S"));
   EXPECT_EQ(lookup("_xlfn."), nullptr);
   EXPECT_EQ(lookup(""), nullptr);
   EXPECT_EQ(lookup("SUMX"), nullptr);

@@ -300,8 +300,8 @@ TEST(Image, BytesAsBase64) {
   EXPECT_EQ(compact(empty), head.substr(0, head.find("\"anchor\"")) + R"("anchor":)" + compact(empty.anchor) +
                                 R"(,"data":"","mime":"","alt":""})");
   const Image broken = read_ok<Image>(head + R"(,"data":"iVBO\nRw","mime":"image/png","alt":"x"})");
-  EXPECT_EQ(broken.data, (b64::Bytes{0x89, 'P', 'N', 'G'}));
-  EXPECT_EQ(read_ok<Image>(head + R"(,"data":"QQ","mime":"","alt":""})").data, b64::Bytes{'A'});
+  EXPECT_EQ(broken.data, (support::base64::Bytes{0x89, 'P', 'N', 'G'}));
+  EXPECT_EQ(read_ok<Image>(head + R"(,"data":"QQ","mime":"","alt":""})").data, support::base64::Bytes{'A'});
   EXPECT_TRUE(read_ok<Image>(head + R"(,"data":"Q","mime":"","alt":""})").data.empty());
   expect_errors<Image>({
       {head + R"(,"data":"a-b_","mime":"","alt":""})", "invalid base64"},

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabulex/model/b64.hpp"
+#include "support/base64.hpp"
 
 namespace tabulex_model::password {
 namespace {
@@ -40,7 +40,7 @@ TEST(Password, IteratedDigests) {
       {Digest::Sha512, 0, "do9bis9LWkbV1DtewVUP7P4qX/PO7U25ZfQuNRqcbb3fGIY/fG9aHzVi14oNahPVZcnXw4myR5aqoH5NrV8d2w=="},
       {Digest::Sha512, 1, "v9rgEweyksGCnztMWVUjMmWwDYnHX7gN0LUtYzB/81Em10UWcRiNLGSKmNiB0dH2BjG18HxxVVK9fFZqlNLgNw=="},
   };
-  for (const auto& c : cases) EXPECT_EQ(b64::encode(iterated(c.digest, "Secret", SALT, c.spins)), c.b64) << c.b64;
+  for (const auto& c : cases) EXPECT_EQ(support::base64::encode(iterated(c.digest, "Secret", SALT, c.spins)), c.b64) << c.b64;
 }
 
 TEST(Password, NewSha512) {
@@ -101,7 +101,10 @@ TEST(Password, VerifyIteratedChecksInOrder) {
       {{"bad", "-", SALT_B64, 1}, std::unexpected(damaged)},  // Base64 is checked before the name
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PasswordHash{c.stored}.verify("Secret"), c.result) << c.stored.algorithm << " " << c.stored.hash;
+    const auto got = PasswordHash{c.stored}.verify("Secret");
+    const std::expected<bool, std::string> shown =
+        got ? std::expected<bool, std::string>(*got) : std::unexpected(got.error().display());
+    EXPECT_EQ(shown, c.result) << c.stored.algorithm << " " << c.stored.hash;
   }
 }
 

@@ -252,7 +252,7 @@ TEST(WorkbookJson, NestedAsMember) {
 TEST(WorkbookJson, OpenModelFile) {
   ordered_json tree = tree_of(full_workbook());
   auto opened = open_model_json(tree.dump());
-  ASSERT_TRUE(opened.has_value()) << opened.error();
+  ASSERT_TRUE(opened.has_value()) << opened.error().to_string();
   EXPECT_TRUE(opened->styles.index_built());
   EXPECT_EQ(opened->active_sheet, 1u);
 
@@ -269,10 +269,11 @@ TEST(WorkbookJson, OpenModelFile) {
 
   const auto failed = open_model_json("{\n  \"names\": null\n}");
   ASSERT_FALSE(failed.has_value());
-  EXPECT_EQ(failed.error().rfind("not a Tabulex JSON workbook: invalid type: null, expected a sequence at line 2", 0), 0u);
+  // The opener shows it after "not a Tabulex JSON workbook: ".
+  EXPECT_EQ(failed.error().to_string().rfind("invalid type: null, expected a sequence at line 2", 0), 0u);
   const auto bom = open_model_json("\xEF\xBB\xBF{}");
   ASSERT_FALSE(bom.has_value());
-  EXPECT_EQ(bom.error().rfind("not a Tabulex JSON workbook: ", 0), 0u);
+  EXPECT_FALSE(bom.error().message.empty());
 }
 
 }  // namespace

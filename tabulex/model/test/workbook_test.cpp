@@ -181,10 +181,10 @@ TEST(Workbook, CheckSheetName) {
   for (const auto& c : cases) {
     const auto result = wb.check_sheet_name(c.name, c.except);
     if (c.message.empty()) {
-      EXPECT_TRUE(result.has_value()) << c.name << ": " << result.error();
+      EXPECT_TRUE(result.has_value()) << c.name << ": " << message(result.error());
     } else {
       ASSERT_FALSE(result.has_value()) << c.name;
-      EXPECT_EQ(result.error(), c.message) << c.name;
+      EXPECT_EQ(message(result.error()), c.message) << c.name;
     }
   }
 }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // Two pages, the second holding a workbook block with two sheets.
 doc::Document two_pages() {
   doc::Document d = doc::Document::empty();
-  d.blocks[0] = doc::Paragraph::make("Prima pagina");
+  d.blocks.set(0, doc::Paragraph::make("Prima pagina"));
   EXPECT_TRUE(d.add_page("Conti"));
   EXPECT_TRUE(d.insert_book(1, "Cartella1", {"Vendite", "Costi"}, 12, 6));
   d.switch_page(0);
@@ -79,7 +79,7 @@ TEST_F(CompoundDocumentTest, OpenThenSaveAsRoundTrips) {
   EXPECT_EQ(app.title(), window_title(false, copy));
 
   auto reread = doc::Document::open(copy);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 
@@ -91,7 +91,7 @@ TEST_F(CompoundDocumentTest, SaveWritesToTheOpenedFile) {
   EXPECT_EQ(app.status, "Salvato in " + source.string());
   EXPECT_FALSE(app.file_request);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   EXPECT_EQ(reread->active, 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(CompoundDocumentTest, FailedSaveKeepsPathChangesAndOldFile) {
   EXPECT_EQ(app.path, source);
   EXPECT_TRUE(app.modified);
   auto reread = doc::Document::open(source);
-  ASSERT_TRUE(reread) << reread.error();
+  ASSERT_TRUE(reread) << reread.error().text();
   expect_same_document(*reread, original);
 }
 

@@ -32,17 +32,18 @@ Document every_block_kind() {
   p.look.shade = 0x00FF00;
   p.look.border = ParaBorder::Box;
   p.look.line = 1.5f;
-  d.blocks[0] = p;
+  d.blocks.set(0, p);
   EXPECT_TRUE(d.insert_book(9, "Cartella1", {"Vendite", "Costi"}, 12, 6));
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("B2:B9"), control::List{"Costi!A1:A5", "Costi!B1:B5"});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("C2"), control::Date{true});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("D2"), control::Check{});
   d.set_control("Vendite", *tabulex_core::addr::RangeRef::parse("E2:E3"), control::Spin{1, 9, 0.5});
-  auto& book = std::get<Book>(d.blocks[1]);
-  book.sheets[1].query = "SELECT * FROM Vendite";
-  book.sheets[1].source = std::make_shared<const nlohmann::json>(nlohmann::json{{"Csv", {{"path", "a.csv"}}}});
-  book.wrap = Wrap::TextLeft;
-  book.active = 1;
+  d.blocks.edit_as<Book>(1, [](Book& book) {
+    book.sheets[1].query = "SELECT * FROM Vendite";
+    book.sheets[1].source = std::make_shared<const nlohmann::json>(nlohmann::json{{"Csv", {{"path", "a.csv"}}}});
+    book.wrap = Wrap::TextLeft;
+    book.active = 1;
+  });
   d.blocks.push_back(PageBreak{});
   Figure image = Figure::make(fig::Image{std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G', 0, 255}), "image/png"},
                               120.5f, 80);
@@ -58,6 +59,35 @@ Document every_block_kind() {
   return d;
 }
 
+// The document pinned by data/every_block.quorv.json: every block kind, cells
+// with a formula, and a paragraph whose formats change mid-word over
+// multi-byte characters.
+Document fixture_document() {
+  Document d = every_block_kind();
+  EXPECT_TRUE(d.set_input("Vendite", {0, 0}, "10"));
+  EXPECT_TRUE(d.set_input("Vendite", {1, 0}, "=A1*2"));
+  EXPECT_TRUE(d.set_input("Costi", {0, 1}, "ciao"));
+  Paragraph p = Paragraph::make("Perché ");
+  CharFmt italic;
+  italic.italic = true;
+  italic.highlight = 0xFFFF00;
+  p.push("così", italic);
+  CharFmt under;
+  under.underline = true;
+  under.strike = true;
+  under.sub = true;
+  p.push("è", under);
+  p.push(" fine", CharFmt{});
+  p.kind = ParaKind::Bullet;
+  d.blocks.push_back(p);
+  return d;
+}
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void expect_same(const Document& a, const Document& b) {
   const auto pa = a.full_pages();
   const auto pb = b.full_pages();
@@ -70,12 +100,23 @@ void expect_same(const Document& a, const Document& b) {
 TEST(NativeFile, EveryBlockKindRoundTrips) {
   const Document d = every_block_kind();
   auto bytes = d.to_bytes();
-  ASSERT_TRUE(bytes) << bytes.error();
+  ASSERT_TRUE(bytes) << bytes.error().text();
   auto back = Document::from_bytes(*bytes);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text();
   expect_same(d, *back);
   // A second write gives the same text.
   EXPECT_EQ(back->to_bytes().value(), *bytes);
+}
+
+// The file form is pinned: the document built in memory writes exactly the
+// stored file, and the stored file reads and writes back unchanged.
+TEST(NativeFile, FixtureFileIsWrittenByteForByte) {
+  const std::string fixture = read_text(fs::path(VELMIC_TEST_DATA) / "every_block.quorv.json");
+  ASSERT_FALSE(fixture.empty());
+  EXPECT_EQ(fixture_document().to_bytes().value(), fixture);
+  auto back = Document::from_bytes(fixture);
+  ASSERT_TRUE(back) << back.error().text();
+  EXPECT_EQ(back->to_bytes().value(), fixture);
 }
 
 TEST(NativeFile, FormIsSnakeCaseTaggedAndOmitsAbsentOptions) {
@@ -112,25 +153,25 @@ TEST(NativeFile, IndexesFromTheFileAreClamped) {
       {"Text": {"text": "ab", "runs": [{"len": 18446744073709551615, "fmt": {"bold": true}}], "indent": 200}}]}],
     "active": 99})";
   auto d = Document::from_bytes(text);
-  ASSERT_TRUE(d) << d.error();
+  ASSERT_TRUE(d) << d.error().text();
   EXPECT_EQ(d->active, 0u);
   const auto& book = std::get<Book>(d->blocks[0]);
   EXPECT_EQ(book.active, 0u);
   EXPECT_EQ(book.sheets[0].rows, tabulex_core::addr::MAX_ROW + 1);
   EXPECT_EQ(book.sheets[0].cols, tabulex_core::addr::MAX_COL + 1);
   const auto& p = std::get<Paragraph>(d->blocks[1]);
-  EXPECT_EQ(p.runs.size(), 2u);
-  EXPECT_TRUE(p.runs[1].bold);
+  EXPECT_EQ(p.char_count(), 2u);
+  EXPECT_TRUE(p.fmt_at(1).bold);
   EXPECT_EQ(p.indent, 8);
 }
 
 TEST(NativeFile, MissingKeysTakeDefaults) {
   auto d = Document::from_bytes(R"({"pages": [{"blocks": []}], "unknown": [1, 2]})");
-  ASSERT_TRUE(d) << d.error();
+  ASSERT_TRUE(d) << d.error().text();
   ASSERT_EQ(d->blocks.size(), 1u);  // an empty page gets one paragraph
   EXPECT_TRUE(std::holds_alternative<Paragraph>(d->blocks[0]));
   auto none = Document::from_bytes("{}");
-  ASSERT_TRUE(none) << none.error();
+  ASSERT_TRUE(none) << none.error().text();
   EXPECT_EQ(none->pages.size(), 1u);
   EXPECT_TRUE(none->sheet_names().empty());
 }
@@ -167,7 +208,7 @@ TEST(NativeFile, DamagedFilesFailWithAMessage) {
   for (const auto& c : cases) {
     auto d = Document::from_bytes(c.text);
     ASSERT_FALSE(d) << c.text.substr(0, 80);
-    EXPECT_NE(d.error().find(c.message_part), std::string::npos) << d.error();
+    EXPECT_NE(d.error().text().find(c.message_part), std::string::npos) << d.error().text();
   }
 }
 
@@ -188,7 +229,7 @@ TEST_F(SaveTest, SavesAndReopensLeavingNoTemporaryFile) {
   ASSERT_TRUE(d.save(path));
   ASSERT_TRUE(d.save(path));  // over an existing file
   auto back = Document::open(path);
-  ASSERT_TRUE(back) << back.error();
+  ASSERT_TRUE(back) << back.error().text();
   expect_same(d, *back);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -199,8 +240,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFile) {
   const fs::path missing = dir / "no" / "such" / "doc.json";
   EXPECT_FALSE(Document::empty().save(missing));
   Document bad = Document::empty();
-  auto& p = std::get<Paragraph>(bad.blocks[0]);
-  p.look.line = std::numeric_limits<float>::infinity();
+  bad.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.look.line = std::numeric_limits<float>::infinity(); });
   EXPECT_FALSE(bad.save(path));
   std::ifstream in(path);
   std::string content;

@@ -39,13 +39,14 @@ TEST(Pages, NameChecks) {
     i18n::ENGLISH = c.english;
     Document d = Document::empty();
     auto r = d.add_page(c.name);
+    const std::string shown = r ? std::string() : r.error().text();
     i18n::ENGLISH = false;
     if (!c.error) {
       ASSERT_TRUE(r) << c.name;
       EXPECT_EQ(d.pages[d.active].name, "Nuova");
     } else {
       ASSERT_FALSE(r) << c.name;
-      EXPECT_EQ(r.error(), c.error);
+      EXPECT_EQ(shown, c.error);
       EXPECT_EQ(d.pages.size(), 1u);
     }
   }
@@ -53,7 +54,7 @@ TEST(Pages, NameChecks) {
 
 TEST(Pages, AddSwitchAndRename) {
   Document d = Document::empty();
-  std::get<Paragraph>(d.blocks[0]).text = "uno";
+  d.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.text = "uno"; });
   ASSERT_TRUE(d.add_page("B"));
   EXPECT_EQ(d.active, 1u);
   ASSERT_TRUE(d.add_page("C"));
@@ -70,13 +71,13 @@ TEST(Pages, AddSwitchAndRename) {
 
   EXPECT_TRUE(d.rename_page(0, "documento1"));  // its own name in another case
   EXPECT_EQ(d.pages[0].name, "documento1");
-  EXPECT_EQ(d.rename_page(0, "b").error(), "Esiste già una pagina chiamata b.");
+  EXPECT_EQ(d.rename_page(0, "b").error().text(), "Esiste già una pagina chiamata b.");
   EXPECT_TRUE(d.rename_page(42, "Altro"));  // past the end: nothing changes
 }
 
 TEST(Pages, RemovePage) {
   Document d = Document::empty();
-  EXPECT_EQ(d.remove_page(0).error(), "Il documento deve avere almeno una pagina.");
+  EXPECT_EQ(d.remove_page(0).error().text(), "Il documento deve avere almeno una pagina.");
   ASSERT_TRUE(d.add_page("B"));
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"Dati"}, 10, 5));
   ASSERT_TRUE(d.add_page("C"));

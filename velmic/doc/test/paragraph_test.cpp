@@ -23,8 +23,8 @@ Paragraph sample() {
 TEST(Paragraph, MakeGivesOneDefaultFormatPerCharacterAndFreshIds) {
   Paragraph a = Paragraph::make("èé");
   Paragraph b = Paragraph::make("");
-  EXPECT_EQ(a.runs.size(), 2u);
-  EXPECT_EQ(b.runs.size(), 0u);
+  EXPECT_EQ(a.char_count(), 2u);
+  EXPECT_EQ(b.char_count(), 0u);
   EXPECT_NE(a.id, b.id);
   EXPECT_EQ(a.kind, ParaKind::Normal);
   EXPECT_EQ(a.look.line, 1.0f);
@@ -48,12 +48,12 @@ TEST(Paragraph, ReplaceRange) {
     Paragraph p = sample();
     p.replace_range(c.start, c.end, c.with);
     EXPECT_EQ(p.text, c.text) << c.start << ":" << c.end;
-    ASSERT_EQ(p.runs.size(), c.bolds.size()) << c.text;
-    for (std::size_t i = 0; i < c.bolds.size(); ++i) EXPECT_EQ(p.runs[i].bold, c.bolds[i]) << c.text << " @" << i;
+    ASSERT_EQ(p.char_count(), c.bolds.size()) << c.text;
+    for (std::size_t i = 0; i < c.bolds.size(); ++i) EXPECT_EQ(p.fmt_at(i).bold, c.bolds[i]) << c.text << " @" << i;
   }
   Paragraph empty = Paragraph::make();
   empty.replace_range(0, 0, "hi");
-  EXPECT_EQ(empty.runs, std::vector<CharFmt>(2));
+  EXPECT_EQ(empty.char_fmts(), std::vector<CharFmt>(2));
 }
 
 TEST(Paragraph, SplitOffKeepsListKindsOnly) {
@@ -75,7 +75,7 @@ TEST(Paragraph, SplitOffKeepsListKindsOnly) {
     EXPECT_EQ(tail.align, ParaAlign::Right);
     EXPECT_EQ(tail.indent, 2);
     EXPECT_NE(tail.id, p.id);
-    EXPECT_TRUE(tail.runs[0].bold);
+    EXPECT_TRUE(tail.fmt_at(0).bold);
   }
 }
 
@@ -85,18 +85,93 @@ TEST(Paragraph, AppendAndNormalize) {
   const auto id = a.id;
   a.append(sample());
   EXPECT_EQ(a.text, "xabçd");
-  EXPECT_EQ(a.runs.size(), 5u);
+  EXPECT_EQ(a.char_count(), 5u);
   EXPECT_EQ(a.kind, ParaKind::Quote);
   EXPECT_EQ(a.id, id);
 
-  a.runs.resize(2);
-  a.runs[1] = bold();
+  // Formats for two of the five characters: the missing ones copy the last.
+  a.runs = {FmtRun{1, CharFmt{}}, FmtRun{1, bold()}};
   a.normalize();
-  EXPECT_EQ(a.runs.size(), 5u);
-  EXPECT_TRUE(a.runs[4].bold);
+  EXPECT_EQ(a.char_count(), 5u);
+  EXPECT_TRUE(a.fmt_at(4).bold);
   a.text = "x";
   a.normalize();
-  EXPECT_EQ(a.runs.size(), 1u);
+  EXPECT_EQ(a.char_count(), 1u);
+}
+
+// The runs stay the shortest form of the formats: equal neighbours merge, no
+// run is empty, whatever the edit.
+TEST(Paragraph, RunsStayMergedAcrossEdits) {
+  const CharFmt d{};
+  const CharFmt b = bold();
+  Paragraph p = Paragraph::make("ab");
+  p.push("cd", d);
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{4, d}}));
+  p.set_fmt(1, 3, b);
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{1, d}, {2, b}, {1, d}}));
+  p.replace_range(1, 3, "");
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{2, d}}));
+  p.set_fmt(0, 99, b);
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{2, b}}));
+  p.runs = {{0, d}, {1, b}, {0, d}, {1, b}, {3, d}};
+  p.normalize();
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{2, b}}));
+  p.set_char_fmts(std::vector<CharFmt>{d, d});
+  EXPECT_EQ(p.runs, (std::vector<FmtRun>{{2, d}}));
+}
+
+// Every edit agrees with the same edit on one format per character, over
+// multi-byte text and a few hundred mixed steps.
+TEST(Paragraph, EditsAgreeWithOneFormatPerCharacter) {
+  CharFmt fmts[3];
+  fmts[1].bold = true;
+  fmts[2].color = 0x123456;
+  Paragraph p = Paragraph::make("àb");
+  std::u32string chars = U"àb";
+  std::vector<CharFmt> model(2);
+  std::uint32_t seed = 7;
+  const auto next = [&](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const auto utf8 = [](const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) out += c == U'à' ? "à" : c == U'€' ? "€" : std::string(1, static_cast<char>(c));
+    return out;
+  };
+  for (int step = 0; step < 400; ++step) {
+    const std::size_t n = chars.size();
+    std::size_t start = next(static_cast<std::uint32_t>(n + 2));
+    std::size_t end = start + next(4);
+    const CharFmt& f = fmts[next(3)];
+    switch (next(3)) {
+      case 0: {
+        const std::u32string with = next(2) ? U"x€" : U"";
+        p.replace_range(start, end, utf8(with));
+        end = std::min(end, n);
+        start = std::min(start, end);
+        const CharFmt taken = start < n ? model[start] : n > 0 ? model.back() : CharFmt{};
+        chars.replace(start, end - start, with);
+        const auto at = [&](std::size_t i) { return model.begin() + static_cast<std::ptrdiff_t>(i); };
+        model.erase(at(start), at(end));
+        model.insert(at(start), with.size(), taken);
+        break;
+      }
+      case 1:
+        p.set_fmt(start, end, f);
+        for (std::size_t i = std::min(start, n); i < std::min(end, n); ++i) model[i] = f;
+        break;
+      default: {
+        Paragraph tail = p.split_off(start);
+        p.append(tail);
+        break;
+      }
+    }
+    ASSERT_EQ(p.text, utf8(chars)) << step;
+    ASSERT_EQ(p.char_fmts(), model) << step;
+    for (std::size_t i = 0; i + 1 < p.runs.size(); ++i) ASSERT_NE(p.runs[i].fmt, p.runs[i + 1].fmt) << step;
+    for (const FmtRun& r : p.runs) ASSERT_GT(r.len, 0u) << step;
+  }
 }
 
 TEST(SyncFmt, KeepsPrefixAndSuffixFormats) {

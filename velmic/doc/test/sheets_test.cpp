@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/tr.hpp"
@@ -36,6 +37,7 @@ TEST(Sheets, InsertBookChecksEveryNameFirst) {
     ASSERT_TRUE(d.insert_book(0, "Cartella1", {"Esiste"}, 5, 5));
     i18n::ENGLISH = c.english;
     auto r = d.insert_book(0, "Cartella2", c.names, 20, 8);
+    const std::string shown = r ? std::string() : r.error().text();
     i18n::ENGLISH = false;
     if (!c.error) {
       ASSERT_TRUE(r);
@@ -46,7 +48,7 @@ TEST(Sheets, InsertBookChecksEveryNameFirst) {
       EXPECT_EQ(d.sheet_names().size(), 3u);
     } else {
       ASSERT_FALSE(r);
-      EXPECT_EQ(r.error(), c.error);
+      EXPECT_EQ(shown, c.error);
       EXPECT_EQ(d.blocks.size(), 2u);
       EXPECT_EQ(d.sheet_names().size(), 1u);
     }
@@ -64,30 +66,31 @@ TEST(Sheets, NextNames) {
 
 TEST(Sheets, AddRemoveMove) {
   Document d = Document::empty();
-  EXPECT_EQ(d.add_sheet(0, "X").error(), "Non è una cartella.");
+  EXPECT_EQ(d.add_sheet(0, "X").error().text(), "Non è una cartella.");
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"A", "B"}, 2, 2));
   ASSERT_TRUE(d.add_sheet(0, "C"));  // after the active view (A), at least 5x4
-  auto* book = &std::get<Book>(d.blocks[0]);
-  ASSERT_EQ(book->sheets.size(), 3u);
-  EXPECT_EQ(book->sheets[1].name, "C");
-  EXPECT_EQ(book->active, 1u);
-  EXPECT_EQ(book->sheets[1].rows, 5u);
-  EXPECT_EQ(book->sheets[1].cols, 4u);
-  EXPECT_EQ(d.add_sheet(0, "b").error(), "That name is already taken. Try a different one.");
+  // An edit replaces the block: read it afresh after each one.
+  const auto book = [&]() -> const Book& { return std::get<Book>(d.blocks[0]); };
+  ASSERT_EQ(book().sheets.size(), 3u);
+  EXPECT_EQ(book().sheets[1].name, "C");
+  EXPECT_EQ(book().active, 1u);
+  EXPECT_EQ(book().sheets[1].rows, 5u);
+  EXPECT_EQ(book().sheets[1].cols, 4u);
+  EXPECT_EQ(d.add_sheet(0, "b").error().text(), "That name is already taken. Try a different one.");
 
   d.move_sheet("A", -1);  // no neighbour: nothing
-  EXPECT_EQ(book->sheets[0].name, "A");
+  EXPECT_EQ(book().sheets[0].name, "A");
   d.move_sheet("A", 1);
-  EXPECT_EQ(book->sheets[1].name, "A");
-  EXPECT_EQ(book->active, 1u);
+  EXPECT_EQ(book().sheets[1].name, "A");
+  EXPECT_EQ(book().active, 1u);
 
-  EXPECT_EQ(d.remove_sheet("Z").error(), "Foglio inesistente.");
+  EXPECT_EQ(d.remove_sheet("Z").error().text(), "Foglio inesistente.");
   ASSERT_TRUE(d.remove_sheet("b"));
   EXPECT_EQ(d.sheet_names(), (std::vector<std::string>{"A", "C"}));
   ASSERT_TRUE(d.remove_sheet("C"));
-  EXPECT_EQ(d.remove_sheet("A").error(),
+  EXPECT_EQ(d.remove_sheet("A").error().text(),
             "Una cartella deve avere almeno un foglio: per toglierla usa ✖ a sinistra.");
-  EXPECT_EQ(book->active, 0u);
+  EXPECT_EQ(book().active, 0u);
 }
 
 TEST(Sheets, AllSheetsListsTheActivePageFirst) {
@@ -102,11 +105,18 @@ TEST(Sheets, AllSheetsListsTheActivePageFirst) {
 
 TEST(Sheets, EngineBridgeNamesAMissingSheetAndStopsAtTheFirstError) {
   Document d = Document::empty();
-  EXPECT_EQ(d.run("Nessuno", {}, range("A1"), "cell.set", {}).error(), "Il foglio Nessuno non esiste.");
-  EXPECT_EQ(d.fill("Nessuno", range("A1"), range("A2:A5")).error(), "Foglio inesistente.");
-  EXPECT_EQ(d.rename_sheet("Nessuno", "X").error(), "Foglio inesistente.");
+  const auto missing = d.run("Nessuno", {}, range("A1"), "cell.set", {});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), Error::no_such_sheet("Nessuno"));
+  EXPECT_EQ(missing.error().text(), "Il foglio Nessuno non esiste.");
+  // The sentence is made where it is shown, in the language of that moment.
+  i18n::ENGLISH = true;
+  EXPECT_EQ(missing.error().text(), "The sheet Nessuno does not exist.");
+  i18n::ENGLISH = false;
+  EXPECT_EQ(d.fill("Nessuno", range("A1"), range("A2:A5")).error().text(), "Foglio inesistente.");
+  EXPECT_EQ(d.rename_sheet("Nessuno", "X").error().text(), "Foglio inesistente.");
   ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
-  EXPECT_EQ(d.rename_sheet("S", "con spazio").error(), "Il nome non può contenere spazi.");
+  EXPECT_EQ(d.rename_sheet("S", "con spazio").error().text(), "Il nome non può contenere spazi.");
 }
 
 TEST(Sheets, SetInputGoesThroughTheEngineAndStopsAtTheFirstError) {
@@ -116,12 +126,34 @@ TEST(Sheets, SetInputGoesThroughTheEngineAndStopsAtTheFirstError) {
   const auto* cell = d.wb().sheets[0]->cells.get(1, 1);
   if (!r) {
     // An engine step failed: its message comes back and nothing was written.
-    EXPECT_FALSE(r.error().empty());
+    EXPECT_FALSE(r.error().text().empty());
     EXPECT_EQ(cell, nullptr);
   } else {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->value, tabulex_core::value::Value::number(42));
   }
+}
+
+// Every wholesale change of the workbook leaves values and the calculation
+// state in step: a direct write recalculates its dependents, and so does a
+// later edit through the engine.
+TEST(Sheets, DirectWritesAndSheetChangesAreRecalculated) {
+  Document d = Document::empty();
+  ASSERT_TRUE(d.insert_book(0, "Cartella1", {"S"}, 5, 5));
+  ASSERT_TRUE(d.set_input("S", {0, 1}, "=A1*2"));
+  const auto value_b1 = [&] { return d.wb().sheets[0]->value(0, 1).as_number(); };
+  const auto version = d.session().docs.front().version;
+  ASSERT_TRUE(d.sheet_mut("S", [](tabulex_model::sheet::Sheet& s) {
+    s.set_value(0, 0, tabulex_core::value::Value::number(5));
+  }));
+  EXPECT_EQ(value_b1(), 10.0);
+  EXPECT_GT(d.session().docs.front().version, version);
+  ASSERT_TRUE(d.add_sheet(0, "T"));
+  ASSERT_TRUE(d.set_input("S", {0, 0}, "6"));
+  EXPECT_EQ(value_b1(), 12.0);
+  ASSERT_TRUE(d.remove_sheet("T"));
+  ASSERT_TRUE(d.set_input("S", {0, 0}, "7"));
+  EXPECT_EQ(value_b1(), 14.0);
 }
 
 TEST(Controls, SetReplacesOverlapsAndLookUpTakesTheNewest) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <fstream>
+#include <string>
 
 namespace Velmic::fonts {
 namespace {
@@ -46,8 +49,10 @@ TEST(Fonts, FamilyFallsBackToALoadedFace) {
 }
 
 TEST(Fonts, FindsOwnFilesBeforeStandIns) {
-  const auto root = std::filesystem::temp_directory_path() / "velmic-fonts-test";
-  std::filesystem::remove_all(root);
+  // A folder of its own per run, so that two runs at once never share files.
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmic-fonts-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path root = pattern;
   std::filesystem::create_directories(root / "a" / "deep");
   std::filesystem::create_directories(root / "b");
   for (const char* name : {"a/deep/ARIAL.TTF", "a/LiberationSans-Bold.ttf", "b/arialbd.ttf",

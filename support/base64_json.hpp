@@ -7,16 +7,16 @@
 #include <optional>
 #include <span>
 
+#include "support/base64.hpp"
 #include "support/json/reader.hpp"
 #include "support/json/writer.hpp"
-#include "tabulex/model/b64.hpp"
 
-namespace tabulex_model::b64 {
+namespace support::base64 {
 
 void serialize(std::span<const std::uint8_t> bytes, support::json::Writer& w);
 bool deserialize(support::json::Reader& r, Bytes& out);
 
-// For record fields: field("data", &Image::data).with<b64::Field>().
+// For record fields: field("data", &Image::data).with<support::base64::Field>().
 struct Field {
   static void write(support::json::Writer& w, const Bytes& v) { serialize(v, w); }
   static bool read(support::json::Reader& r, Bytes& v) { return deserialize(r, v); }
@@ -33,4 +33,4 @@ struct Field {
 };
 
 }  // namespace opt
-}  // namespace tabulex_model::b64
+}  // namespace support::base64

@@ -1,9 +1,17 @@
-#include "velmic/ribbon/local_datetime.hpp"
+// The calendar over day counts and Italian civil time at its summer-time edges.
+#include "support/civil_time.hpp"
 
 #include <gtest/gtest.h>
 
-namespace Velmic::ribbon {
+namespace support::civil_time {
 namespace {
+
+TEST(CivilTime, DaysRoundTrip) {
+  for (int64_t days = -800000; days <= 3000000; days += 997) {
+    const Ymd c = civil_from_days(days);
+    EXPECT_EQ(days_from_civil(c.year, c.month, c.day), days);
+  }
+}
 
 TEST(LocalDatetime, DaylightSavingEdgesAndYearEnds) {
   struct Case {
@@ -31,4 +39,4 @@ TEST(LocalDatetime, DaylightSavingEdgesAndYearEnds) {
 }
 
 }  // namespace
-}  // namespace Velmic::ribbon
+}  // namespace support::civil_time

@@ -2,12 +2,12 @@
 // reader's own type errors.
 #include <gtest/gtest.h>
 
+#include "support/base64_json.hpp"
 #include "support/json/json.hpp"
-#include "tabulex/model/b64_json.hpp"
 
-namespace b64_json_test {
+namespace base64_json_test {
 
-using tabulex_model::b64::Bytes;
+using support::base64::Bytes;
 
 struct Blob {
   Bytes data;
@@ -17,8 +17,8 @@ struct Blob {
 
 constexpr auto json_record(const Blob*) {
   using support::json::field;
-  return support::json::record<Blob>("Blob", field("data", &Blob::data).with<tabulex_model::b64::Field>(),
-                                     field("extra", &Blob::extra).with<tabulex_model::b64::opt::Field>());
+  return support::json::record<Blob>("Blob", field("data", &Blob::data).with<support::base64::Field>(),
+                                     field("extra", &Blob::extra).with<support::base64::opt::Field>());
 }
 
 TEST(B64Json, Writes) {
@@ -62,4 +62,4 @@ TEST(B64Json, Errors) {
   }
 }
 
-}  // namespace b64_json_test
+}  // namespace base64_json_test

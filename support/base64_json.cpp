@@ -1,7 +1,7 @@
 // Byte fields in JSON as Base64 strings.
-#include "tabulex/model/b64_json.hpp"
+#include "support/base64_json.hpp"
 
-namespace tabulex_model::b64 {
+namespace support::base64 {
 
 void serialize(std::span<const std::uint8_t> bytes, support::json::Writer& w) { w.string(encode(bytes)); }
 
@@ -18,7 +18,7 @@ namespace opt {
 
 void serialize(const std::optional<Bytes>& bytes, support::json::Writer& w) {
   if (!bytes) return w.null();
-  b64::serialize(*bytes, w);
+  support::base64::serialize(*bytes, w);
 }
 
 bool deserialize(support::json::Reader& r, std::optional<Bytes>& out) {
@@ -26,8 +26,8 @@ bool deserialize(support::json::Reader& r, std::optional<Bytes>& out) {
     out.reset();
     return r.read_null();
   }
-  return b64::deserialize(r, out.emplace());
+  return support::base64::deserialize(r, out.emplace());
 }
 
 }  // namespace opt
-}  // namespace tabulex_model::b64
+}  // namespace support::base64

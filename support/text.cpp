@@ -1,19 +1,17 @@
-// UTF-8 decoding and White_Space trimming. Trimming must look at whole
+// White_Space trimming and ASCII case folding. Trimming must look at whole
 // characters: U+0085 and U+00A0 are two bytes, U+3000 three, so trimming from
 // the end steps back over continuation bytes before decoding.
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
 
 #include "support/utf8.hpp"
 
-namespace tabulex_core::text {
-
-char32_t next_char(std::string_view s, size_t& pos) { return support::utf8::decode(s, pos); }
+namespace support::text {
 
 std::string_view trim_start(std::string_view s) {
   size_t pos = 0;
   while (pos < s.size()) {
     size_t next = pos;
-    if (!is_white_space(support::utf8::decode(s, next))) break;
+    if (!is_white_space(utf8::decode(s, next))) break;
     pos = next;
   }
   return s.substr(pos);
@@ -27,7 +25,7 @@ std::string_view trim_end(std::string_view s) {
       --start;
     }
     size_t pos = start;
-    const char32_t c = support::utf8::decode(s, pos);
+    const char32_t c = utf8::decode(s, pos);
     if (pos != end || !is_white_space(c)) break;
     end = start;
   }
@@ -44,4 +42,4 @@ bool iequals_ascii(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace tabulex_core::text
+}  // namespace support::text

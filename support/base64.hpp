@@ -1,4 +1,4 @@
-// Base64 text of the model's byte fields (VBA project, picture bytes, password
+// Base64 text of byte fields (the model's VBA project, picture bytes, password
 // hash and salt). The encoder always writes padded text in the standard
 // alphabet without line breaks; the decoder skips white space and "=" anywhere
 // and drops leftover bits, but rejects every other character outside the
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tabulex_model::b64 {
+namespace support::base64 {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -23,4 +23,4 @@ std::string encode(std::span<const std::uint8_t> bytes);
 // neither in the alphabet nor one of tab, LF, FF, CR, space and "=".
 std::optional<Bytes> decode(std::string_view text);
 
-}  // namespace tabulex_model::b64
+}  // namespace support::base64

@@ -1,4 +1,4 @@
-// Text helpers shared by the core modules: Unicode White_Space trimming and
+// Text helpers shared by every library: Unicode White_Space trimming and
 // ASCII case tests. Nothing here allocates. Characters are decoded with
 // support::utf8, which turns malformed bytes into U+FFFD one at a time.
 #pragma once
@@ -6,10 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tabulex_core::text {
-
-// Decodes the character at `pos` and advances past it (at least one byte).
-char32_t next_char(std::string_view s, size_t& pos);
+namespace support::text {
 
 // The Unicode White_Space property.
 constexpr bool is_white_space(char32_t c) {
@@ -31,4 +28,4 @@ constexpr bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && 
 // Equal ignoring the case of ASCII letters only.
 bool iequals_ascii(std::string_view a, std::string_view b);
 
-}  // namespace tabulex_core::text
+}  // namespace support::text

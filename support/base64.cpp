@@ -1,11 +1,11 @@
 // Base64 encoder and lenient decoder. The decoder is a single pass with a bit
 // accumulator: "=" is skipped like white space, so padded groups in the middle
 // of a text simply run on into the next characters.
-#include "tabulex/model/b64.hpp"
+#include "support/base64.hpp"
 
 #include <array>
 
-namespace tabulex_model::b64 {
+namespace support::base64 {
 namespace {
 
 constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -69,4 +69,4 @@ std::optional<Bytes> decode(std::string_view text) {
   return out;
 }
 
-}  // namespace tabulex_model::b64
+}  // namespace support::base64

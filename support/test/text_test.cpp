@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "tabulex/core/text.hpp"
+#include "support/text.hpp"
+#include "support/utf8.hpp"
 
 namespace {
 
-using namespace tabulex_core::text;
+using namespace support::text;
 
 TEST(Trim, UnicodeWhiteSpace) {
   const std::pair<std::string, std::string> cases[] = {
@@ -35,13 +36,13 @@ TEST(Ascii, CaseHelpers) {
   EXPECT_EQ(ascii_upper('1'), '1');
 }
 
-TEST(NextChar, AdvancesAlways) {
+TEST(Decode, AdvancesAlways) {
   const std::string s = "a\u00E9\U0001F600\xFF";
   size_t pos = 0;
-  EXPECT_EQ(next_char(s, pos), U'a');
-  EXPECT_EQ(next_char(s, pos), U'\u00E9');
-  EXPECT_EQ(next_char(s, pos), U'\U0001F600');
-  EXPECT_EQ(next_char(s, pos), U'\uFFFD');
+  EXPECT_EQ(support::utf8::decode(s, pos), U'a');
+  EXPECT_EQ(support::utf8::decode(s, pos), U'\u00E9');
+  EXPECT_EQ(support::utf8::decode(s, pos), U'\U0001F600');
+  EXPECT_EQ(support::utf8::decode(s, pos), U'\uFFFD');
   EXPECT_EQ(pos, s.size());
 }
 

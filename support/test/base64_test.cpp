@@ -1,12 +1,12 @@
 // Base64 encoding and the lenient decoder.
-#include "tabulex/model/b64.hpp"
+#include "support/base64.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tabulex_model::b64 {
+namespace support::base64 {
 namespace {
 
 Bytes bytes_of(std::string_view text) { return Bytes(text.begin(), text.end()); }
@@ -54,4 +54,4 @@ TEST(B64, RoundTripAllLengths) {
 }
 
 }  // namespace
-}  // namespace tabulex_model::b64
+}  // namespace support::base64
