@@ -14,6 +14,7 @@
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/engine/error.hpp"
+#include "tabulex/model/features_anchor.hpp"
 
 namespace tabulex_engine {
 class Session;
@@ -24,7 +25,7 @@ namespace tabulex_engine::cmd {
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
 
-enum class AnchorMode : std::uint8_t { MoveAndSize, MoveOnly, Absolute };
+using tabulex_model::features::AnchorMode;
 
 const nlohmann::json* member(const nlohmann::json& params, std::string_view key);
 // A JSON integer written without sign, fraction or exponent, or built as one.

@@ -1,6 +1,4 @@
 // The inspection commands: read-only views of the active document as JSON.
-// Charts, which the model still keeps as their JSON objects, are reported
-// from those objects.
 #include "tabulex/engine/cmd/inspect/value_json.hpp"
 
 #include <cmath>
@@ -38,12 +36,6 @@ json record_json(const T& record) {
   return support::json::to_generic(record).value_or(json(nullptr));
 }
 
-json member_or_null(const tabulex_model::features::Opaque& o, const char* key) {
-  if (!o.raw || !o.raw->is_object()) return nullptr;
-  auto it = o.raw->find(key);
-  return it == o.raw->end() ? json(nullptr) : *it;
-}
-
 json labels(const std::vector<HistoryEntry>& stack, std::size_t limit) {
   json out = json::array();
   for (auto it = stack.rbegin(); it != stack.rend() && out.size() < limit; ++it) out.push_back(it->label);
@@ -77,13 +69,16 @@ json sheet_json(const Workbook& wb, const Sheet& s) {
   json charts = json::array();
   for (const auto& c : s.charts) {
     json cj = json::object();
-    cj["id"] = member_or_null(c, "id");
-    cj["kind"] = member_or_null(c, "kind");
-    cj["title"] = member_or_null(c, "title");
-    cj["at"] = member_or_null(c, "at");
-    const json series = member_or_null(c, "series");
-    cj["series"] = series.is_array() ? series.size() : 0;
-    cj["trendlines"] = json::array();
+    cj["id"] = c.id;
+    cj["kind"] = std::string(tabulex_model::features::chart_kind_name(c.kind));
+    cj["title"] = c.title ? json(*c.title) : json(nullptr);
+    cj["at"] = c.anchor.cell.a1();
+    cj["series"] = c.series.size();
+    json trendlines = json::array();
+    for (const auto& series : c.series) {
+      for (const auto& t : series.trendlines) trendlines.push_back(t.kind.text());
+    }
+    cj["trendlines"] = std::move(trendlines);
     charts.push_back(cj);
   }
   o["charts"] = charts;
