@@ -4,7 +4,6 @@
 // with --tsv prints "name<TAB>ms<TAB>bar" lines for scripts/bench-calc, which
 // matches them by name against bench/hyperformula/calc_bench.js. "insert"
 // runs only the row insertion, with the time of each of its steps.
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/timing.hpp"
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/calc/recalc/oneoff.hpp"
 #include "tabulex/formula/adjust.hpp"
@@ -33,21 +33,8 @@ using tabulex_model::workbook::Workbook;
 
 constexpr std::uint32_t N = 100'000;
 
-double time_ms(const std::function<void()>& f) {
-  const auto t = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-}
-
-// Best of a few runs: the figure the code can reach on a quiet core.
-double best_ms(int runs, const std::function<void()>& setup, const std::function<void()>& f) {
-  double best = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    setup();
-    best = std::min(best, time_ms(f));
-  }
-  return best;
-}
+using bench::best_ms;
+using bench::time_ms;
 
 void formula(Workbook& wb, std::uint32_t row, std::uint32_t col, const std::string& text) {
   wb.sheet_mut(0)->set_cell(row, col, Cell::with_formula(Formula(text)));

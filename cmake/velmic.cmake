@@ -1,6 +1,6 @@
 # velmic_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
-#   Builds every .cpp of the calling folder (not its test/ folder) into a static
-#   library. Headers are included from the repository root.
+#   Builds every .cpp under the calling folder, at any depth (not its test/ or
+#   bench/ folders), into a static library. Headers are included from the repository root.
 # velmic_tests(<target> [DEPS <targets>...])
 #   Builds the calling folder's test/*.cpp into one GoogleTest program and
 #   registers it with CTest as a single test, so a run starts one process per
@@ -8,8 +8,7 @@
 
 function(velmic_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/test/")
   list(FILTER sources EXCLUDE REGEX "/bench/")
   add_library(${target} STATIC ${sources})

@@ -50,19 +50,24 @@ inline nlohmann::json error_line(const std::string& text) { return nlohmann::jso
 
 using RunLine = std::function<nlohmann::json(const std::string&)>;
 
+// The answer line to one input line: deep nesting refused before parsing,
+// every exception turned into an error line.
+inline std::string answer(const std::string& line, const RunLine& run_line) {
+  try {
+    return too_deep(line) ? line_out(error_line("the command line nests too deeply")) : line_out(run_line(line));
+  } catch (const std::exception& e) {
+    return line_out(error_line(std::string("internal error: ") + e.what()));
+  } catch (...) {
+    return "{\"error\":\"internal error\"}";
+  }
+}
+
 inline void run_stream(std::istream& in, const RunLine& run_line) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    std::string out;
-    try {
-      out = too_deep(line) ? line_out(error_line("the command line nests too deeply")) : line_out(run_line(line));
-    } catch (const std::exception& e) {
-      out = line_out(error_line(std::string("internal error: ") + e.what()));
-    } catch (...) {
-      out = "{\"error\":\"internal error\"}";
-    }
+    const std::string out = answer(line, run_line);
     std::fputs(out.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

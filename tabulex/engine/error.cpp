@@ -1,4 +1,4 @@
-// Display texts of the six error shapes.
+// Display texts of the error kinds.
 #include "tabulex/engine/error.hpp"
 
 #include <fmt/format.h>
@@ -19,6 +19,8 @@ std::string EngineError::display() const {
       return first;
     case Kind::Internal:
       return fmt::format("internal error in `{}` (the workbook was kept as it was): {}", first, second);
+    case Kind::NotBuilt:
+      return fmt::format("the command `{}` is not available in this version", first);
   }
   return first;
 }

@@ -1,13 +1,17 @@
 // Running commands: look-up, availability, snapshot, handler, journal, undo
 // entry, in that order. A handler that fails in any way, thrown or returned,
 // leaves the document's workbook and selection as they were before it ran.
+// Invalid parameters a handler reports without a subject get the row's id
+// here, so no handler types its own.
 #include "tabulex/engine/session.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "tabulex/engine/cmd/command.hpp"
 #include "tabulex/engine/cmd/journal.hpp"
@@ -19,6 +23,10 @@ namespace tabulex_engine {
 namespace {
 
 std::atomic<std::uint64_t> next_doc_id{1};
+
+// The watch window's list, kept as a hidden name: a view of the workbook
+// that travels outside the history.
+constexpr std::string_view WATCH_NAME = "_tx_watch";
 
 struct Snapshot {
   std::uint64_t id;
@@ -51,6 +59,26 @@ void restore(std::vector<DocState>& docs, const std::optional<Snapshot>& snap) {
 std::string failure_text(const std::exception& e) {
   const char* what = e.what();
   return what && *what ? std::string(what) : std::string("panic");
+}
+
+// Handlers see an object for absent (null) parameters.
+const nlohmann::json& or_empty(const nlohmann::json& params) {
+  static const nlohmann::json EMPTY = nlohmann::json::object();
+  return params.is_null() ? EMPTY : params;
+}
+
+template <class T>
+void name_command(std::expected<T, EngineError>& result, std::string_view id) {
+  if (result) return;
+  EngineError& e = result.error();
+  if (e.kind == EngineError::Kind::InvalidParams && e.first.empty()) e.first = id;
+}
+
+const tabulex_model::workbook::DefinedName* watch_list(const tabulex_model::workbook::Workbook& wb) {
+  for (const auto& n : wb.names) {
+    if (n.name == WATCH_NAME) return &n;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -115,6 +143,37 @@ void DocState::install(WorkbookRef next, Values values) {
   }
   ++version;
 }
+
+std::string DocState::step_history(bool undoing, std::uint64_t steps) {
+  auto& from = undoing ? undo : redo;
+  auto& to = undoing ? redo : undo;
+  const WorkbookRef kept = wb;
+  std::string label;
+  for (std::uint64_t i = 0; i < steps && !from.empty(); ++i) {
+    HistoryEntry entry = std::move(from.back());
+    from.pop_back();
+    to.push_back(HistoryEntry{entry.label, wb, sel});
+    wb = std::move(entry.wb);
+    sel = std::move(entry.sel);
+    label = std::move(entry.label);
+  }
+  const auto* want = watch_list(*kept);
+  const auto* have = watch_list(*wb);
+  if ((want || have) && !(want && have && *want == *have)) {
+    auto copy = std::make_shared<tabulex_model::workbook::Workbook>(*wb);
+    std::erase_if(copy->names, [](const auto& n) { return n.name == WATCH_NAME; });
+    if (want) copy->names.push_back(*want);
+    wb = std::move(copy);
+  }
+  calc.rebuild(*wb);
+  ++version;
+  return label;
+}
+
+Session::Session() = default;
+Session::Session(Session&&) noexcept = default;
+Session& Session::operator=(Session&&) noexcept = default;
+Session::~Session() = default;
 
 Result<DocState*> Session::doc() {
   if (active >= docs.size()) return std::unexpected(EngineError::no_workbook());
@@ -189,13 +248,12 @@ JsonResult Session::execute_row(const cmd::CommandSpec& row, const nlohmann::jso
   JsonResult result;
   try {
     if (active < docs.size()) snap = Snapshot{docs[active].id, docs[active].wb, docs[active].sel};
-    static const nlohmann::json EMPTY = nlohmann::json::object();
-    const nlohmann::json& params = params_in.is_null() ? EMPTY : params_in;
+    const nlohmann::json& params = or_empty(params_in);
     if (!spec->handler) {
-      result = std::unexpected(
-          EngineError::message(fmt::format("the command `{}` is not available in this version", id)));
+      result = std::unexpected(EngineError::not_built(std::string(id)));
     } else {
       result = spec->handler(*this, params);
+      name_command(result, id);
     }
     if (result && spec->journaled) {
       journal.emplace_back(std::string(id), cmd::journal_params(params));
@@ -218,6 +276,26 @@ JsonResult Session::execute_row(const cmd::CommandSpec& row, const nlohmann::jso
       ++doc->version;
     }
   }
+  return result;
+}
+
+Result<void> Session::check(std::string_view id, const nlohmann::json& params) const {
+  const cmd::CommandSpec* row = cmd::find_command(id);
+  if (!row) return std::unexpected(EngineError::unknown_command(std::string(id)));
+  if (auto reason = row->enabled ? row->enabled(*this) : std::nullopt) {
+    return std::unexpected(EngineError::not_available(std::string(id), std::move(*reason)));
+  }
+  if (!row->handler) return std::unexpected(EngineError::not_built(std::string(id)));
+  if (!row->check) return {};
+  Result<void> result;
+  try {
+    result = row->check(*this, or_empty(params));
+  } catch (const std::exception& e) {
+    return std::unexpected(EngineError::internal(std::string(id), failure_text(e)));
+  } catch (...) {
+    return std::unexpected(EngineError::internal(std::string(id), "panic"));
+  }
+  name_command(result, id);
   return result;
 }
 

@@ -2,7 +2,8 @@
 // through which every change to a workbook passes. A document's workbook is a
 // shared, immutable snapshot; a change installs a new one, so comparing the
 // reference before and after a command tells whether it changed anything, and
-// an undo entry costs one reference and one selection.
+// an undo entry costs one reference and one selection. The undo and redo
+// stacks are written here only: by `execute` and by step_history.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/engine/error.hpp"
@@ -107,6 +108,10 @@ struct DocState {
   bool dirty() const { return wb != saved; }
   // Makes sheet `index` active, remembering the selection per sheet.
   void wb_switch_sheet(std::size_t index);
+  // Moves up to `steps` entries from the undo stack to the redo stack
+  // (`undoing`) or back, putting the last one's workbook and selection in
+  // place; answers its label, empty when no entry moved.
+  std::string step_history(bool undoing, std::uint64_t steps);
 
   // How `install` brings the calculation state in step with a new workbook.
   enum class Values : std::uint8_t {
@@ -125,25 +130,37 @@ inline constexpr std::size_t JOURNAL_LIMIT = 10'000;
 
 class Session {
  public:
+  // Out of line, so that a file holding a session needs only the JSON
+  // library's declarations.
+  Session();
+  Session(Session&&) noexcept;
+  Session& operator=(Session&&) noexcept;
+  ~Session();
+
   std::vector<DocState> docs;
   std::optional<Clipboard> clipboard;
   Prefs prefs;
   std::vector<std::pair<std::string, nlohmann::json>> journal;
   std::vector<UiRequest> ui_requests;
   std::optional<FormatPainter> format_painter;
-  std::optional<nlohmann::json> last_find;
   std::vector<std::uint32_t> hidden_windows;
   InkTool ink_tool;
   std::optional<std::size_t> recording;
   std::size_t active = 0;
   Mode mode = Mode::Ready;
 
-  // The command's result, or its error's display text.
-  [[nodiscard]] std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
+  // Runs command `id`: availability, then the row's handler, then journal and
+  // undo entry. The error is the engine's record; the host makes its text.
   [[nodiscard]] JsonResult execute(std::string_view id, const nlohmann::json& params);
+  // `execute` with the error as its display text, for hosts that print
+  // errors as they come (the JSON-lines tool, tests).
+  [[nodiscard]] std::expected<nlohmann::json, std::string> run(std::string_view id, const nlohmann::json& params);
   // Runs one row as `execute` runs a row it found; for rows built outside
   // the table (tests, composite commands).
   [[nodiscard]] JsonResult execute_row(const cmd::CommandSpec& row, const nlohmann::json& params);
+  // What running command `id` now would refuse, found without running it:
+  // availability, then the row's check step. For greying out controls.
+  [[nodiscard]] Result<void> check(std::string_view id, const nlohmann::json& params) const;
 
   [[nodiscard]] Result<DocState*> doc();
   [[nodiscard]] Result<const DocState*> doc() const;

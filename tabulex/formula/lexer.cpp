@@ -22,7 +22,6 @@ using tabulex_core::value::CellError;
 namespace txt = support::text;
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_ascii_alnum(char c) { return chars::is_ascii_alnum(static_cast<unsigned char>(c)); }
 
 // Rust-style debug text of a float: shortest round-trip digits, always a
 // fractional part, exponent form from 1e16 up and below 1e-4.
@@ -135,9 +134,6 @@ class Lexer {
     return LexError{std::move(message), offset};
   }
 
-  // "$" or an ASCII letter or digit: what may follow the "." of a trim operator.
-  bool starts_reference(size_t k) const { return has(k, '$') || (k < s_.size() && is_ascii_alnum(s_[k])); }
-
   std::optional<LexError> step() {
     const size_t start = i_;
     const char c = s_[start];
@@ -150,8 +146,11 @@ class Lexer {
     if (c == '"') return string_literal();
     if (c == '#') return hash();
     if (c == '\'') return quoted_sheet();
+    // A trim operator's dots never start a word: a name cannot begin with ".",
+    // so ".:." and ":." are operators whatever follows them (a quoted sheet,
+    // a bracket, a function).
     if (c == '.' && has(start + 1, ':')) {
-      if (has(start + 2, '.') && starts_reference(start + 3)) {
+      if (has(start + 2, '.')) {
         push(TokKind::Trim, start, start + 3).trim = ast::TrimMode::All;
       } else {
         push(TokKind::Trim, start, start + 2).trim = ast::TrimMode::Leading;
@@ -175,7 +174,7 @@ class Lexer {
     }
     if (separator(c)) return std::nullopt;
     if (c == ':') {
-      if (has(start + 1, '.') && starts_reference(start + 2)) {
+      if (has(start + 1, '.')) {
         push(TokKind::Trim, start, start + 2).trim = ast::TrimMode::Trailing;
       } else {
         push(TokKind::Colon, start, start + 1);

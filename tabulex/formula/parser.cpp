@@ -13,6 +13,7 @@
 #include "tabulex/core/addr.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/formula/input.hpp"
+#include "tabulex/formula/printer.hpp"
 #include "tabulex/formula/struct_ref.hpp"
 
 namespace tabulex_formula::parser {
@@ -70,7 +71,67 @@ std::optional<std::pair<uint32_t, bool>> word_is_col(std::string_view text) {
 
 bool is_range_op(const Token& t) { return t.tok.kind == TokKind::Colon || t.tok.kind == TokKind::Trim; }
 
-inline bool starts_with(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
+// A name, table or function name begins with a letter, "_" or "\" (anything
+// outside ASCII counts as a letter). Digits, "$", "." and "?" are refused up
+// front: printed, such a name would read back as a number or a reference.
+bool starts_name(std::string_view s) {
+  if (s.empty()) return false;
+  const char c = s.front();
+  return static_cast<unsigned char>(c) >= 0x80 || txt::is_alpha(c) || c == '_' || c == '\\';
+}
+
+constexpr std::string_view LET_PREFIX = "_xleta.";
+
+bool has_let_prefix(std::string_view word) {
+  return word.size() >= LET_PREFIX.size() && txt::iequals_ascii(word.substr(0, LET_PREFIX.size()), LET_PREFIX);
+}
+
+// The file form "_xleta.x" of a LET or LAMBDA variable reads as the name "X".
+// It is undone on the token, before any reference is formed, so that the name
+// is read exactly as its printed form will be ("_xleta.a1" is the cell A1).
+// None when nothing usable follows the prefix.
+std::optional<std::string> let_variable(std::string_view word) {
+  while (has_let_prefix(word)) word.remove_prefix(LET_PREFIX.size());
+  if (!starts_name(word) || txt::iequals_ascii(word, "true") || txt::iequals_ascii(word, "false"))
+    return std::nullopt;
+  std::string out(word);
+  for (char& c : out) c = txt::ascii_upper(c);
+  return out;
+}
+
+// Whether the @ operator written before `e` keeps `e` whole when read back:
+// a range, a call, a bracketed or literal operand does; a single cell or a
+// name could join a range operator that follows, and an operator inside `e`
+// would bind tighter to @ than to its own operands.
+bool whole_after_at(const Expr& e) {
+  switch (e.kind()) {
+    case Expr::Kind::Ref: return !std::holds_alternative<ast::RefKind::Cell>(e.get<ast::Ref>()->ref.kind.v);
+    case Expr::Kind::Text: case Expr::Kind::Bool: case Expr::Kind::Error: case Expr::Kind::Array:
+    case Expr::Kind::Struct: case Expr::Kind::Call: case Expr::Kind::Invoke: case Expr::Kind::Paren:
+      return true;
+    default: return false;
+  }
+}
+
+// A trim operator printed between the ends of its range (A1.:B5, x.:y) rather
+// than as a call.
+bool infix_trim(const Expr& e) {
+  const auto* u = e.get<ast::Unary>();
+  if (!u || u->op.kind != UnOp::Kind::Trim || !u->operand) return false;
+  if (const auto* r = u->operand->get<ast::Ref>()) return !std::holds_alternative<ast::RefKind::Cell>(r->ref.kind.v);
+  const auto* b = u->operand->get<ast::Binary>();
+  return b && b->op == BinOp::Range;
+}
+
+
+// A number literal as one end of a range: whole numbers from 1 to the last
+// row, as "1 :5" reads like "1:5".
+std::optional<uint32_t> row_number(const Expr& e) {
+  const auto* n = e.get<ast::Number>();
+  if (!n || n->value < 1 || n->value > double{addr::MAX_ROW} + 1 || n->value != std::floor(n->value))
+    return std::nullopt;
+  return static_cast<uint32_t>(n->value) - 1;
+}
 
 struct Infix {
   enum class Shape : uint8_t { None, Postfix, Binary, Trim };
@@ -109,8 +170,11 @@ Infix infix_of(const Tok& t, bool union_on) {
 // Keeps a run of white space only between something that can end a reference
 // and something that can start one: there it is the intersection operator.
 void drop_spaces(std::vector<Token>& tokens) {
-  auto ends_ref = [](TokKind k) {
-    return k == TokKind::Error || k == TokKind::Word || k == TokKind::Struct || k == TokKind::RParen;
+  // The spill operator ends a reference too: "A1# B1" is an intersection.
+  auto ends_ref = [](const lexer::Tok& t) {
+    const TokKind k = t.kind;
+    return k == TokKind::Error || k == TokKind::Word || k == TokKind::Struct || k == TokKind::RParen ||
+           (k == TokKind::Op && t.text == "#");
   };
   auto starts_ref = [](TokKind k) {
     return k == TokKind::Error || k == TokKind::Word || k == TokKind::Sheet || k == TokKind::Func ||
@@ -119,7 +183,7 @@ void drop_spaces(std::vector<Token>& tokens) {
   size_t kept = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].tok.kind == TokKind::Space) {
-      const bool keep = kept > 0 && ends_ref(tokens[kept - 1].tok.kind) && i + 1 < tokens.size() &&
+      const bool keep = kept > 0 && ends_ref(tokens[kept - 1].tok) && i + 1 < tokens.size() &&
                         starts_ref(tokens[i + 1].tok.kind);
       if (!keep) continue;
     }
@@ -129,10 +193,26 @@ void drop_spaces(std::vector<Token>& tokens) {
   tokens.resize(kept);
 }
 
+// Replaces every "_xleta." word by its variable name; the first that has none
+// is the failure.
+std::optional<ParseError> read_let_variables(std::vector<Token>& tokens) {
+  for (Token& t : tokens) {
+    if (t.tok.kind != TokKind::Word || !has_let_prefix(t.tok.text)) continue;
+    auto name = let_variable(t.tok.text);
+    if (!name) return ParseError{fmt::format("unexpected `{}`", t.tok.text), t.span.start};
+    t.tok.text = std::move(*name);
+  }
+  return std::nullopt;
+}
+
 class Parser {
  public:
   Parser(std::string_view src, const std::vector<Token>& tokens, bool localized)
       : src_(src), tokens_(tokens), localized_(localized) {}
+
+  // Whether the printed form might pass the nesting limit the text kept to:
+  // each grouping may add a level.
+  bool near_depth_limit() const { return max_depth_ + groupings_ >= MAX_DEPTH; }
 
   [[nodiscard]] std::expected<Expr, ParseError> run() {
     Expr e = expr(0, false);
@@ -146,6 +226,8 @@ class Parser {
   const std::vector<Token>& tokens_;  // never empty: the lexer always ends with Eof
   size_t pos_ = 0;
   int depth_ = 0;
+  int max_depth_ = 0;
+  int groupings_ = 0;  // Paren nodes added around rewritten calls
   bool localized_;
   std::optional<ParseError> error_;
 
@@ -160,6 +242,14 @@ class Parser {
   }
   size_t offset() const { return pos_ < tokens_.size() ? tokens_[pos_].span.start : 0; }
 
+  // Calls rewritten to operators (SINGLE, ANCHORARRAY, the trim calls) can
+  // stand where the operator could not be typed; grouped in a Paren node they
+  // print as text that reads back the same.
+  Expr grouped(Expr e) {
+    ++groupings_;
+    return Expr::paren(std::move(e));
+  }
+
   Expr fail_at(std::string message, size_t offset) {
     if (!error_) error_ = ParseError{std::move(message), offset};
     return Expr{};
@@ -168,7 +258,7 @@ class Parser {
 
   Expr expr(int min_power, bool union_on) {
     if (depth_ >= MAX_DEPTH) return err("formula is nested too deeply");
-    ++depth_;
+    max_depth_ = std::max(max_depth_, ++depth_);
     Expr e = climb(min_power, union_on);
     --depth_;
     return e;
@@ -193,6 +283,7 @@ class Parser {
       const Infix in = infix_of(t.tok, union_on);
       if (in.shape == Infix::Shape::None || in.power < min_power) break;
       const ast::TrimMode mode = t.tok.trim;
+      const size_t op_offset = t.span.start;
       take();
       if (in.shape == Infix::Shape::Postfix) {
         left = Expr::unary(UnOp::percent(), std::move(left));
@@ -200,10 +291,31 @@ class Parser {
       }
       Expr right = expr(in.power + 1, union_on);
       if (error_) break;
-      left = combine(in.op, std::move(left), std::move(right));
+      if (in.op == BinOp::Range) {
+        left = range_of(std::move(left), std::move(right), op_offset);
+        if (error_) break;
+      } else {
+        left = combine(in.op, std::move(left), std::move(right));
+      }
       if (in.shape == Infix::Shape::Trim) left = Expr::unary(UnOp::trimmed(mode), std::move(left));
     }
     return left;
+  }
+
+  // The range operator between two operands. Number ends are whole rows
+  // ("1 :5" as "1:5") or refused: "1:5" could never read back as numbers. A
+  // right operand whose printed form would run into the left one (the
+  // rewritten calls A1# and A1.:B5 after "C3:") is grouped.
+  Expr range_of(Expr left, Expr right, size_t op_offset) {
+    if (left.kind() == Expr::Kind::Number || right.kind() == Expr::Kind::Number) {
+      const auto first = row_number(left);
+      const auto last = row_number(right);
+      if (!first || !last) return fail_at("a range cannot begin or end with a number", op_offset);
+      return Expr::ref(ast::Reference::rows(SheetSel::current(), {*first, *last, false, false}));
+    }
+    const auto* u = right.get<ast::Unary>();
+    if (u && (u->op.kind == UnOp::Kind::Spill || infix_trim(right))) right = grouped(std::move(right));
+    return combine(BinOp::Range, std::move(left), std::move(right));
   }
 
   Expr number_at(const Token& t) {
@@ -219,6 +331,7 @@ class Parser {
       case TokKind::Error: return Expr::error(t.tok.error);
       case TokKind::Word:
         if (peek().tok.kind == TokKind::Struct && !whole_cell(t.tok.text)) {
+          if (!starts_name(t.tok.text)) return fail_at(fmt::format("unexpected `{}`", t.tok.text), t.span.start);
           const Token& st = take();
           auto s = parse_struct(t.tok.text, st.tok.text);
           if (!s) return fail_at(std::move(s.error()), st.span.start);
@@ -226,7 +339,7 @@ class Parser {
         }
         return reference_from_word(SheetSel::current(), t.tok.text);
       case TokKind::Sheet: return sheet_operand(t);
-      case TokKind::Func: return call(t.tok.text);
+      case TokKind::Func: return call(t);
       case TokKind::Struct: {
         auto s = parse_struct("", t.tok.text);
         if (!s) return err(std::move(s.error()));
@@ -254,6 +367,11 @@ class Parser {
   Expr prefixed(UnOp op, int power, bool union_on) {
     Expr operand = expr(power, union_on);
     if (error_) return {};
+    // @ binds tighter than the trim operator: a rewritten trim call printed
+    // as x.:y after @ would read back as (@x).:y.
+    if (op.kind == UnOp::Kind::Implicit && infix_trim(operand) &&
+        operand.get<ast::Unary>()->operand->kind() == Expr::Kind::Binary)
+      operand = grouped(std::move(operand));
     return Expr::unary(op, std::move(operand));
   }
 
@@ -266,13 +384,19 @@ class Parser {
     return err("expected a reference after the sheet name, found " + describe(n.tok));
   }
 
-  Expr call(std::string_view typed) {
-    std::string name = normalize_function_name(typed);
+  Expr call(const Token& t) {
+    std::string name = normalize_function_name(t.tok.text);
+    // "_xlfn.(" or "_xlfn.1(": nothing that prints back as a call.
+    const std::string_view bare = name.starts_with("_xludf.") ? std::string_view(name).substr(7) : name;
+    if (!starts_name(bare)) return fail_at(fmt::format("`{}` is not a function name", t.tok.text), t.span.start);
     std::vector<Expr> arguments = args();
     if (error_) return {};
     if (arguments.size() == 1) {
       Expr& a = arguments.front();
-      if (name == "SINGLE") return Expr::unary(UnOp::implicit(), std::move(a));
+      if (name == "SINGLE") {
+        if (!whole_after_at(a)) a = grouped(std::move(a));
+        return Expr::unary(UnOp::implicit(), std::move(a));
+      }
       if (name == "ANCHORARRAY") {
         const auto* r = a.get<ast::Ref>();
         if (r && std::holds_alternative<ast::RefKind::Cell>(r->ref.kind.v))
@@ -365,14 +489,9 @@ class Parser {
         }
       }
     }
-    if (const auto* s = std::get_if<SheetSel::Sheet>(&sheet.v)) return Expr::name(s->name + "!" + word);
     if (std::holds_alternative<SheetSel::Span>(sheet.v)) return err("invalid 3-D reference");
-    if (!word.empty() && txt::is_digit(word.front())) return err(fmt::format("unexpected `{}`", word));
-    if (word.size() >= 7 && txt::iequals_ascii(std::string_view(word).substr(0, 7), "_xleta.")) {
-      std::string rest = word.substr(7);
-      for (char& c : rest) c = txt::ascii_upper(c);
-      return Expr::name(std::move(rest));
-    }
+    if (!starts_name(word)) return err(fmt::format("unexpected `{}`", word));
+    if (const auto* s = std::get_if<SheetSel::Sheet>(&sheet.v)) return Expr::name(s->name + "!" + word);
     return Expr::name(word);
   }
 
@@ -431,23 +550,54 @@ std::optional<size_t> beyond_limit(std::string_view text) {
   return std::nullopt;
 }
 
+std::string too_long_message() {
+  return fmt::format("formula is too long (more than {} characters)", MAX_FORMULA_CHARS);
+}
+
+// One parse of `text` (without its "="); `near_limits` tells whether the
+// printed form might no longer fit the length or nesting limits.
+std::expected<Expr, ParseError> parse_once(std::string_view text, bool localized, bool& near_limits) {
+  if (auto at = beyond_limit(text)) return std::unexpected(ParseError{too_long_message(), *at});
+  // Parsing never re-enters itself, so one token buffer per thread serves every parse.
+  thread_local std::vector<Token> tokens;
+  if (auto err = lexer::tokenize_into(text, localized, tokens))
+    return std::unexpected(ParseError{std::move(err->message), err->offset});
+  drop_spaces(tokens);
+  std::expected<Expr, ParseError> result = std::unexpected(ParseError{});
+  if (auto bad = read_let_variables(tokens)) {
+    result = std::unexpected(std::move(*bad));
+  } else {
+    Parser parser(text, tokens, localized);
+    result = parser.run();
+    // No printed character stands for less than a quarter of a typed one
+    // (1e14 prints as 100000000000000).
+    near_limits = parser.near_depth_limit() || text.size() > MAX_FORMULA_CHARS / 4;
+  }
+  // A very long formula should not pin its token storage for the thread's life.
+  if (tokens.capacity() > 1024) std::vector<Token>().swap(tokens);
+  return result;
+}
+
 }  // namespace
 
 std::expected<Expr, ParseError> parse(std::string_view text) { return parse_syntax(text, false); }
 
 std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localized) {
   if (!text.empty() && text.front() == '=') text.remove_prefix(1);
-  if (auto at = beyond_limit(text))
-    return std::unexpected(
-        ParseError{fmt::format("formula is too long (more than {} characters)", MAX_FORMULA_CHARS), *at});
-  // Parsing never re-enters itself, so one token buffer per thread serves every parse.
-  thread_local std::vector<Token> tokens;
-  if (auto err = lexer::tokenize_into(text, localized, tokens))
-    return std::unexpected(ParseError{std::move(err->message), err->offset});
-  drop_spaces(tokens);
-  auto result = Parser(text, tokens, localized).run();
-  // A very long formula should not pin its token storage for the thread's life.
-  if (tokens.capacity() > 1024) std::vector<Token>().swap(tokens);
+  bool near_limits = false;
+  auto result = parse_once(text, localized, near_limits);
+  if (!result || !near_limits) return result;
+  // A cell keeps its formula as printed text: a formula whose printed form
+  // would pass the length or nesting limit could not be read back, so it is
+  // refused now rather than lost on reopening.
+  const std::string printed = printer::print(*result);
+  bool again_near = false;
+  auto again = parse_once(printed, false, again_near);
+  if (!again) {
+    const bool length = again.error().message == too_long_message();
+    return std::unexpected(ParseError{length ? too_long_message() : again.error().message,
+                                      length ? text.size() : 0});
+  }
   return result;
 }
 
@@ -455,10 +605,11 @@ std::string normalize_function_name(std::string_view name) {
   std::string up(name);
   for (char& c : up) c = txt::ascii_upper(c);
   if (up.empty() || up.front() != '_') return up;
-  if (starts_with(up, "_XLFN._XLWS.")) return up.substr(12);
-  if (starts_with(up, "_XLFN.") || starts_with(up, "_XLWS.")) return up.substr(6);
-  if (starts_with(up, "_XLUDF.")) return "_xludf." + up.substr(7);
-  return up;
+  // Prefixes come off until none is left, so that the result normalizes to itself.
+  std::string_view rest = up;
+  while (rest.starts_with("_XLFN.") || rest.starts_with("_XLWS.")) rest.remove_prefix(6);
+  if (rest.starts_with("_XLUDF.")) return "_xludf." + std::string(rest.substr(7));
+  return std::string(rest);
 }
 
 std::optional<std::pair<uint32_t, bool>> word_is_row(std::string_view text) {

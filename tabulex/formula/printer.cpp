@@ -1,6 +1,9 @@
 // Printing with an explicit stack of pending pieces (a node to print or a text
 // to append), so trees as deep as their formula is long print without deep
 // recursion. Texts pushed on the stack point into the tree or into constants.
+// Where two pieces would run together into other tokens (a word and the dot of
+// ".:", "x:" and a bare sheet name), the text already written decides a blank
+// or quotes.
 #include "tabulex/formula/printer.hpp"
 
 #include <charconv>
@@ -10,6 +13,7 @@
 #include "tabulex/core/addr.hpp"
 #include "tabulex/core/number_text.hpp"
 #include "tabulex/formula/chars.hpp"
+#include "tabulex/formula/lexer.hpp"
 
 namespace tabulex_formula::printer {
 
@@ -21,7 +25,53 @@ namespace txt = support::text;
 struct Piece {
   const Expr* node = nullptr;  // when null, `text` is appended
   std::string_view text;
+  bool range_op = false;  // `text` is a range operator between two operands
 };
+
+bool is_word_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || lexer::is_word_char(b);
+}
+
+// The run of word characters `out` ends with (bytes past ASCII count as word
+// characters: a blank or quotes too many are harmless).
+std::string_view trailing_word(std::string_view out) {
+  size_t start = out.size();
+  while (start > 0 && is_word_byte(out[start - 1])) --start;
+  return out.substr(start);
+}
+
+// A range operator between two operands. The lexer reads the dots after a
+// word as part of it unless the word is a range end ("A1.:B5" but "x1y.:z" is
+// the name "x1y." and a colon) and the "." after digits as a decimal point;
+// a word ending in a dot before ":" loses the dot when the rest is a range
+// end. A blank, which the parser drops before a range operator, keeps them apart.
+void append_range_op(std::string& out, std::string_view op) {
+  bool blank = false;
+  if (op.front() == '.') {
+    const std::string_view word = trailing_word(out);
+    blank = !word.empty() && (txt::is_digit(word.front()) || !lexer::is_range_end(word));
+  } else {
+    blank = !out.empty() && out.back() == '.';
+  }
+  if (blank) out += ' ';
+  out += op;
+}
+
+// After "x:" or "x:." a bare sheet name would be read together with the word
+// before the colon as a span of sheets ("x:y!A1" is y!A1 on sheets x to y),
+// unless that word is a cell.
+bool sheet_would_join(std::string_view out) {
+  if (out.ends_with(":.")) out.remove_suffix(2);
+  else if (out.ends_with(':')) out.remove_suffix(1);
+  else return false;
+  const std::string_view word = trailing_word(out);
+  return !word.empty() && !tabulex_core::addr::CellRef::parse(word);
+}
+
+bool sheet_needs_quotes(std::string_view out, std::string_view name) {
+  return needs_quotes(name) || sheet_would_join(out);
+}
 
 std::string_view trim_operator(TrimMode mode) {
   switch (mode) {
@@ -32,13 +82,15 @@ std::string_view trim_operator(TrimMode mode) {
   return ":";
 }
 
-std::string_view trim_code(TrimMode mode) {
+// The call a trim operator is written as when its operand is no range: the
+// parser reads it back as the same operator.
+std::string_view trim_call(TrimMode mode) {
   switch (mode) {
-    case TrimMode::Leading: return "1";
-    case TrimMode::Trailing: return "2";
-    case TrimMode::All: return "3";
+    case TrimMode::Leading: return "_TRO_LEADING(";
+    case TrimMode::Trailing: return "_TRO_TRAILING(";
+    case TrimMode::All: return "_TRO_ALL(";
   }
-  return "3";
+  return "_TRO_ALL(";
 }
 
 void append_uint(std::string& out, uint64_t v) {
@@ -73,11 +125,11 @@ void quote_into(std::string& out, std::string_view name) {
 
 void sheet_prefix(std::string& out, const SheetSel& sel) {
   if (const auto* s = std::get_if<SheetSel::Sheet>(&sel.v)) {
-    if (needs_quotes(s->name)) quote_into(out, s->name);
+    if (sheet_needs_quotes(out, s->name)) quote_into(out, s->name);
     else out += s->name;
     out += '!';
   } else if (const auto* span = std::get_if<SheetSel::Span>(&sel.v)) {
-    if (needs_quotes(span->first) || needs_quotes(span->last)) {
+    if (sheet_needs_quotes(out, span->first) || needs_quotes(span->last)) {
       quote_into(out, span->first + ":" + span->last);
     } else {
       out += span->first;
@@ -109,7 +161,7 @@ void write_name(std::string& out, std::string_view name) {
     return;
   }
   const std::string_view sheet = name.substr(0, bang);
-  if (needs_quotes(sheet)) quote_into(out, sheet);
+  if (sheet_needs_quotes(out, sheet)) quote_into(out, sheet);
   else out += sheet;
   out += name.substr(bang);
 }
@@ -129,6 +181,7 @@ void write_text_literal(std::string& out, const Text& t) {
 void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
   auto push_node = [&](const Expr& n) { stack.push_back({&n, {}}); };
   auto push_text = [&](std::string_view t) { stack.push_back({nullptr, t}); };
+  auto push_range_op = [&](std::string_view t) { stack.push_back({nullptr, t, true}); };
   auto push_list = [&](const std::vector<Expr>& items, std::string_view sep) {
     for (size_t i = items.size(); i-- > 0;) {
       push_node(items[i]);
@@ -177,17 +230,12 @@ void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
           }
           if (const auto* b = operand.get<Binary>(); b && b->op == BinOp::Range && b->left && b->right) {
             push_node(*b->right);
-            push_text(op);
+            push_range_op(op);
             push_node(*b->left);
             return;
           }
-          out += "TRIMRANGE(";
-          const std::string_view code = trim_code(u.op.trim);
+          out += trim_call(u.op.trim);
           push_text(")");
-          push_text(code);
-          push_text(",");
-          push_text(code);
-          push_text(",");
           break;
         }
       }
@@ -197,7 +245,8 @@ void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
     case Expr::Kind::Binary: {
       const auto& b = *e.get<Binary>();
       if (b.right) push_node(*b.right);
-      push_text(binop_text(b.op));
+      if (b.op == BinOp::Range) push_range_op(binop_text(b.op));
+      else push_text(binop_text(b.op));
       if (b.left) push_node(*b.left);
       return;
     }
@@ -238,6 +287,7 @@ void write_expr(std::string& out, const Expr& expr) {
     const Piece p = stack.back();
     stack.pop_back();
     if (p.node) expand(out, *p.node, stack);
+    else if (p.range_op) append_range_op(out, p.text);
     else out += p.text;
   }
 }
@@ -251,7 +301,8 @@ std::string print(const Expr& expr) {
 
 bool needs_quotes(std::string_view name) {
   if (name.empty()) return true;
-  if (txt::is_digit(name.front())) return true;
+  // A leading digit reads as a number, a leading dot as part of a trim operator (".:.").
+  if (txt::is_digit(name.front()) || name.front() == '.') return true;
   for (size_t pos = 0; pos < name.size();) {
     const char32_t c = support::utf8::decode(name, pos);
     if (c != '.' && c != '_' && !chars::is_alphanumeric(c)) return true;
@@ -318,12 +369,14 @@ void write_struct_ref(std::string& out, const StructRef& ref, bool display) {
     if (ref.items.empty()) {
       const bool wrap = has_edge_space(col);
       out += wrap ? "[[" : "[";
+      // Bare, a leading "@" would read as the this-row item.
+      if (!wrap && col.starts_with('@')) out += '\'';
       escape_column(out, col);
       out += wrap ? "]]" : "]";
       return;
     }
     if (this_row_only) {
-      const bool wrap = col.find_first_of(" #',:[]") != std::string_view::npos;
+      const bool wrap = has_edge_space(col) || col.find_first_of(" #',:[]") != std::string_view::npos;
       out += wrap ? "[@[" : "[@";
       escape_column(out, col);
       out += wrap ? "]]" : "]";

@@ -1,6 +1,8 @@
 // The formula printer: a syntax tree back to canonical formula text without
 // the leading "=". Grouping comes only from Paren nodes; the printer adds no
-// blanks and no parentheses of its own. Printing never fails.
+// parentheses of its own, and a blank or sheet quotes only where two pieces
+// would otherwise read back as other tokens. Every tree the parser builds
+// prints as text that parses to an equal tree. Printing never fails.
 #pragma once
 
 #include <string>

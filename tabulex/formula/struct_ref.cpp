@@ -30,7 +30,8 @@ std::optional<StructItem> item_keyword(std::string_view s) {
   return std::nullopt;
 }
 
-// A column name with its quote escapes undone; a bare bracket is an error.
+// A column name with its quote escapes undone; a bare bracket is an error,
+// and so is an empty name, which would print as the whole table ("T[]").
 [[nodiscard]] std::expected<std::string, std::string> column_name(std::string_view s) {
   std::string out;
   out.reserve(s.size());
@@ -43,6 +44,7 @@ std::optional<StructItem> item_keyword(std::string_view s) {
     if (c == '[' || c == ']') return std::unexpected(unexpected(s));
     out += c;
   }
+  if (out.empty()) return std::unexpected(std::string("empty column name in structured reference"));
   return out;
 }
 

@@ -1,15 +1,9 @@
-// Empty row lists for the groups whose functions are not built yet (text,
-// date, lookup, dynamic arrays, financial, information, engineering and
-// database). A group that lands removes its line here and defines its own.
+// Empty row lists for the groups whose functions are not built yet. A group
+// that lands removes its line here and defines its own list in its folder.
 #include "tabulex/functions/groups.hpp"
 
 namespace tabulex_functions {
-std::vector<FnSpec> text::specs() { return {}; }
-std::vector<FnSpec> date::specs() { return {}; }
 std::vector<FnSpec> lookups::specs() { return {}; }
 std::vector<FnSpec> dynamic::specs() { return {}; }
-std::vector<FnSpec> financial::specs() { return {}; }
-std::vector<FnSpec> info::specs() { return {}; }
-std::vector<FnSpec> engineering::specs() { return {}; }
 std::vector<FnSpec> database::specs() { return {}; }
 }  // namespace tabulex_functions

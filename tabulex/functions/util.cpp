@@ -16,12 +16,6 @@ namespace {
 
 Res<double> scalar_number(const Value& v) { return v.scalar().to_number(); }
 
-size_t char_count(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 Res<double> num(Args args, size_t i) {
@@ -42,6 +36,13 @@ Res<int64_t> integer(Args args, size_t i) {
 
 Res<int64_t> opt_integer(Args args, size_t i, int64_t def) {
   return i >= args.size() ? Res<int64_t>(def) : integer(args, i);
+}
+
+Res<double> date(Args args, size_t i) {
+  auto x = num(args, i);
+  if (!x) return x;
+  if (!(*x >= 0 && *x < SERIAL_END)) return Err(CellError::Num);
+  return std::floor(*x);
 }
 
 Res<std::string> text(Args args, size_t i) {
@@ -157,6 +158,12 @@ Res<Value> array_val(uint64_t rows, uint64_t cols, std::vector<Value> values) {
   if (cols != 0 && rows > MAX_LIFT_CELLS / cols) return Err(CellError::Num);
   if (rows == 0 || cols == 0 || values.size() != rows * cols) return Err(CellError::Calc);
   return Value::array(*Array::make(rows, cols, std::move(values)));
+}
+
+size_t char_count(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 Value number_cell(double x) {

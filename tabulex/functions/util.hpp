@@ -23,12 +23,17 @@ using Res = std::expected<T, CellError>;
 using Err = std::unexpected<CellError>;
 
 inline constexpr double TWO_53 = 9007199254740992.0;
+// The first serial past 31 December 9999 in the 1900 system; date arguments
+// lie in [0, SERIAL_END) in either system.
+inline constexpr double SERIAL_END = 2'958'466.0;
 
 Res<double> num(Args args, size_t i);
 Res<double> opt_num(Args args, size_t i, double def);
 // Truncated toward zero; #NUM! for NaN, infinities and magnitudes above 2^53.
 Res<int64_t> integer(Args args, size_t i);
 Res<int64_t> opt_integer(Args args, size_t i, int64_t def);
+// A date serial: #NUM! outside [0, SERIAL_END), else floored to a whole day.
+Res<double> date(Args args, size_t i);
 Res<std::string> text(Args args, size_t i);
 Res<bool> boolean(Args args, size_t i);
 Res<bool> opt_bool(Args args, size_t i, bool def);
@@ -44,6 +49,9 @@ std::vector<Value> flatten(Args args);
 // The value as an array, sharing an existing one without copying.
 std::shared_ptr<const Array> as_array(const Value& v);
 Res<Value> array_val(uint64_t rows, uint64_t cols, std::vector<Value> values);
+
+// Characters (Unicode scalar values) of valid UTF-8 text.
+size_t char_count(std::string_view s);
 
 Value finish(Res<Value> r);
 inline Value finish_num(Res<double> r) {

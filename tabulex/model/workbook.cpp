@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "support/text.hpp"
 #include "tabulex/model/preserved.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -18,24 +16,14 @@ using support::text::iequals_ascii;
 
 namespace {
 
-// Charts, pictures, shapes and slicers are still held as their JSON objects;
-// their id is the member "id".
-std::uint32_t object_id(const features::Opaque& record) {
-  if (!record.raw) return 0;
-  const auto found = record.raw->find("id");
-  if (found == record.raw->end() || !found->is_number_unsigned()) return 0;
-  const auto id = found->get<std::uint64_t>();
-  return id > std::numeric_limits<std::uint32_t>::max() ? 0 : static_cast<std::uint32_t>(id);
-}
-
 template <class F>
 void for_each_object_id(const std::vector<std::shared_ptr<const sheet::Sheet>>& sheets, F&& f) {
   for (const auto& sheet : sheets) {
-    for (const auto& chart : sheet->charts) f(object_id(chart));
-    for (const auto& image : sheet->images) f(object_id(image));
-    for (const auto& shape : sheet->shapes) f(object_id(shape));
+    for (const auto& chart : sheet->charts) f(chart.id);
+    for (const auto& image : sheet->images) f(image.id);
+    for (const auto& shape : sheet->shapes) f(shape.id);
     for (const auto& table : sheet->tables) f(table.id);
-    for (const auto& slicer : sheet->slicers) f(object_id(slicer));
+    for (const auto& slicer : sheet->slicers) f(slicer.id);
   }
 }
 

@@ -83,7 +83,8 @@ Ev Evaluator::call(const std::string& fname, Args args) {
     case Form::If:
       return n >= 1 && n <= 3 ? form_if(args) : Ev::error(CellError::Value);
     case Form::Ifs:
-      return form_ifs(args);
+      // Other counts reach the table row, which answers an odd count with #N/A.
+      return n >= 2 && n % 2 == 0 ? form_ifs(args) : builtin(fname, args);
     case Form::Iferror:
     case Form::Ifna:
       return n == 2 ? form_iferror(args, found->second == Form::Ifna) : Ev::error(CellError::Value);
@@ -176,7 +177,6 @@ Ev Evaluator::form_if(Args args) {
 }
 
 Ev Evaluator::form_ifs(Args args) {
-  if (args.size() < 2 || args.size() % 2 != 0) return Ev::error(CellError::Value);
   for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
     auto b = value(args[i]).scalar().to_bool();
     if (!b) return Ev::error(b.error());

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"=ROWS(IF(TRUE,B1:C2))", "2"}, Case{"=IF(FALSE,1)", "FALSE"}, Case{"=IF(TRUE,,2)", "0"},
         Case{"=IF(1)", "TRUE"}, Case{"=IF({TRUE,FALSE},1,2)", "{1,2}"}, Case{"=IF({1;0},5)", "{5;FALSE}"},
-        Case{"=IFS(FALSE,1)", "#N/A"}, Case{"=IFS(1,2,3)", "#VALUE!"}, Case{"=IFS(\"x\",1)", "#VALUE!"},
+        Case{"=IFS(FALSE,1)", "#N/A"}, Case{"=IFS(1,2,3)", "#N/A"}, Case{"=IFS(\"x\",1)", "#VALUE!"},
         Case{"=IFERROR(1/0,5)", "5"}, Case{"=IFNA(1/0,5)", "#DIV/0!"}, Case{"=IFERROR({1,#N/A},0)", "{1,0}"},
         Case{"=IFERROR({1,#N/A},{7,8})", "{1,7}"}, Case{"=ROWS(IFERROR(B1:B3,0))", "3"},
         Case{"=ROWS(CHOOSE(2,B1,B1:C3))", "3"}, Case{"=CHOOSE(0,1)", "#VALUE!"}, Case{"=CHOOSE(3,1,2)", "#VALUE!"},
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"=LET(1,2,3)", "#VALUE!"}, Case{"=LET(r,B1:B3,ROWS(r))", "3"}, Case{"=TEXT(1)", "#VALUE!"},
         Case{"=TEXT({1,2},\"0.0\")", "{'1.0,'2.0}"}, Case{"=SUM(1E308,1E308)", "#NUM!"},
         Case{"=SUMIF(B1:B3,\">1\",C1)", "50"}, Case{"=SUM(B1:C3)", "66"}, Case{"=SUM(B:B)", "6"},
-        Case{"=SUM(D1:D2)", "3"}));
+        Case{"=SUM(D1:D2)", "3"}, Case{"=IFS(FALSE,1,TRUE)", "#N/A"}, Case{"=CHOOSE({1,2},10,20)", "{10,20}"},
+        Case{"=CHOOSE({1;3},10,20)", "{10;#VALUE!}"}, Case{"=LEN(\"a\xc3\xb1ob\")", "4"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Lambdas, EvalTest,

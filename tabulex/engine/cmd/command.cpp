@@ -1,6 +1,8 @@
 // The shared availability tests, look-up and descriptions of command rows.
 #include "tabulex/engine/cmd/command.hpp"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "tabulex/engine/session.hpp"
@@ -10,24 +12,26 @@ namespace tabulex_engine::cmd {
 std::optional<std::string> always(const Session&) { return std::nullopt; }
 
 std::optional<std::string> has_doc(const Session& session) {
-  if (session.active < session.docs.size()) return std::nullopt;
+  if (session.doc()) return std::nullopt;
   return "no workbook open";
 }
 
 std::optional<std::string> can_undo(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
-  if (session.docs[session.active].undo.empty()) return "nothing to undo";
+  auto doc = session.doc();
+  if (!doc) return "no workbook open";
+  if ((*doc)->undo.empty()) return "nothing to undo";
   return std::nullopt;
 }
 
 std::optional<std::string> can_redo(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
-  if (session.docs[session.active].redo.empty()) return "nothing to redo";
+  auto doc = session.doc();
+  if (!doc) return "no workbook open";
+  if ((*doc)->redo.empty()) return "nothing to redo";
   return std::nullopt;
 }
 
 std::optional<std::string> has_clipboard(const Session& session) {
-  if (session.active >= session.docs.size()) return "no workbook open";
+  if (!session.doc()) return "no workbook open";
   if (!session.clipboard) return "the clipboard is empty";
   return std::nullopt;
 }
@@ -39,10 +43,15 @@ std::string_view undo_label(std::string_view title) {
 }
 
 const CommandSpec* find_command(std::string_view id) {
-  for (const auto& spec : command_specs()) {
-    if (spec.id == id) return &spec;
-  }
-  return nullptr;
+  // Hashed once: the door looks a row up on every command, and the table
+  // grows with every area built. The first row of an id wins, as a scan would.
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const CommandSpec*> out;
+    for (const auto& spec : command_specs()) out.emplace(spec.id, &spec);
+    return out;
+  }();
+  const auto it = index.find(id);
+  return it == index.end() ? nullptr : it->second;
 }
 
 CommandInfo CommandSpec::info(const Session& session) const {

@@ -61,14 +61,15 @@ std::optional<bool> bool_param(const nlohmann::json& params, std::string_view ke
   return m->get<bool>();
 }
 
-EngineError bad(std::string_view id, std::string message) {
-  return EngineError::invalid_params(std::string(id), std::move(message));
+EngineError bad(std::string_view subject, std::string message) {
+  return EngineError::invalid_params(std::string(subject), std::move(message));
 }
 
 namespace {
 
 const tabulex_model::workbook::Workbook* active_wb(const Session& session) {
-  return session.active < session.docs.size() ? session.docs[session.active].wb.get() : nullptr;
+  auto doc = session.doc();
+  return doc ? (*doc)->wb.get() : nullptr;
 }
 
 // The text of "range", else of "cell", when either is a string.
@@ -145,8 +146,9 @@ Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohma
     }
     return out;
   }
-  if (session.active >= session.docs.size()) return std::unexpected(EngineError::no_workbook());
-  return session.docs[session.active].sel.ranges;
+  auto doc = session.doc();
+  if (!doc) return std::unexpected(doc.error());
+  return (*doc)->sel.ranges;
 }
 
 std::optional<AnchorMode> anchor_mode_param(const nlohmann::json& params) {

@@ -14,6 +14,7 @@
 
 #include "tabulex/core/addr.hpp"
 #include "tabulex/engine/error.hpp"
+#include "tabulex/model/features_anchor.hpp"
 
 namespace tabulex_engine {
 class Session;
@@ -24,7 +25,7 @@ namespace tabulex_engine::cmd {
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
 
-enum class AnchorMode : std::uint8_t { MoveAndSize, MoveOnly, Absolute };
+using tabulex_model::features::AnchorMode;
 
 const nlohmann::json* member(const nlohmann::json& params, std::string_view key);
 // A JSON integer written without sign, fraction or exponent, or built as one.
@@ -35,13 +36,16 @@ std::optional<std::int64_t> i64_param(const nlohmann::json& params, std::string_
 std::optional<double> f64_param(const nlohmann::json& params, std::string_view key);
 std::optional<bool> bool_param(const nlohmann::json& params, std::string_view key);
 
-EngineError bad(std::string_view id, std::string message);
+// Invalid parameters naming their own subject: a parameter, or the group of
+// rows sharing one reader. A command's other parameter errors are
+// EngineError::invalid, named after the row by the session.
+EngineError bad(std::string_view subject, std::string message);
 
-Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
-Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
+[[nodiscard]] Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
+[[nodiscard]] Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
                                              std::string_view key, std::size_t sheet);
-Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
-Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
+[[nodiscard]] Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
+[[nodiscard]] Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
 std::optional<AnchorMode> anchor_mode_param(const nlohmann::json& params);
 
 }  // namespace tabulex_engine::cmd

@@ -29,16 +29,16 @@ std::vector<CommandSpec> build() {
   append(t, spelling::specs());
   // The solver's run and its report writer.
   append(t, {
-    {std::nullopt, "data.solver", "Solver…", {"Data", "Analysis"}, "{}", has_doc, nullptr, true, true},
-    {std::nullopt, "data.solverReport", "Solver Reports", {}, "{}", has_doc, nullptr, true, true},
+      {.id = "data.solver", .title = "Solver…", .menu = {"Data", "Analysis"}},
+      {.id = "data.solverReport", .title = "Solver Reports"},
   });
   append(t, pivot::specs());
   append(t, slicer::specs());
   append(t, whatif::specs());
   // The forecast sheet and the analysis tools.
   append(t, {
-    {std::nullopt, "data.forecastSheet", "Forecast Sheet", {"Data", "Forecast"}, "{}", has_doc, nullptr, true, true},
-    {std::nullopt, "data.analysisToolPak", "Data Analysis…", {"Data", "Analysis"}, "{}", has_doc, nullptr, true, true},
+      {.id = "data.forecastSheet", .title = "Forecast Sheet", .menu = {"Data", "Forecast"}},
+      {.id = "data.analysisToolPak", .title = "Data Analysis…", .menu = {"Data", "Analysis"}},
   });
   append(t, print::specs());
   return t;

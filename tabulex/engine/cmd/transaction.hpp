@@ -40,7 +40,7 @@ class Ctx {
   SheetOrigins origins;
 
   // The working copy's sheet for change, copied now if still shared.
-  Result<Sheet*> sheet_mut(std::size_t index);
+  [[nodiscard]] Result<Sheet*> sheet_mut(std::size_t index);
   void changed_cell(std::size_t sheet, std::uint32_t row, std::uint32_t col) {
     changed.emplace_back(sheet, CellRef{row, col});
   }
@@ -50,14 +50,14 @@ class Ctx {
 using Step = std::function<Result<void>(Ctx&)>;
 
 // Runs `step` in a transaction on the active document.
-Result<void> edit_transaction(Session& session, const Step& step);
+[[nodiscard]] Result<void> edit_transaction(Session& session, const Step& step);
 // The form for inserting and deleting whole sheets: no header update, no
 // array check, always a full recalculation.
-Result<void> commit(Session& session, const Step& step);
+[[nodiscard]] Result<void> commit(Session& session, const Step& step);
 
 // The transaction with a step that answers a value of its own.
 template <class T, class F>
-Result<T> edit_with(Session& session, F&& step) {
+[[nodiscard]] Result<T> edit_with(Session& session, F&& step) {
   std::optional<T> out;
   auto done = edit_transaction(session, [&](Ctx& ctx) -> Result<void> {
     auto r = step(ctx);

@@ -31,7 +31,8 @@ std::optional<std::string> file_name_part(std::string_view path) {
 
 std::optional<std::string> file_stem(std::string_view path) {
   const std::string_view name = last_component(path);
-  if (name.empty() || name == "..") return std::nullopt;
+  // "." names the folder itself, as for the name part.
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
   const auto dot = name.find_last_of('.');
   std::string_view stem = (dot == std::string_view::npos || dot == 0) ? name : name.substr(0, dot);
   if (stem.empty() || !valid_utf8(stem)) return std::nullopt;

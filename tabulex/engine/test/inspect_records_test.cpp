@@ -1,6 +1,6 @@
 // The inspection commands answer from the sheet's records: the comment and
-// link of a cell, the tables of the sheet listing, and the link opener never
-// trusts a link's stored flag.
+// link of a cell, the tables and charts of the sheet listing, and the link
+// opener never trusts a link's stored flag.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -53,6 +53,25 @@ TEST(InspectRecords, SheetListingNamesTheTables) {
   EXPECT_EQ(sheet.at("autofilter"), "A1:C10");
   EXPECT_EQ(sheet.at("protected"), true);
   EXPECT_EQ(doc->at("sheets").at(0).at("protected"), false);
+}
+
+TEST(InspectRecords, SheetListingReportsChartsFromTheirFields) {
+  auto s = session_with_records();
+  const auto doc = s.run("document.inspect", json::object());
+  ASSERT_TRUE(doc) << doc.error();
+  const json& sheet = doc->at("sheets").at(1);
+  const json& charts = sheet.at("charts");
+  ASSERT_EQ(charts.size(), 25u);
+  EXPECT_EQ(charts.at(0).dump(),
+            R"({"at":"B1","id":100,"kind":"ColumnClustered","series":2,"title":"T0",)"
+            R"("trendlines":["Linear","Linear"]})");
+  EXPECT_EQ(charts.at(3).at("trendlines"), json::parse(R"j(["Polynomial(255)","Polynomial(255)"])j"));
+  EXPECT_EQ(charts.at(5).at("trendlines"), json::parse(R"j(["MovingAverage(4294967295)","MovingAverage(4294967295)"])j"));
+  EXPECT_TRUE(charts.at(1).at("title").is_null());
+  EXPECT_EQ(charts.at(24).at("kind"), "Combo");
+  EXPECT_EQ(charts.at(24).at("series"), 0);
+  EXPECT_EQ(sheet.at("images"), 2);
+  EXPECT_EQ(sheet.at("shapes"), 9);
 }
 
 TEST(InspectRecords, LinksAreClassifiedFromTheirTargetAlone) {

@@ -1,6 +1,9 @@
 // Parameter readers and target rules with their error texts.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
+#include <type_traits>
 
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/session.hpp"
@@ -73,6 +76,8 @@ TEST(Params, Ranges) {
 }
 
 TEST(Params, AnchorMode) {
+  // The reader answers in the model's own type, the one anchors hold.
+  static_assert(std::is_same_v<decltype(anchor_mode_param(json{}))::value_type, tabulex_model::features::AnchorMode>);
   EXPECT_EQ(anchor_mode_param(json{{"mode", "Move and size"}}), AnchorMode::MoveAndSize);
   EXPECT_EQ(anchor_mode_param(json{{"mode", "TwoCell"}}), AnchorMode::MoveAndSize);
   EXPECT_EQ(anchor_mode_param(json{{"mode", "Don't move or size with cells"}}), AnchorMode::Absolute);

@@ -153,7 +153,7 @@ TEST(Session, AHandlerThatThrowsLeavesTheWorkbook) {
   Session s;
   ASSERT_TRUE(s.run("file.new", nullptr));
   const auto wb = s.docs[0].wb;
-  const cmd::CommandSpec row{std::nullopt, "test.throw", "Throw", {}, "{}", &cmd::has_doc, &throwing, true, true};
+  const cmd::CommandSpec row{.id = "test.throw", .title = "Throw", .handler = &throwing};
   const auto r = s.execute_row(row, json::object());
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().display(), "internal error in `test.throw` (the workbook was kept as it was): broken invariant");
@@ -161,7 +161,7 @@ TEST(Session, AHandlerThatThrowsLeavesTheWorkbook) {
   EXPECT_EQ(s.docs[0].sel.a1(), "A1");
   EXPECT_TRUE(s.docs[0].undo.empty());
   EXPECT_EQ(s.journal.size(), 1u);
-  const cmd::CommandSpec oom{std::nullopt, "test.oom", "OOM", {}, "{}", &cmd::has_doc, &out_of_memory, true, true};
+  const cmd::CommandSpec oom{.id = "test.oom", .title = "OOM", .handler = &out_of_memory};
   EXPECT_EQ(s.execute_row(oom, nullptr).error().kind, EngineError::Kind::Internal);
 }
 

@@ -18,7 +18,6 @@ struct TreeCase {
   const char* text;
   const char* tree;
   const char* printed;  // null: printed back exactly as written
-  bool reparses_same = true;  // a trimmed single cell prints as a TRIMRANGE call
 };
 
 const TreeCase TREES[] = {
@@ -67,7 +66,7 @@ const TreeCase TREES[] = {
     {"_xlfn.SINGLE(A1:A5)", "Unary(Implicit,Ref(A1:A5 Range))", "@A1:A5"},
     {"SINGLE(1,2)", "Call(SINGLE;1,2)", nullptr},
     {"_xlfn._TRO_ALL(A1:C9)", "Unary(Trim:All,Ref(A1:C9 Range))", "A1.:.C9"},
-    {"_xlfn._TRO_LEADING(A1)", "Unary(Trim:Leading,Ref(A1 Cell))", "TRIMRANGE(A1,1,1)", false},
+    {"_xlfn._TRO_LEADING(A1)", "Unary(Trim:Leading,Ref(A1 Cell))", "_TRO_LEADING(A1)"},
     {"Sheet1!A1", "Ref(Sheet1!A1 Cell)", nullptr},
     {"Sheet2!A1:B2", "Ref(Sheet2!A1:B2 Range)", nullptr},
     {"Jan:Mar!B2", "Ref(Jan:Mar!B2 Cell)", nullptr},
@@ -123,9 +122,7 @@ TEST(Parser, TreesAndPrintedText) {
     // The printed text is canonical: it parses to the same tree.
     auto again = parse(print(*e));
     ASSERT_TRUE(again.has_value()) << c.text;
-    if (c.reparses_same) {
-      EXPECT_TRUE(*again == *e) << c.text;
-    }
+    EXPECT_TRUE(*again == *e) << c.text;
   }
 }
 

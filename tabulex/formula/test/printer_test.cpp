@@ -71,8 +71,9 @@ TEST(Printer, References) {
 TEST(Printer, DestroyedAndTrimmedReferences) {
   EXPECT_EQ(print(Expr::unary(UnOp::spill(), Expr::error(CellError::Ref))), "#REF!");
   EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::All), Expr::error(CellError::Ref))), "#REF!");
-  EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::Leading), cell(0, 0))), "TRIMRANGE(A1,1,1)");
-  EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::All), cell(0, 0))), "TRIMRANGE(A1,3,3)");
+  // With no range to stand between, the operator is written as the call that reads back as it.
+  EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::Leading), cell(0, 0))), "_TRO_LEADING(A1)");
+  EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::All), cell(0, 0))), "_TRO_ALL(A1)");
   EXPECT_EQ(print(Expr::unary(UnOp::trimmed(TrimMode::Trailing),
                               Expr::ref(Reference::cols(SheetSel::current(), {0, 2, false, false})))),
             "A:.C");

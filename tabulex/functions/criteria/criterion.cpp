@@ -211,7 +211,7 @@ std::vector<Tok> tokenize(std::string_view pattern) {
   return out;
 }
 
-bool match_from(const std::vector<Tok>& toks, const std::u32string& chars, bool anchored) {
+bool match_from(const std::vector<Tok>& toks, std::u32string_view chars, bool anchored) {
   if (toks.empty()) return chars.empty() || !anchored;
   size_t t = 0, c = 0;
   std::optional<size_t> star_tok, star_char;
@@ -260,8 +260,12 @@ std::optional<size_t> wildcard_find(std::string_view pattern, std::string_view t
   const auto toks = tokenize(pattern);
   const std::u32string chars = lowered(text);
   if (toks.empty()) return start <= chars.size() ? std::optional<size_t>(start) : std::nullopt;
-  for (size_t p = start; p < chars.size(); ++p)
-    if (match_from(toks, chars.substr(p), false)) return p;
+  const std::u32string_view view(chars);
+  // A pattern that opens with "*" matches from a later position only if it
+  // matches from the first, so one attempt decides.
+  const size_t last = toks.front().kind == Tok::Kind::AnyRun ? std::min(start + 1, chars.size()) : chars.size();
+  for (size_t p = start; p < last; ++p)
+    if (match_from(toks, view.substr(p), false)) return p;
   return std::nullopt;
 }
 

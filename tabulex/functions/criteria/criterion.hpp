@@ -47,7 +47,7 @@ struct Tok {
 
 char32_t lower_char(char32_t c);
 std::vector<Tok> tokenize(std::string_view pattern);
-bool match_from(const std::vector<Tok>& toks, const std::u32string& chars, bool anchored);
+bool match_from(const std::vector<Tok>& toks, std::u32string_view chars, bool anchored);
 bool has_wildcards(std::string_view text);
 bool wildcard_match(std::string_view pattern, std::string_view text);
 std::optional<size_t> wildcard_find(std::string_view pattern, std::string_view text, size_t start);

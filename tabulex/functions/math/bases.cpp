@@ -3,44 +3,31 @@
 #include <cmath>
 
 #include "support/text.hpp"
+#include "tabulex/functions/engineering/engineering.hpp"
 #include "tabulex/functions/math/math.hpp"
 
 namespace tabulex_functions::math {
 
 Value fn_base(Args args, Ctx&) {
-  auto number = util::num(args, 0);
-  if (!number) return Value::error(number.error());
-  auto radix = util::num(args, 1);
-  if (!radix) return Value::error(radix.error());
-  auto min_len = util::opt_num(args, 2, 0);
-  if (!min_len) return Value::error(min_len.error());
-  const double n = std::trunc(*number), r = std::trunc(*radix), w = std::trunc(*min_len);
+  Reader in(args);
+  const double n = in.truncated(), r = in.truncated(), w = std::trunc(in.num_or(0));
+  if (in.failed()) return in.error();
   if (!(n >= 0 && n < util::TWO_53 && r >= 2 && r <= 36 && w >= 0 && w <= 255))
     return Value::error(CellError::Num);
-  auto v = static_cast<uint64_t>(n);
-  const auto base = static_cast<uint64_t>(r);
-  std::string out;
-  do {
-    const auto d = static_cast<int>(v % base);
-    out.insert(out.begin(), static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10));
-    v /= base;
-  } while (v != 0);
+  std::string out = engineering::to_radix(static_cast<uint64_t>(n), static_cast<unsigned>(r));
   if (out.size() < static_cast<size_t>(w)) out.insert(0, static_cast<size_t>(w) - out.size(), '0');
   return Value::text(std::move(out));
 }
 
 Value fn_decimal(Args args, Ctx&) {
-  auto s = util::text(args, 0);
-  if (!s) return Value::error(s.error());
-  auto radix = util::num(args, 1);
-  if (!radix) return Value::error(radix.error());
-  const double r = std::trunc(*radix);
+  Reader in(args);
+  const std::string s = in.text();
+  const double r = in.truncated();
+  if (in.failed()) return in.error();
   if (!(r >= 2 && r <= 36)) return Value::error(CellError::Num);
-  size_t chars = 0;
-  for (unsigned char c : *s) chars += (c & 0xC0) != 0x80;
-  if (chars > 255) return Value::error(CellError::Num);
+  if (util::char_count(s) > 255) return Value::error(CellError::Num);
   double value = 0;
-  for (char c : support::text::trim(*s)) {
+  for (char c : support::text::trim(s)) {
     int d = 99;
     if (c >= '0' && c <= '9') d = c - '0';
     else if (r > 10 && c >= 'A' && c <= 'Z') d = c - 'A' + 10;

@@ -50,7 +50,7 @@ Res<std::vector<double>> if_numbers(Args args) {
   auto crit = Criterion::parse_arg(args[1].value.scalar());
   if (!crit) return Err(crit.error());
   std::shared_ptr<const util::Array> values;
-  if (args.size() >= 3 && !(args[2].value.is_empty() && !args[2].from_ref))
+  if (util::present(args, 2))
     values = util::as_array(args[2].value);
   std::vector<double> out;
   const uint64_t rows = range->rows(), cols = range->cols();

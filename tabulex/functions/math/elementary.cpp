@@ -45,15 +45,14 @@ Value fn_log10(Args args, Ctx&) {
 }
 
 Value fn_log(Args args, Ctx&) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto base = util::opt_num(args, 1, 10);
-  if (!base) return Value::error(base.error());
-  if (*x <= 0 || *base <= 0) return Value::error(CellError::Num);
-  if (*base == 1) return Value::error(CellError::Div0);
-  if (*base == 10) return util::number_cell(std::log10(*x));
-  if (*base == 2) return util::number_cell(std::log2(*x));
-  return util::number_cell(std::log(*x) / std::log(*base));
+  Reader r(args);
+  const double x = r.num(), base = r.num_or(10);
+  if (r.failed()) return r.error();
+  if (x <= 0 || base <= 0) return Value::error(CellError::Num);
+  if (base == 1) return Value::error(CellError::Div0);
+  if (base == 10) return util::number_cell(std::log10(x));
+  if (base == 2) return util::number_cell(std::log2(x));
+  return util::number_cell(std::log(x) / std::log(base));
 }
 
 Value fn_pi(Args, Ctx&) { return Value::number(PI); }
@@ -61,11 +60,9 @@ Value fn_pi(Args, Ctx&) { return Value::number(PI); }
 Value fn_rand(Args, Ctx& ctx) { return util::number_cell(ctx.random()); }
 
 Value fn_randbetween(Args args, Ctx& ctx) {
-  auto bottom = util::num(args, 0);
-  if (!bottom) return Value::error(bottom.error());
-  auto top = util::num(args, 1);
-  if (!top) return Value::error(top.error());
-  const double lo = std::ceil(*bottom), hi = std::floor(*top);
+  Reader in(args);
+  const double lo = std::ceil(in.num()), hi = std::floor(in.num());
+  if (in.failed()) return in.error();
   if (lo > hi) return Value::error(CellError::Num);
   const double r = std::clamp(ctx.random(), 0.0, 1.0);
   return util::number_cell(std::min(lo + std::floor(r * (hi - lo + 1)), hi));

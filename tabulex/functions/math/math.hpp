@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tabulex/functions/reader.hpp"
 #include "tabulex/functions/registry.hpp"
 #include "tabulex/functions/util.hpp"
 
@@ -18,18 +19,19 @@ using tabulex_core::value::CellError;
 // Reads argument 0 as a number and finishes f's result.
 template <class F>
 Value unary(Args args, F f) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  return util::finish_num(f(*x));
+  Reader r(args);
+  const double x = r.num();
+  if (r.failed()) return r.error();
+  return util::finish_num(f(x));
 }
 
+// Reads arguments 0 and 1 as numbers and finishes f's result.
 template <class F>
 Value binary(Args args, F f) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto y = util::num(args, 1);
-  if (!y) return Value::error(y.error());
-  return util::finish_num(f(*x, *y));
+  Reader r(args);
+  const double x = r.num(), y = r.num();
+  if (r.failed()) return r.error();
+  return util::finish_num(f(x, y));
 }
 
 // binom(n, k) for whole n >= k >= 0, or #NUM! when it overflows.

@@ -126,9 +126,9 @@ Value fn_minverse(Args args, Ctx&) {
 }
 
 Value fn_munit(Args args, Ctx&) {
-  auto d = util::num(args, 0);
-  if (!d) return Value::error(d.error());
-  const double n = std::trunc(*d);
+  Reader r(args);
+  const double n = r.truncated();
+  if (r.failed()) return r.error();
   if (!(n >= 1) || !std::isfinite(n)) return Value::error(CellError::Value);
   if (n >= 3163) return Value::error(CellError::Num);
   const auto side = static_cast<uint64_t>(n);

@@ -53,20 +53,14 @@ int letter_value(char c) {
 }  // namespace
 
 Value fn_roman(Args args, Ctx&) {
-  auto number = util::num(args, 0);
-  if (!number) return Value::error(number.error());
+  Reader r(args);
+  const double n = r.truncated();
   double form = 0;
-  if (args.size() > 1) {
-    const Value f = args[1].value.scalar();
-    if (f.is_bool()) {
-      form = f.as_bool() ? 0 : 4;
-    } else {
-      auto x = f.to_number();
-      if (!x) return Value::error(x.error());
-      form = std::trunc(*x);
-    }
+  if (!r.at_end()) {
+    const Value f = r.scalar();
+    form = f.is_bool() ? (f.as_bool() ? 0 : 4) : std::trunc(r.to_num(f));
   }
-  const double n = std::trunc(*number);
+  if (r.failed()) return r.error();
   if (!(n >= 0 && n <= 3999) || !(form >= 0 && form <= 4)) return Value::error(CellError::Value);
   int rest = static_cast<int>(n);
   std::string out;
@@ -84,12 +78,11 @@ Value fn_roman(Args args, Ctx&) {
 }
 
 Value fn_arabic(Args args, Ctx&) {
-  auto s = util::text(args, 0);
-  if (!s) return Value::error(s.error());
-  std::string_view t = support::text::trim(*s);
-  size_t chars = 0;
-  for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
-  if (chars > 255) return Value::error(CellError::Value);
+  Reader r(args);
+  const std::string s = r.text();
+  if (r.failed()) return r.error();
+  std::string_view t = support::text::trim(s);
+  if (util::char_count(t) > 255) return Value::error(CellError::Value);
   const bool negative = t.starts_with('-');
   if (negative) t.remove_prefix(1);
   double total = 0;

@@ -42,36 +42,27 @@ Value directed_fn(Args args, bool up) {
   return binary(args, [&](double x, double d) { return Res<double>(directed(x, digits_of(d), up)); });
 }
 
-// The significance of the .MATH and .PRECISE variants: 1 unless given (an
-// empty cell counts as given and reads 0; a blank written in the formula not).
-Res<double> significance(Args args) {
-  if (args.size() < 2 || (args[1].value.is_empty() && !args[1].from_ref)) return 1.0;
-  return util::num(args, 1);
-}
-
+// The significance of the .MATH and .PRECISE variants is 1 unless given: an
+// empty cell counts as given and reads 0, a blank written in the formula not.
 Value math_variant(Args args, bool ceiling) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto s = significance(args);
-  if (!s) return Value::error(s.error());
-  auto mode = util::opt_num(args, 2, 0);
-  if (!mode) return Value::error(mode.error());
-  if (*x == 0 || *s == 0) return Value::number(0);
-  const double sig = std::fabs(*s);
-  const double e = sig15(*x / sig);
-  const bool plain = *x >= 0 || *mode == 0;
+  Reader r(args);
+  const double x = r.num(), s = r.num_if_given(1), mode = r.num_or(0);
+  if (r.failed()) return r.error();
+  if (x == 0 || s == 0) return Value::number(0);
+  const double sig = std::fabs(s);
+  const double e = sig15(x / sig);
+  const bool plain = x >= 0 || mode == 0;
   const double step = (plain == ceiling) ? std::ceil(e) : std::floor(e);
   return util::number_cell(sig15(sig * step));
 }
 
 Value precise_variant(Args args, bool ceiling) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto s = significance(args);
-  if (!s) return Value::error(s.error());
-  if (*x == 0 || *s == 0) return Value::number(0);
-  const double sig = std::fabs(*s);
-  const double e = sig15(*x / sig);
+  Reader r(args);
+  const double x = r.num(), s = r.num_if_given(1);
+  if (r.failed()) return r.error();
+  if (x == 0 || s == 0) return Value::number(0);
+  const double sig = std::fabs(s);
+  const double e = sig15(x / sig);
   return util::number_cell(sig15((ceiling ? std::ceil(e) : std::floor(e)) * sig));
 }
 
@@ -84,11 +75,10 @@ Value fn_roundup(Args args, Ctx&) { return directed_fn(args, true); }
 Value fn_rounddown(Args args, Ctx&) { return directed_fn(args, false); }
 
 Value fn_trunc(Args args, Ctx&) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto d = util::opt_num(args, 1, 0);
-  if (!d) return Value::error(d.error());
-  return util::number_cell(directed(*x, digits_of(*d), false));
+  Reader r(args);
+  const double x = r.num(), d = r.num_or(0);
+  if (r.failed()) return r.error();
+  return util::number_cell(directed(x, digits_of(d), false));
 }
 
 Value fn_mround(Args args, Ctx&) {

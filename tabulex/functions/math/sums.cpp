@@ -103,23 +103,20 @@ Value fn_sumxmy2(Args args, Ctx&) {
 }
 
 Value fn_seriessum(Args args, Ctx&) {
-  auto x = util::num(args, 0);
-  if (!x) return Value::error(x.error());
-  auto n = util::num(args, 1);
-  if (!n) return Value::error(n.error());
-  auto m = util::num(args, 2);
-  if (!m) return Value::error(m.error());
+  Reader r(args);
+  const double x = r.num(), n = r.num(), m = r.num();
+  if (r.failed()) return r.error();
   auto coefs = util::as_array(args[3].value);
   double sum = 0;
   double i = 0;
   for (const Value& c : coefs->data()) {
     if (c.is_error()) return Value::error(c.as_error());
     if (!c.is_number()) return Value::error(CellError::Value);
-    const double e = *n + i * *m;
+    const double e = n + i * m;
     i += 1;
-    if (*x != 0) {
-      if (*x < 0 && std::trunc(e) != e) return Value::error(CellError::Num);
-      const double term = c.as_number() * std::pow(*x, e);
+    if (x != 0) {
+      if (x < 0 && std::trunc(e) != e) return Value::error(CellError::Num);
+      const double term = c.as_number() * std::pow(x, e);
       if (!std::isfinite(term)) return Value::error(CellError::Num);
       sum += term;
     } else {

@@ -23,10 +23,10 @@ double sq_dev(const std::vector<double>& xs) {
   return s;
 }
 
-using Reader = Res<std::vector<double>> (*)(Args);
+using ListReader = Res<std::vector<double>> (*)(Args);
 
 template <class F>
-Value reduce(Args args, Reader read, F f) {
+Value reduce(Args args, ListReader read, F f) {
   auto xs = read(args);
   if (!xs) return Value::error(xs.error());
   return util::finish_num(f(*xs));

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "tabulex/functions/special/special.hpp"
-#include "tabulex/functions/stat/reader.hpp"
+#include "tabulex/functions/reader.hpp"
 #include "tabulex/functions/stat/stat.hpp"
 
 namespace tabulex_functions::stat {
@@ -81,7 +81,7 @@ Value fn_norm_inv(Args args, Ctx&) {
 Value fn_norm_s_dist(Args args, Ctx&) {
   Reader r(args);
   const double z = r.num();
-  const bool cum = args.size() > 1 ? r.flag() : true;
+  const bool cum = r.flag_or(true);
   if (r.failed()) return r.error();
   return out(cum ? sp::norm_cdf(z) : normal_density(z));
 }
@@ -97,7 +97,7 @@ Value fn_norm_s_inv(Args args, Ctx&) {
 Value fn_lognorm_dist(Args args, Ctx&) {
   Reader r(args);
   const double x = r.num(), m = r.num(), sd = r.num();
-  const bool cum = args.size() >= 4 ? r.flag() : true;
+  const bool cum = r.flag_or(true);
   if (r.failed()) return r.error();
   if (x <= 0 || sd <= 0) return num_error();
   const double z = (std::log(x) - m) / sd;
@@ -128,7 +128,7 @@ Value fn_gauss(Args args, Ctx&) {
 
 Value fn_t_dist(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1) return num_error();
   const bool cum = r.flag();
@@ -143,7 +143,7 @@ Value fn_t_dist(Args args, Ctx&) {
 
 Value fn_t_dist_2t(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || x < 0) return num_error();
   return out(t_two_tail(x, df));
@@ -151,7 +151,7 @@ Value fn_t_dist_2t(Args args, Ctx&) {
 
 Value fn_t_dist_rt(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1) return num_error();
   const double i = t_two_tail(x, df);
@@ -160,10 +160,10 @@ Value fn_t_dist_rt(Args args, Ctx&) {
 
 Value fn_tdist(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1) return num_error();
-  const double tails = r.count();
+  const double tails = r.truncated();
   if (r.failed()) return r.error();
   if (x < 0 || (tails != 1 && tails != 2)) return num_error();
   return out(tails * t_two_tail(x, df) / 2);
@@ -171,7 +171,7 @@ Value fn_tdist(Args args, Ctx&) {
 
 Value fn_t_inv(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), df = r.count();
+  const double p = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || !(p > 0 && p < 1)) return num_error();
   if (p == 0.5) return Value::number(0);
@@ -181,7 +181,7 @@ Value fn_t_inv(Args args, Ctx&) {
 
 Value fn_t_inv_2t(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), df = r.count();
+  const double p = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || !(p > 0 && p <= 1)) return num_error();
   if (p == 1) return Value::number(0);
@@ -190,7 +190,7 @@ Value fn_t_inv_2t(Args args, Ctx&) {
 
 Value fn_chisq_dist(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1) return num_error();
   const bool cum = r.flag();
@@ -204,7 +204,7 @@ Value fn_chisq_dist(Args args, Ctx&) {
 
 Value fn_chisq_dist_rt(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), df = r.count();
+  const double x = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || x < 0 || df > 1e10) return num_error();
   return out(sp::reg_gamma_q(df / 2, x / 2));
@@ -212,7 +212,7 @@ Value fn_chisq_dist_rt(Args args, Ctx&) {
 
 Value fn_chisq_inv(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), df = r.count();
+  const double p = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || !(p >= 0 && p < 1) || df > 1e10) return num_error();
   if (p == 0) return Value::number(0);
@@ -221,7 +221,7 @@ Value fn_chisq_inv(Args args, Ctx&) {
 
 Value fn_chisq_inv_rt(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), df = r.count();
+  const double p = r.num(), df = r.truncated();
   if (r.failed()) return r.error();
   if (df < 1 || !(p > 0 && p <= 1) || df > 1e10) return num_error();
   if (p == 1) return Value::number(0);
@@ -234,7 +234,7 @@ bool bad_f_df(double a, double b) { return a >= 1e10 || b >= 1e10 || a < 1 || b 
 
 Value fn_f_dist(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), a = r.count(), b = r.count();
+  const double x = r.num(), a = r.truncated(), b = r.truncated();
   if (r.failed()) return r.error();
   if (bad_f_df(a, b)) return num_error();
   const bool cum = r.flag();
@@ -248,7 +248,7 @@ Value fn_f_dist(Args args, Ctx&) {
 
 Value fn_f_dist_rt(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.num(), a = r.count(), b = r.count();
+  const double x = r.num(), a = r.truncated(), b = r.truncated();
   if (r.failed()) return r.error();
   if (bad_f_df(a, b) || x < 0) return num_error();
   if (x == 0) return Value::number(1);
@@ -257,7 +257,7 @@ Value fn_f_dist_rt(Args args, Ctx&) {
 
 Value fn_f_inv(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), a = r.count(), b = r.count();
+  const double p = r.num(), a = r.truncated(), b = r.truncated();
   if (r.failed()) return r.error();
   if (bad_f_df(a, b) || !(p >= 0 && p < 1)) return num_error();
   if (p == 0) return Value::number(0);
@@ -266,7 +266,7 @@ Value fn_f_inv(Args args, Ctx&) {
 
 Value fn_f_inv_rt(Args args, Ctx&) {
   Reader r(args);
-  const double p = r.num(), a = r.count(), b = r.count();
+  const double p = r.num(), a = r.truncated(), b = r.truncated();
   if (r.failed()) return r.error();
   if (bad_f_df(a, b) || !(p > 0 && p <= 1)) return num_error();
   if (p == 1) return Value::number(0);
@@ -277,7 +277,7 @@ Value fn_beta_dist(Args args, Ctx&) {
   Reader r(args);
   const double x = r.num(), al = r.num(), be = r.num();
   const bool cum = r.flag();
-  const double lo = r.opt_num(0), hi = r.opt_num(1);
+  const double lo = r.num_if_given(0), hi = r.num_if_given(1);
   if (r.failed()) return r.error();
   if (args.size() >= 5 && lo >= hi) return num_error();
   if (x > hi || al <= 0 || be <= 0 || x < lo) return num_error();
@@ -294,7 +294,7 @@ Value fn_beta_dist(Args args, Ctx&) {
 Value fn_betadist(Args args, Ctx&) {
   Reader r(args);
   const double x = r.num(), al = r.num(), be = r.num();
-  const double lo = r.opt_num(0), hi = r.opt_num(1);
+  const double lo = r.num_if_given(0), hi = r.num_if_given(1);
   if (r.failed()) return r.error();
   if (args.size() >= 4 && lo >= hi) return num_error();
   if (x > hi || al <= 0 || be <= 0 || x < lo) return num_error();
@@ -304,7 +304,7 @@ Value fn_betadist(Args args, Ctx&) {
 Value fn_beta_inv(Args args, Ctx&) {
   Reader r(args);
   const double p = r.num(), al = r.num(), be = r.num();
-  const double lo = r.opt_num(0), hi = r.opt_num(1);
+  const double lo = r.num_if_given(0), hi = r.num_if_given(1);
   if (r.failed()) return r.error();
   if (args.size() >= 4 && lo >= hi) return num_error();
   if (al <= 0 || be <= 0 || !(p >= 0 && p <= 1)) return num_error();
@@ -369,7 +369,7 @@ Value fn_weibull_dist(Args args, Ctx&) {
 
 Value fn_binom_dist(Args args, Ctx&) {
   Reader r(args);
-  const double k = r.count(), n = r.count(), p = r.num();
+  const double k = r.truncated(), n = r.truncated(), p = r.num();
   const bool cum = r.flag();
   if (r.failed()) return r.error();
   if (k < 0 || k > n || !(p >= 0 && p <= 1)) return num_error();
@@ -378,8 +378,8 @@ Value fn_binom_dist(Args args, Ctx&) {
 
 Value fn_binom_dist_range(Args args, Ctx&) {
   Reader r(args);
-  const double n = r.count(), p = r.num(), s = r.count();
-  const double s2 = std::trunc(r.opt_num(s));
+  const double n = r.truncated(), p = r.num(), s = r.truncated();
+  const double s2 = std::trunc(r.num_if_given(s));
   if (r.failed()) return r.error();
   if (!(n >= 0 && n <= 1e15) || s > n || s2 > n || !(p >= 0 && p <= 1) || s < 0 || s2 < s)
     return num_error();
@@ -391,7 +391,7 @@ Value fn_binom_dist_range(Args args, Ctx&) {
 
 Value fn_binom_inv(Args args, Ctx&) {
   Reader r(args);
-  const double n = r.count(), p = r.num(), alpha = r.num();
+  const double n = r.truncated(), p = r.num(), alpha = r.num();
   if (r.failed()) return r.error();
   if (n < 0 || !(p >= 0 && p <= 1) || !(alpha >= 0 && alpha <= 1)) return num_error();
   if (alpha <= binom_cdf(0, n, p)) return Value::number(0);
@@ -408,8 +408,8 @@ Value fn_binom_inv(Args args, Ctx&) {
 
 Value fn_negbinom_dist(Args args, Ctx&) {
   Reader r(args);
-  const double f = r.count(), s = r.count(), p = r.num();
-  const bool cum = args.size() >= 4 ? r.flag() : false;
+  const double f = r.truncated(), s = r.truncated(), p = r.num();
+  const bool cum = r.flag_or(false);
   if (r.failed()) return r.error();
   if (f < 0 || s < 1 || !(p >= 0 && p <= 1)) return num_error();
   if (cum) return out(p == 0 ? 0 : sp::reg_inc_beta(p, s, f + 1));
@@ -419,7 +419,7 @@ Value fn_negbinom_dist(Args args, Ctx&) {
 
 Value fn_poisson_dist(Args args, Ctx&) {
   Reader r(args);
-  const double x = r.count(), mean = r.num();
+  const double x = r.truncated(), mean = r.num();
   const bool cum = r.flag();
   if (r.failed()) return r.error();
   if (x < 0 || mean < 0) return num_error();
@@ -436,8 +436,8 @@ Value fn_poisson_dist(Args args, Ctx&) {
 
 Value fn_hypgeom_dist(Args args, Ctx&) {
   Reader r(args);
-  const double s = r.count(), ns = r.count(), ps = r.count(), np = r.count();
-  const bool cum = args.size() >= 5 ? r.flag() : false;
+  const double s = r.truncated(), ns = r.truncated(), ps = r.truncated(), np = r.truncated();
+  const bool cum = r.flag_or(false);
   if (r.failed()) return r.error();
   const double lo = std::max(0.0, ns - np + ps);
   if (s > std::min(ns, ps) || ps > np || ns > np || s < 0 || ns <= 0 || ps <= 0 || np <= 0 || s < lo)

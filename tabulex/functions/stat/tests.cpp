@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tabulex/functions/special/special.hpp"
-#include "tabulex/functions/stat/reader.hpp"
+#include "tabulex/functions/reader.hpp"
 #include "tabulex/functions/stat/stat.hpp"
 
 namespace tabulex_functions::stat {
@@ -122,7 +122,7 @@ Value fn_z_test(Args args, Ctx&) {
 
 Value fn_confidence_norm(Args args, Ctx&) {
   Reader r(args);
-  const double alpha = r.num(), sd = r.num(), size = r.count();
+  const double alpha = r.num(), sd = r.num(), size = r.truncated();
   if (r.failed()) return r.error();
   if (!(alpha > 0 && alpha < 1) || !(sd > 0) || !(size >= 1)) return num_error();
   return util::number_cell(sd * sp::norm_inv(1 - alpha / 2) / std::sqrt(size));
@@ -130,7 +130,7 @@ Value fn_confidence_norm(Args args, Ctx&) {
 
 Value fn_confidence_t(Args args, Ctx&) {
   Reader r(args);
-  const double alpha = r.num(), sd = r.num(), size = r.count();
+  const double alpha = r.num(), sd = r.num(), size = r.truncated();
   if (r.failed()) return r.error();
   if (!(alpha > 0 && alpha < 1) || !(sd > 0) || !(size >= 1)) return num_error();
   if (size == 1) return Value::error(CellError::Div0);

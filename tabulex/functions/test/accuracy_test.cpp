@@ -1,6 +1,8 @@
-// Checks the numeric kernels and the distribution functions against reference
-// values computed at 60 digits (test/data/reference.tsv, written by
-// make_reference.py). Prints the worst relative error of each family.
+// Checks the numeric kernels, the distribution functions and the financial and
+// engineering rows against reference values computed with mpmath
+// (test/data/reference.tsv at 60 digits by make_reference.py, and
+// financial_engineering_reference.tsv at 40 digits by
+// make_engineering_reference.py). Prints the worst relative error per family.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,26 +33,35 @@ double kernel(const std::string& name, const std::vector<double>& a) {
   return NAN;
 }
 
+// A worksheet call; arguments that are not numbers or truth values are
+// complex texts, and a name "re:F" or "im:F" takes that part of F's result.
 double worksheet(const std::string& name, const std::string& args) {
-  std::vector<Value> values;
+  std::vector<Arg> call_args;
   std::stringstream ss(args);
   std::string t;
   while (std::getline(ss, t, ',')) {
-    if (t == "TRUE" || t == "FALSE") values.push_back(B(t == "TRUE"));
-    else values.push_back(N(std::stod(t)));
+    size_t used = 0;
+    double x = 0;
+    try {
+      x = std::stod(t, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (t == "TRUE" || t == "FALSE") call_args.push_back(Arg::val(B(t == "TRUE")));
+    else if (used == t.size()) call_args.push_back(Arg::val(N(x)));
+    else call_args.push_back(Arg::val(T(t)));
   }
-  std::vector<Arg> call_args;
-  for (auto& v : values) call_args.push_back(Arg::val(v));
-  Value r = call_fn(name, call_args);
+  const bool part = name.rfind("re:", 0) == 0 || name.rfind("im:", 0) == 0;
+  Value r = call_fn(part ? name.substr(3) : name, call_args);
+  if (part) r = fn(name[0] == 'r' ? "IMREAL" : "IMAGINARY", {r});
   return r.is_number() ? r.as_number() : NAN;
 }
 
-// Relative error bounds: the kernels as specified lose digits only where an
-// exponent of a large logarithm is taken (large shapes, gamma near its
-// overflow), which the reference table reaches on purpose.
-TEST(Accuracy, AgainstHighPrecisionReference) {
-  std::ifstream in(VELMIC_TEST_DATA "/reference.tsv");
-  ASSERT_TRUE(in.good());
+// Checks every row of a reference file within `bound` and prints the worst
+// relative error of each family.
+void check_reference(const char* file, double bound, int min_rows) {
+  std::ifstream in(std::string(VELMIC_TEST_DATA "/") + file);
+  ASSERT_TRUE(in.good()) << file;
   std::map<std::string, double> worst;
   std::string line;
   int rows = 0;
@@ -73,12 +84,23 @@ TEST(Accuracy, AgainstHighPrecisionReference) {
       got = worksheet(name, args);
     }
     const double rel = std::fabs(got - ref) / std::fabs(ref);
-    EXPECT_LE(rel, 1e-11) << name << "(" << args << ") = " << got << ", reference " << ref;
+    EXPECT_LE(rel, bound) << name << "(" << args << ") = " << got << ", reference " << ref;
     worst[family] = std::max(worst[family], rel);
     ++rows;
   }
-  EXPECT_GT(rows, 250);
+  EXPECT_GT(rows, min_rows);
   for (auto& [family, err] : worst) std::printf("  %-18s worst relative error %.2g\n", family.c_str(), err);
+}
+
+// Relative error bounds: the kernels as specified lose digits only where an
+// exponent of a large logarithm is taken (large shapes, gamma near its
+// overflow), which the reference table reaches on purpose.
+TEST(Accuracy, AgainstHighPrecisionReference) { check_reference("reference.tsv", 1e-11, 250); }
+
+// The financial formulas, the error function and the complex functions;
+// complex parts pass through the 15-digit text form.
+TEST(Accuracy, FinancialAndEngineeringAgainstReference) {
+  check_reference("financial_engineering_reference.tsv", 1e-12, 300);
 }
 
 }  // namespace

@@ -71,5 +71,47 @@ TEST(SheetRecordsJson, MissingMapsFailTheSheet) {
   }
 }
 
+
+// Files saved while these records were kept as plain JSON objects hold them
+// with their keys sorted by name; they open and save with the same content.
+TEST(SheetRecordsJson, ObjectsSavedWithSortedKeysKeepTheirContent) {
+  const std::string ours = support::json::to_string(features::samples::sheet_with_every_record()).value();
+  const nlohmann::json sorted = nlohmann::json::parse(ours);  // keys sorted, as the old writer left them
+  const std::string old_text = sorted.dump(2);
+  for (const auto& back : {support::json::from_bytes<sheet::Sheet>(old_text), support::json::from_text<sheet::Sheet>(old_text)}) {
+    ASSERT_TRUE(back) << back.error().to_string();
+    EXPECT_EQ(*back, features::samples::sheet_with_every_record());
+    const nlohmann::json again = nlohmann::json::parse(support::json::to_string(*back).value());
+    for (const char* key : {"charts", "images", "shapes", "sparklines", "slicers", "pivots"}) {
+      EXPECT_EQ(again[key], sorted[key]) << key;
+    }
+  }
+}
+
+TEST(SheetRecordsJson, ObjectTheRecordCannotHoldFailsTheSheet) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(support::json::to_string(sheet::Sheet("S")).value());
+  const struct {
+    const char* key;
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"charts", R"({"id":7})", "missing field `kind`"},
+      {"images", R"({"id":1,"anchor":[[0,0],0,0,1,1],"data":"%%","mime":"","alt":""})", "invalid base64"},
+      {"shapes", R"({"id":1,"kind":"Ink","anchor":[[0,0],1e39,0,1,1],"fill":"Auto","line":"Auto","text":""})",
+       "number out of range"},
+      {"sparklines", R"({"cell":[0,0]})", "missing field `source`"},
+      {"slicers", R"({"id":1,"table":"T","column":"C","caption":"","anchor":[[0,0],0,0,1,1]})",
+       "missing field `columns`"},
+      {"pivots", R"({"layout":"compact"})", "unknown variant `compact`, expected one of `Compact`, `Outline`, `Tabular`"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::ordered_json bad = j;
+    bad[c.key] = nlohmann::ordered_json::array({nlohmann::ordered_json::parse(c.record)});
+    const auto got = support::json::from_text<sheet::Sheet>(bad.dump());
+    ASSERT_FALSE(got) << c.key;
+    EXPECT_EQ(got.error().message, c.message) << c.key;
+  }
+}
+
 }  // namespace
 }  // namespace tabulex_model::workbook

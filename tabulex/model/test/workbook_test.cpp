@@ -21,9 +21,9 @@ Workbook with_sheets(std::initializer_list<const char*> names) {
 }
 
 template <class Record>
-Record record(std::string_view json) {
+Record record(std::uint32_t id) {
   Record r;
-  r.raw = std::make_shared<const nlohmann::json>(nlohmann::json::parse(json));
+  r.id = id;
   return r;
 }
 
@@ -192,20 +192,20 @@ TEST(Workbook, CheckSheetName) {
 TEST(Workbook, NextObjectId) {
   Workbook wb = with_sheets({"A", "B"});
   EXPECT_EQ(wb.next_object_id(), 1u);
-  wb.sheet_mut(0)->charts.push_back(record<features::Chart>(R"({"id":7})"));
+  wb.sheet_mut(0)->charts.push_back(record<features::Chart>(7u));
   wb.sheet_mut(1)->tables.push_back(table(12, "T"));
-  wb.sheet_mut(1)->pivots.push_back(record<features::PivotTable>(R"({"id":50})"));
+  wb.sheet_mut(1)->pivots.push_back(record<features::PivotTable>(50u));
   EXPECT_EQ(wb.next_object_id(), 13u);
-  wb.sheet_mut(0)->slicers.push_back(record<features::Slicer>(R"({"id":20})"));
-  wb.sheet_mut(1)->images.push_back(record<features::Image>(R"({"id":21})"));
-  wb.sheet_mut(1)->shapes.push_back(record<features::Shape>(R"({"id":22})"));
+  wb.sheet_mut(0)->slicers.push_back(record<features::Slicer>(20u));
+  wb.sheet_mut(1)->images.push_back(record<features::Image>(21u));
+  wb.sheet_mut(1)->shapes.push_back(record<features::Shape>(22u));
   EXPECT_EQ(wb.next_object_id(), 23u);
 }
 
 TEST(Workbook, NextObjectIdNeverWraps) {
   Workbook wb = with_sheets({"A"});
-  for (const char* json : {R"({"id":4294967295})", R"({"id":1})", R"({"id":2})", R"({"id":4})"}) {
-    wb.sheet_mut(0)->shapes.push_back(record<features::Shape>(json));
+  for (const std::uint32_t id : {4294967295u, 1u, 2u, 4u}) {
+    wb.sheet_mut(0)->shapes.push_back(record<features::Shape>(id));
   }
   EXPECT_EQ(wb.next_object_id(), 3u);
 }
