@@ -17,7 +17,7 @@ using tabulex_engine::io::CsvOptions;
 std::string written(const tabulex_model::workbook::Workbook& wb) {
   FUZZ_CHECK(wb.csv_delimiter.has_value(), "a read workbook without its delimiter");
   auto text = tabulex_engine::io::csv(wb, 0, *wb.csv_delimiter);
-  FUZZ_CHECK(text.has_value(), "a sheet that was read cannot be written: {}", text.error());
+  FUZZ_CHECK(text.has_value(), "a sheet that was read cannot be written: {}", text.error().display());
   return std::move(*text);
 }
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CsvOptions same;
   same.delimiter = *wb->csv_delimiter;
   auto again = tabulex_engine::io::read_csv(first, same);
-  FUZZ_CHECK(again.has_value(), "the written CSV does not read back: {}", again.error());
+  FUZZ_CHECK(again.has_value(), "the written CSV does not read back: {}", again.error().display());
   const std::string second = written(*again);
   FUZZ_CHECK(first == second, "the sheet changed on save and reopen:\n{}\n---\n{}", first, second);
   return 0;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto wb = tabulex_model::workbook::open_model_json(bytes)) {
     const std::string first = written(*wb);
     auto again = tabulex_model::workbook::open_model_json(first);
-    FUZZ_CHECK(again.has_value(), "the written workbook does not open: {}", again.error());
+    FUZZ_CHECK(again.has_value(), "the written workbook does not open: {}", again.error().to_string());
     const std::string second = written(*again);
     FUZZ_CHECK(first == second, "the opened workbook changed on save and reopen:\n{}\n---\n{}", first, second);
   }
