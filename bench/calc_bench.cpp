@@ -81,8 +81,24 @@ void full_recalc(const std::string& what, const Workbook& base, double bar) {
     warm.recalc_all(scratch);
   }
   Calc calc;
-  line(what, best_ms(3, [&] { wb = base; calc = warm; }, [&] { calc.recalc_all(wb); }), bar);
-  line(what + " (graph built)", best_ms(3, [&] { wb = base; calc = Calc(); }, [&] { calc.recalc_all(wb); }), 0);
+  line(what,
+       best_ms(
+           3,
+           [&] {
+             wb = base;
+             calc = warm;
+           },
+           [&] { calc.recalc_all(wb); }),
+       bar);
+  line(what + " (graph built)",
+       best_ms(
+           3,
+           [&] {
+             wb = base;
+             calc = Calc();
+           },
+           [&] { calc.recalc_all(wb); }),
+       0);
 }
 
 // Insert one row before row 50,001 of simple_formulas(), best of three runs:
@@ -118,21 +134,23 @@ void insert_row_figures(bool steps) {
   if (!steps) return;
 
   std::size_t changed = 0;
-  const double adjust_ms = best_ms(3, [] {}, [&] {
-    changed = 0;
-    const auto& sheet = *base.sheets[0];
-    const adjust::Edit edit{lines};
-    for (const auto& item : sheet.cells.iter()) {
-      if (!item.cell.formula) continue;
-      const Formula& f = *item.cell.formula;
-      if (!adjust::may_change(*f.reach(), edit)) continue;
-      if (adjust::adjust_if_changed(*f.parsed, sheet.name, sheet.name, edit)) ++changed;
-    }
-  });
-  const double rewrite_ms = best_ms(3, [&] { wb = base; }, [&] {
-    restructure::rewrite_formulas(wb, "Sheet1", adjust::Edit{lines});
-  });
-  const double shift_ms = best_ms(3, [&] { wb = base; }, [&] { wb.sheet_mut(0)->cells.shift_rows(lines.at, 1); });
+  const double adjust_ms = best_ms(
+      3, [] {},
+      [&] {
+        changed = 0;
+        const auto& sheet = *base.sheets[0];
+        const adjust::Edit edit{lines};
+        for (const auto& item : sheet.cells.iter()) {
+          if (!item.cell.formula) continue;
+          const Formula& f = *item.cell.formula;
+          if (!adjust::may_change(*f.reach(), edit)) continue;
+          if (adjust::adjust_if_changed(*f.parsed, sheet.name, sheet.name, edit)) ++changed;
+        }
+      });
+  const double rewrite_ms = best_ms(
+      3, [&] { wb = base; }, [&] { restructure::rewrite_formulas(wb, "Sheet1", adjust::Edit{lines}); });
+  const double shift_ms = best_ms(
+      3, [&] { wb = base; }, [&] { wb.sheet_mut(0)->cells.shift_rows(lines.at, 1); });
   std::printf("  cells and formulas %.3f ms of it: adjust %.3f (%zu changed), with reprint and set %.3f, shift %.3f\n",
               cells_ms, adjust_ms, changed, rewrite_ms, shift_ms);
 }
@@ -181,8 +199,12 @@ int main(int argc, char** argv) {
     Calc calc;
     calc.recalc_all(wb);
     double v = 2;
-    line("one cell feeding 100,000 dependents", best_ms(3, [&] { number(wb, 0, 0, v++); },
-                                                      [&] { calc.cells_changed(wb, {CellKey{0, {0, 0}}}); }),
+    line("one cell feeding 100,000 dependents",
+         best_ms(
+             3, [&] { number(wb, 0, 0, v++); },
+             [&] {
+               calc.cells_changed(wb, {CellKey{0, {0, 0}}});
+             }),
          50);
   }
   for (bool forwards : {true, false}) {
@@ -194,16 +216,21 @@ int main(int argc, char** argv) {
         formula(base, r, 0, r == N - 1 ? "1" : fmt::format("A{}+1", r + 2));
       }
     }
-    full_recalc(forwards ? "100,000-cell chain, forwards" : "100,000-cell chain, backwards", base,
-                forwards ? 50 : 100);
+    full_recalc(forwards ? "100,000-cell chain, forwards" : "100,000-cell chain, backwards", base, forwards ? 50 : 100);
   }
   {
     Workbook wb;
     auto* sh = wb.sheet_mut(0);
     for (std::uint32_t r = 0; r < 1'000'000; ++r) sh->set_value(r, 0, Value::number(r % 10));
     Value out;
-    line("SUM(A1:A1000000)", best_ms(5, [] {}, [&] { out = tabulex_calc::recalc::evaluate(wb, 0, 0, 2, "SUM(A1:A1000000)"); }), 5);
-    line("SUM(A:A)", best_ms(5, [] {}, [&] { out = tabulex_calc::recalc::evaluate(wb, 0, 0, 2, "SUM(A:A)"); }), 5);
+    line("SUM(A1:A1000000)",
+         best_ms(
+             5, [] {}, [&] { out = tabulex_calc::recalc::evaluate(wb, 0, 0, 2, "SUM(A1:A1000000)"); }),
+         5);
+    line("SUM(A:A)",
+         best_ms(
+             5, [] {}, [&] { out = tabulex_calc::recalc::evaluate(wb, 0, 0, 2, "SUM(A:A)"); }),
+         5);
     if (!out.is_number() || out.as_number() != 4'500'000) std::printf("wrong sum %s\n", out.display().c_str());
   }
   insert_row_figures(!tsv);

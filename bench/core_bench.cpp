@@ -15,21 +15,10 @@ using tabulex_core::date::DateSystem;
 
 const std::vector<std::string>& typical_inputs() {
   static const std::vector<std::string> inputs = {
-      "42",          "3.14159",
-      "-17",         "1,234.50",
-      "5%",          "$12.99",
-      "hello",       "Total",
-      "1/15/2020",   "2024-03-01",
-      "10:30",       "TRUE",
-      "#N/A",        "1e6",
-      "(250)",       "0.001",
-      "1 1/2",       "Jan 15 2020",
-      "Product A",   "12345678",
-      "  99  ",      "'007",
-      "15-Jan-2020", "3 pm",
-      "north",       "1/15/2020 10:30",
-      "-0.5",        "999999",
-      "Q1 sales",    "",
+      "42",        "3.14159",         "-17",       "1,234.50", "5%",       "$12.99", "hello",       "Total",
+      "1/15/2020", "2024-03-01",      "10:30",     "TRUE",     "#N/A",     "1e6",    "(250)",       "0.001",
+      "1 1/2",     "Jan 15 2020",     "Product A", "12345678", "  99  ",   "'007",   "15-Jan-2020", "3 pm",
+      "north",     "1/15/2020 10:30", "-0.5",      "999999",   "Q1 sales", "",
   };
   return inputs;
 }
@@ -53,18 +42,10 @@ std::vector<double> typical_numbers() {
   std::vector<double> xs;
   for (int i = 0; i < 4096; ++i) {
     switch (i % 4) {
-      case 0:
-        xs.push_back(count(rng));
-        break;  // counts
-      case 1:
-        xs.push_back(std::round(money(rng) * 100) / 100);
-        break;  // amounts
-      case 2:
-        xs.push_back(money(rng) / 7);
-        break;  // full precision
-      default:
-        xs.push_back(i % 8 == 3 ? 1.0 / (i + 1) : 1e20 * (i + 1));
-        break;  // small and huge
+      case 0: xs.push_back(count(rng)); break;                                    // counts
+      case 1: xs.push_back(std::round(money(rng) * 100) / 100); break;            // amounts
+      case 2: xs.push_back(money(rng) / 7); break;                                // full precision
+      default: xs.push_back(i % 8 == 3 ? 1.0 / (i + 1) : 1e20 * (i + 1)); break;  // small and huge
     }
   }
   return xs;

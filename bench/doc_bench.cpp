@@ -27,8 +27,10 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 int main() {
   Velmic::doc::Document d = Velmic::doc::Document::empty();
   if (!add_data_workbook(d, ROWS, COLS)) return 1;
-  for (int i = 0; i < 200; ++i) d.blocks.push_back(Velmic::doc::Paragraph::make("Testo del paragrafo " + std::to_string(i)));
-  const auto path = std::filesystem::temp_directory_path() / ("doc_bench_" + std::to_string(::getpid()) + ".quorv.json");
+  for (int i = 0; i < 200; ++i)
+    d.blocks.push_back(Velmic::doc::Paragraph::make("Testo del paragrafo " + std::to_string(i)));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("doc_bench_" + std::to_string(::getpid()) + ".quorv.json");
 
   auto t0 = std::chrono::steady_clock::now();
   if (auto ok = d.save(path); !ok) {

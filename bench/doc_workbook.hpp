@@ -19,8 +19,8 @@ inline bool add_data_workbook(Velmic::doc::Document& d, std::uint32_t rows, std:
     for (std::uint32_t r = 0; r < rows; ++r) {
       for (std::uint32_t c = 0; c < cols; ++c) {
         const bool text = (r * cols + c) % 5 < 2;
-        sheet.cells.set(r, c, Cell::of(text ? Value::text("item " + std::to_string(r * 7 + c))
-                                            : Value::number(r * 0.5 + c)));
+        sheet.cells.set(r, c,
+                        Cell::of(text ? Value::text("item " + std::to_string(r * 7 + c)) : Value::number(r * 0.5 + c)));
       }
     }
   });

@@ -86,10 +86,8 @@ void BM_CellSetMillionCells(benchmark::State& state) {
   }
   state.counters["snapshot_sheets_own"] = static_cast<double>(sheets);
   state.counters["snapshot_bands_own"] = static_cast<double>(bands);
-  state.counters["snapshot_cell_bytes_own"] =
-      static_cast<double>(cells * CELL_BYTES);
-  state.counters["sheet_cell_bytes"] =
-      static_cast<double>(before.sheets[25]->cells.len() * CELL_BYTES);
+  state.counters["snapshot_cell_bytes_own"] = static_cast<double>(cells * CELL_BYTES);
+  state.counters["sheet_cell_bytes"] = static_cast<double>(before.sheets[25]->cells.len() * CELL_BYTES);
 }
 BENCHMARK(BM_CellSetMillionCells)->Unit(benchmark::kMicrosecond);
 

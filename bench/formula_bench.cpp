@@ -79,7 +79,6 @@ BENCHMARK(BM_AdjustInsertRows);
 
 }  // namespace
 
-
 namespace {
 
 void BM_Lex(benchmark::State& state) {

@@ -64,16 +64,16 @@ void BM_CountIfMillion(benchmark::State& s) {
 }
 void BM_SumIfsMillion(benchmark::State& s) {
   const Value range = million();
-  run(s, "SUMIFS", {Arg::ref(range), Arg::ref(range), Arg::val(Value::text(">500")), Arg::ref(range),
-                    Arg::val(Value::text("<900"))});
+  run(s, "SUMIFS",
+      {Arg::ref(range), Arg::ref(range), Arg::val(Value::text(">500")), Arg::ref(range),
+       Arg::val(Value::text("<900"))});
 }
 
 std::pair<Value, Value> series(size_t n) {
   std::vector<Value> ys, ts;
   for (size_t i = 0; i < n; ++i) {
     ts.push_back(Value::number(static_cast<double>(i + 1)));
-    ys.push_back(Value::number(100 + 0.01 * i + 10 * std::sin(6.283185307179586 * i / 7) +
-                               3 * std::sin(0.37 * i * i)));
+    ys.push_back(Value::number(100 + 0.01 * i + 10 * std::sin(6.283185307179586 * i / 7) + 3 * std::sin(0.37 * i * i)));
   }
   return {column(std::move(ys)), column(std::move(ts))};
 }

@@ -68,9 +68,18 @@ struct support::json::Codec<bench::Value> {
     w.string(NAMES[static_cast<int>(v.kind)]);
     switch (v.kind) {
       case Kind::Empty: break;
-      case Kind::Number: w.key("v"); w.f64(v.number); break;
-      case Kind::Text: w.key("v"); w.string(v.text); break;
-      case Kind::Bool: w.key("v"); w.boolean(v.boolean); break;
+      case Kind::Number:
+        w.key("v");
+        w.f64(v.number);
+        break;
+      case Kind::Text:
+        w.key("v");
+        w.string(v.text);
+        break;
+      case Kind::Bool:
+        w.key("v");
+        w.boolean(v.boolean);
+        break;
     }
     w.end_object();
   }

@@ -93,8 +93,8 @@ int main() {
   std::size_t text_bytes = 0;
   Document d = build(text_bytes);
   const std::size_t doc_bytes = g_live.load() - base;
-  std::printf("document: %zu paragraphs, %zu words, %.2f MB of text\n", d.body.size(), static_cast<std::size_t>(d.word_count()),
-              text_bytes / 1e6);
+  std::printf("document: %zu paragraphs, %zu words, %.2f MB of text\n", d.body.size(),
+              static_cast<std::size_t>(d.word_count()), text_bytes / 1e6);
   std::printf("memory held: %.2f MB, %.2f bytes per character (bar 2.5)\n", doc_bytes / 1e6,
               static_cast<double>(doc_bytes) / static_cast<double>(text_bytes));
 

@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
       "s=json.dumps(d, indent=2, ensure_ascii=False); print(time.time()-t)",
       path);
   std::remove(path.c_str());
-  std::printf("JSON: %.0f MB; write %.3f s (python dump %.3f s, ratio %.2fx), read %.3f s "
-              "(python load %.3f s, ratio %.2fx)\n",
-              double(json.size()) / 1e6, write_s, py_dump, py_dump / write_s, read_s, py_load,
-              py_load / read_s);
+  std::printf(
+      "JSON: %.0f MB; write %.3f s (python dump %.3f s, ratio %.2fx), read %.3f s "
+      "(python load %.3f s, ratio %.2fx)\n",
+      double(json.size()) / 1e6, write_s, py_dump, py_dump / write_s, read_s, py_load, py_load / read_s);
   return sum > 0 && seen > 0 ? 0 : 2;
 }

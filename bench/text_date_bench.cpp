@@ -39,7 +39,8 @@ void line(const std::string& what, double figure, double bar, const char* unit) 
     std::printf("%-64s %10.3f %s\n", what.c_str(), figure, unit);
     return;
   }
-  std::printf("%-64s %10.3f %s   (bar %g %s)%s\n", what.c_str(), figure, unit, bar, unit, figure <= bar ? "" : "  OVER");
+  std::printf("%-64s %10.3f %s   (bar %g %s)%s\n", what.c_str(), figure, unit, bar, unit,
+              figure <= bar ? "" : "  OVER");
 }
 
 // A column of inputs and a column of one formula per row reading its input.
@@ -66,7 +67,15 @@ void full_recalc(const std::string& what, const Workbook& base, double bar) {
   }
   Workbook wb;
   Calc calc;
-  line(what, best_ms(3, [&] { wb = base; calc = warm; }, [&] { calc.recalc_all(wb); }), bar, "ms");
+  line(what,
+       best_ms(
+           3,
+           [&] {
+             wb = base;
+             calc = warm;
+           },
+           [&] { calc.recalc_all(wb); }),
+       bar, "ms");
 }
 
 // Microseconds per call of one function through the table.
@@ -110,16 +119,24 @@ int main(int argc, char** argv) {
   per_call("REGEXTEST on an unanchored backtracking bomb", "REGEXTEST",
            {Arg::val(Value::text(std::string(40, 'a') + "!")), text("(a+)+$")}, 0);
   per_call("REGEXREPLACE on many small bombs", "REGEXREPLACE",
-           {Arg::val(Value::text([] { std::string s; for (int i = 0; i < 2000; ++i) s += std::string(14, 'a') + "c"; return s; }())),
-            text("(?:(a+)+b|c)"), text("-")}, 0);
+           {Arg::val(Value::text([] {
+              std::string s;
+              for (int i = 0; i < 2000; ++i) s += std::string(14, 'a') + "c";
+              return s;
+            }())),
+            text("(?:(a+)+b|c)"), text("-")},
+           0);
   if (calls_only) return 0;
 
   full_recalc("ABS over 1,000,000 numbers (full recalc, for comparison)",
-              column_of(MILLION, [](uint32_t r) { return Value::number(r); }, "ABS(#)"), 0);
+              column_of(
+                  MILLION, [](uint32_t r) { return Value::number(r); }, "ABS(#)"),
+              0);
   const std::vector<std::pair<const char*, std::string>> text_cases = {
       {"LEN", "LEN(#)"}, {"MID", "MID(#,3,5)"}, {"SUBSTITUTE", "SUBSTITUTE(#,\"e\",\"E\")"}, {"UPPER", "UPPER(#)"}};
   for (const auto& [name, formula] : text_cases)
-    full_recalc(fmt::format("{} over 1,000,000 texts (full recalc)", name), column_of(MILLION, sentence, formula), 1000);
+    full_recalc(fmt::format("{} over 1,000,000 texts (full recalc)", name), column_of(MILLION, sentence, formula),
+                1000);
   full_recalc("UPPER over 1,000,000 accented texts (full recalc)", column_of(MILLION, accented, "UPPER(#)"), 1000);
 
   full_recalc("REGEXTEST over 100,000 texts (full recalc)",
@@ -137,7 +154,8 @@ int main(int argc, char** argv) {
   std::vector<Value> days;
   for (int i = 0; i < 100; ++i) days.push_back(Value::number(45'000 + i * 3));
   const Value holidays = Value::array(*Array::make(100, 1, std::move(days)));
-  per_call("NETWORKDAYS(0, 2958465)", "NETWORKDAYS", {Arg::val(Value::number(0)), Arg::val(Value::number(2'958'465))}, 10);
+  per_call("NETWORKDAYS(0, 2958465)", "NETWORKDAYS", {Arg::val(Value::number(0)), Arg::val(Value::number(2'958'465))},
+           10);
   per_call("NETWORKDAYS(0, 2958465, 100 holidays)", "NETWORKDAYS",
            {Arg::val(Value::number(0)), Arg::val(Value::number(2'958'465)), Arg::ref(holidays)}, 10);
   per_call("WORKDAY(1, 10000000)", "WORKDAY", {Arg::val(Value::number(1)), Arg::val(Value::number(10'000'000))}, 10);

@@ -25,7 +25,7 @@ inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition, ...)                                     \
-  do {                                                                 \
+#define FUZZ_CHECK(condition, ...)                                        \
+  do {                                                                    \
     if (!(condition)) ::fuzz::fail(#condition, fmt::format(__VA_ARGS__)); \
   } while (0)

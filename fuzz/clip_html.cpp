@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (const auto number = tabulex_core::parse::parse_number_text(text); number && std::isfinite(*number)) {
     if (const auto code = clip::format_for(text, *number)) {
-      const auto shown =
-          tabulex_numfmt::text_function(tabulex_core::value::Value::number(*number), *code, false);
+      const auto shown = tabulex_numfmt::text_function(tabulex_core::value::Value::number(*number), *code, false);
       FUZZ_CHECK(shown && clip::normalized(*shown) == once, "the format `{}` does not show `{}`", *code, once);
     }
   }

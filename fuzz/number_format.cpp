@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view code = fuzz::as_text(data, size);
   const numfmt::NumberFormat format = numfmt::NumberFormat::parse(code);
   const numfmt::NumberFormat cached = numfmt::NumberFormat::parse_cached(code);
-  FUZZ_CHECK(format.kind() == cached.kind() && format.is_date() == cached.is_date(),
-             "the cached parse of `{}` differs", code);
-  static constexpr double NUMBERS[] = {0,       1,         -1,     0.5,     -1234.5678, 45000.75, 2958465.99999,
-                                       1e-300,  1e300,     -1e15,  1e-10,   123456789012345.0, 60, 2958466};
+  FUZZ_CHECK(format.kind() == cached.kind() && format.is_date() == cached.is_date(), "the cached parse of `{}` differs",
+             code);
+  static constexpr double NUMBERS[] = {0,      1,     -1,    0.5,   -1234.5678,        45000.75, 2958465.99999,
+                                       1e-300, 1e300, -1e15, 1e-10, 123456789012345.0, 60,       2958466};
   for (const bool date1904 : {false, true}) {
     for (const double x : NUMBERS) (void)format.format_number(x, date1904);
     (void)numfmt::format_value(Value::text("text"), format, date1904);

@@ -205,9 +205,12 @@ int main(int argc, char** argv) {
     corpus.add("sniff", text);
     for (const auto& name : member_names(text)) model_words.insert(name);
     for (const auto& [key, value] : string_values(text)) {
-      if (key == "text") corpus.add("formula", value);
-      else if (key == "num_fmt") corpus.add("number_format", value);
-      else if (value.size() < 64) corpus.add("typed_input", value);
+      if (key == "text")
+        corpus.add("formula", value);
+      else if (key == "num_fmt")
+        corpus.add("number_format", value);
+      else if (value.size() < 64)
+        corpus.add("typed_input", value);
     }
     for (const std::uint8_t delimiter : {',', ';', '\t'}) {
       if (auto csv = tabulex_engine::io::csv(book, 0, delimiter)) {

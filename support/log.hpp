@@ -25,12 +25,8 @@ bool enabled(Level level);
 
 void emit(Level level, std::string_view target, std::string_view message);
 
-inline void debug(std::string_view target, std::string_view message) {
-  emit(Level::Debug, target, message);
-}
+inline void debug(std::string_view target, std::string_view message) { emit(Level::Debug, target, message); }
 
-inline void warn(std::string_view target, std::string_view message) {
-  emit(Level::Warn, target, message);
-}
+inline void warn(std::string_view target, std::string_view message) { emit(Level::Warn, target, message); }
 
 }  // namespace support::log

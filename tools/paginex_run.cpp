@@ -59,7 +59,8 @@ std::expected<std::string, std::string> text_param(const json& p, const char* ke
 
 std::expected<std::uint64_t, std::string> uint_param(const json& p, const char* key, std::uint64_t max) {
   const json* v = find(p, key);
-  if (v == nullptr || !v->is_number_unsigned() || v->get<std::uint64_t>() > max) return required(key, "unsigned number");
+  if (v == nullptr || !v->is_number_unsigned() || v->get<std::uint64_t>() > max)
+    return required(key, "unsigned number");
   return v->get<std::uint64_t>();
 }
 
@@ -76,7 +77,7 @@ std::string slot_name(const json& p, const char* key = "slot") {
 // A record parameter read by the model's own JSON reader.
 template <class T>
 std::expected<T, std::string> record(const json& p, const char* key, const char* kind,
-                                      std::expected<T, std::string> (*read)(std::string_view)) {
+                                     std::expected<T, std::string> (*read)(std::string_view)) {
   const json* v = find(p, key);
   if (v == nullptr) return required(key, kind);
   auto r = read(v->is_string() && std::string_view(kind) == "document" ? v->get<std::string>() : v->dump());
@@ -511,8 +512,8 @@ Result v_bookmarks(State& s, const json&) {
 Result v_perm_ranges(State& s, const json&) {
   json out = json::array();
   for (const auto& r : s.doc.perm_ranges()) {
-    out.push_back(json{{"group", r.group}, {"editor", r.editor}, {"start", pos_out(r.start)},
-                       {"end", pos_out(r.end)}, {"id", r.id}});
+    out.push_back(json{
+        {"group", r.group}, {"editor", r.editor}, {"start", pos_out(r.start)}, {"end", pos_out(r.end)}, {"id", r.id}});
   }
   return out;
 }
@@ -586,7 +587,8 @@ Result v_shared(State& s, const json& p) {
   if (it == s.snapshots.end()) return bad(fmt::format("no snapshot in slot `{}`", slot_name(p)));
   json out = json::array();
   const BlockList& snap = it->second.body;
-  for (std::size_t i = 0; i < s.doc.body.size(); ++i) out.push_back(i < snap.size() && s.doc.body.same_block(i, snap, i));
+  for (std::size_t i = 0; i < s.doc.body.size(); ++i)
+    out.push_back(i < snap.size() && s.doc.body.same_block(i, snap, i));
   return out;
 }
 
@@ -732,5 +734,6 @@ json run_line(State& state, const std::string& line) {
 
 int main(int argc, char** argv) {
   State state;
-  return json_lines::run_main(argc, argv, "paginex-run", [&](const std::string& line) { return run_line(state, line); });
+  return json_lines::run_main(argc, argv, "paginex-run",
+                              [&](const std::string& line) { return run_line(state, line); });
 }

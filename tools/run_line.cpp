@@ -8,8 +8,8 @@
 
 namespace tabulex_run {
 
-using nlohmann::json;
 using json_lines::error_line;
+using nlohmann::json;
 
 json run_line(tabulex_engine::Session& session, const std::string& line) {
   json request = json::parse(line, nullptr, false);

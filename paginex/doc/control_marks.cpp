@@ -254,7 +254,8 @@ std::optional<control::ControlRange> Document::control_at(const Pos& pos) const 
   std::optional<control::ControlRange> best;
   for (auto& r : control_ranges(pos.story)) {
     if (!r.contains(pos)) continue;
-    if (!best || std::tie(best->start.path, best->start.off) <= std::tie(r.start.path, r.start.off)) best = std::move(r);
+    if (!best || std::tie(best->start.path, best->start.off) <= std::tie(r.start.path, r.start.off))
+      best = std::move(r);
   }
   return best;
 }

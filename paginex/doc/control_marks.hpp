@@ -24,7 +24,7 @@ struct ControlEvent {
   enum class Kind : std::uint8_t { Open, Start, End };
   Kind kind = Kind::Start;
   std::size_t block_index = 0;
-  std::optional<std::size_t> offset;  // inline marks only
+  std::optional<std::size_t> offset;        // inline marks only
   const ContentControl* control = nullptr;  // Open and Start
 };
 

@@ -51,8 +51,7 @@ std::expected<Pos, DocError> Document::delete_range(const Pos& a, const Pos& b) 
   });
   if (any_marks) {
     const auto inside = [&](const Path& p, std::size_t u) {
-      return std::tie(p, u) >= std::tie(start.path, start.off) &&
-             (p < end.path || (p == end.path && u + 3 <= end.off));
+      return std::tie(p, u) >= std::tie(start.path, start.off) && (p < end.path || (p == end.path && u + 3 <= end.off));
     };
     std::vector<Mark> reported;
     for (const auto& r : control_ranges(start.story)) {
@@ -81,7 +80,8 @@ std::expected<Pos, DocError> Document::delete_range(const Pos& a, const Pos& b) 
           const control::ControlEvent& ee = events[e];
           const bool mine_s = es.offset && es.block_index == path.last() && *es.offset == u;
           const bool mine_e = ee.offset && ee.block_index == path.last() && *ee.offset == u;
-          const bool other_block_level = mine_s ? !ee.offset : (mine_e ? es.kind == control::ControlEvent::Kind::Open : false);
+          const bool other_block_level =
+              mine_s ? !ee.offset : (mine_e ? es.kind == control::ControlEvent::Kind::Open : false);
           if ((mine_s || mine_e) && other_block_level) keep.emplace_back(path, u);
         }
       }
@@ -114,13 +114,16 @@ std::expected<Pos, DocError> Document::delete_range(const Pos& a, const Pos& b) 
     for (const auto& [path, u] : keep) {
       if (path == start.path || path == end.path) continue;
       const para::Paragraph* p = para(start.story, path);
-      if (const para::InlineObject* o = p == nullptr ? nullptr : p->object_at(u)) carried.emplace_back(*o, covering_props(*p, u));
+      if (const para::InlineObject* o = p == nullptr ? nullptr : p->object_at(u))
+        carried.emplace_back(*o, covering_props(*p, u));
     }
     {
       para::Paragraph* first = *para_mut(start.story, start.path);
-      if (auto ok = first->delete_except(start.off, first->text.size(), kept(start.path)); !ok) return std::unexpected(ok.error());
+      if (auto ok = first->delete_except(start.off, first->text.size(), kept(start.path)); !ok)
+        return std::unexpected(ok.error());
       for (auto& [o, cp] : carried) {
-        if (auto ok = first->insert_object(first->text.size(), std::move(o), cp); !ok) return std::unexpected(ok.error());
+        if (auto ok = first->insert_object(first->text.size(), std::move(o), cp); !ok)
+          return std::unexpected(ok.error());
       }
     }
     para::Paragraph tail;
@@ -159,12 +162,14 @@ std::expected<Pos, DocError> Document::delete_range(const Pos& a, const Pos& b) 
     if (auto ok = pm->delete_except(from, to, kept(*it)); !ok) return std::unexpected(ok.error());
   }
   std::size_t common = 0;
-  while (common < start.path.size() && common < end.path.size() && start.path.ix[common] == end.path.ix[common]) ++common;
+  while (common < start.path.size() && common < end.path.size() && start.path.ix[common] == end.path.ix[common])
+    ++common;
   const std::size_t d = common / 3 * 3;
   const std::size_t ka = start.path.ix[d];
   const std::size_t kb = end.path.ix[d];
   if (kb <= ka) return start;
-  const std::vector<std::uint32_t> prefix(start.path.ix.begin(), start.path.ix.begin() + static_cast<std::ptrdiff_t>(d));
+  const std::vector<std::uint32_t> prefix(start.path.ix.begin(),
+                                          start.path.ix.begin() + static_cast<std::ptrdiff_t>(d));
   const std::size_t list_depth = d / 3;
   const BlockList* k_list = container(start.story, Path([&] {
                                         auto v = prefix;

@@ -18,12 +18,12 @@ std::string_view part_kind_name(PartKind k) { return PART_KIND_NAMES[static_cast
 std::array<float, 4> TextBody::insets_pt() const {
   if (!inset) return {7.2f, 3.6f, 7.2f, 3.6f};
   std::array<float, 4> out{};
-  for (std::size_t i = 0; i < 4; ++i) out[i] = static_cast<float>(std::min<std::uint32_t>((*inset)[i], 20116800)) / 12700.0f;
+  for (std::size_t i = 0; i < 4; ++i)
+    out[i] = static_cast<float>(std::min<std::uint32_t>((*inset)[i], 20116800)) / 12700.0f;
   return out;
 }
 
-Document::Document()
-    : last_section(section::SectionProps::letter()), styles(styles::StyleSheet::builtin()) {
+Document::Document() : last_section(section::SectionProps::letter()), styles(styles::StyleSheet::builtin()) {
   body.push_back(para_block(para::Paragraph()));
 }
 

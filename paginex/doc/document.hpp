@@ -61,12 +61,11 @@ struct TextBody {
   props::VAlign anchor = props::VAlign::Top;
   std::optional<std::uint32_t> next;
   std::optional<std::array<std::uint32_t, 4>> inset;  // EMU: left, top, right, bottom
-  bool auto_fit = false;                               // "autoFit"
-  std::optional<props::Rgb> auto_color;                // "autoColor"
+  bool auto_fit = false;                              // "autoFit"
+  std::optional<props::Rgb> auto_color;               // "autoColor"
 
   bool is_default() const {
-    return vert == props::TextVert::Horz && anchor == props::VAlign::Top && !next && !inset && !auto_fit &&
-           !auto_color;
+    return vert == props::TextVert::Horz && anchor == props::VAlign::Top && !next && !inset && !auto_fit && !auto_color;
   }
   // The insets in points (7.2, 3.6, 7.2, 3.6 when absent).
   std::array<float, 4> insets_pt() const;
@@ -265,8 +264,7 @@ void walk_between(const BlockList& blocks, std::vector<std::uint32_t>& prefix, s
 void text_of(const BlockList& blocks, std::string& out, std::size_t depth, TextMode mode);
 std::uint64_t count_words(std::string_view text);
 std::uint64_t story_word_count_of(const BlockList& blocks, const numbering::Numbering& numbering,
-                                  const styles::StyleSheet& styles, numbering::Counters& counters,
-                                  std::size_t depth);
+                                  const styles::StyleSheet& styles, numbering::Counters& counters, std::size_t depth);
 
 // ---- Entry checks (document.cpp) ----
 // Whether blocks about to enter a block list at `list_depth` (0 for a story,

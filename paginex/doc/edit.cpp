@@ -108,8 +108,8 @@ std::size_t Document::restyle(std::string_view old_id, const std::optional<std::
 
 std::expected<void, DocError> Document::insert_block(StoryRef s, const Path& p, BlockRef block) {
   const BlockList* l = container(s, p);
-  if (l == nullptr) return std::unexpected(p.well_formed() && story(s) == nullptr ? DocError::no_story(s)
-                                                                                   : DocError::no_paragraph(p));
+  if (l == nullptr)
+    return std::unexpected(p.well_formed() && story(s) == nullptr ? DocError::no_story(s) : DocError::no_paragraph(p));
   if (p.last() > l->size()) return std::unexpected(DocError::no_paragraph(p));
   if (auto ok = check_entering(*block, list_depth_of(p)); !ok) return ok;
   BlockList* list = *container_mut(s, p);
@@ -121,8 +121,8 @@ std::expected<void, DocError> Document::insert_block(StoryRef s, const Path& p, 
 
 std::expected<BlockRef, DocError> Document::remove_block(StoryRef s, const Path& p) {
   const BlockList* l = container(s, p);
-  if (l == nullptr) return std::unexpected(p.well_formed() && story(s) == nullptr ? DocError::no_story(s)
-                                                                                   : DocError::no_paragraph(p));
+  if (l == nullptr)
+    return std::unexpected(p.well_formed() && story(s) == nullptr ? DocError::no_story(s) : DocError::no_paragraph(p));
   if (p.last() >= l->size()) return std::unexpected(DocError::no_paragraph(p));
   BlockList* list = *container_mut(s, p);
   BlockRef out = list->take(p.last());
@@ -151,7 +151,8 @@ bool Document::remove_section_break(std::size_t i) {
 
 void Document::normalize_runs() {
   auto all = [](BlockList& l) {
-    for (std::size_t i = 0; i < l.size(); ++i) edit::each_para_mut(l.make_mut(i), [](para::Paragraph& p) { p.normalize(); });
+    for (std::size_t i = 0; i < l.size(); ++i)
+      edit::each_para_mut(l.make_mut(i), [](para::Paragraph& p) { p.normalize(); });
   };
   all(body);
   if (!parts->empty()) {
@@ -166,7 +167,8 @@ namespace paginex_doc::edit {
 namespace {
 
 bool para_uses(const para::Paragraph& p, std::string_view id) {
-  if (p.props.style() == std::optional<std::string>(id) || p.mark.style() == std::optional<std::string>(id)) return true;
+  if (p.props.style() == std::optional<std::string>(id) || p.mark.style() == std::optional<std::string>(id))
+    return true;
   return std::any_of(p.runs.begin(), p.runs.end(),
                      [&](const para::Run& r) { return r.props.style() == std::optional<std::string>(id); });
 }

@@ -3,6 +3,8 @@
 // U+FFFD. Data only: generated once from the published mapping tables.
 #include "paginex/doc/encoding_tables.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace paginex_doc::encoding::tables {
 
 const char16_t CP874[128] = {
@@ -310,3 +312,4 @@ const char16_t CP866[128] = {
 };
 
 }  // namespace paginex_doc::encoding::tables
+// clang-format on

@@ -215,7 +215,8 @@ void Fragment::append_piece(Fragment piece) {
     parts.insert_or_assign(it->second, std::move(part));
   }
   if (blocks.size() >= 2 && blocks.back().is_para() && blocks.back().para()->text.empty()) blocks.pop_back();
-  blocks.insert(blocks.end(), std::make_move_iterator(piece.blocks.begin()), std::make_move_iterator(piece.blocks.end()));
+  blocks.insert(blocks.end(), std::make_move_iterator(piece.blocks.begin()),
+                std::make_move_iterator(piece.blocks.end()));
 }
 
 Document Fragment::to_document() const {

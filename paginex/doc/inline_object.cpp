@@ -9,10 +9,10 @@ namespace paginex_doc::para {
 
 namespace {
 
-constexpr std::string_view TYPE_NAMES[] = {
-    "image",       "graphic",   "shape",        "group",        "field",      "fieldStart",    "fieldEnd",
-    "controlStart", "controlEnd", "noteRef",     "bookmarkStart", "bookmarkEnd", "commentStart", "commentEnd",
-    "permStart",   "permEnd",   "equation",     "ruby",         "positionalTab", "opaque"};
+constexpr std::string_view TYPE_NAMES[] = {"image",         "graphic",     "shape",        "group",         "field",
+                                           "fieldStart",    "fieldEnd",    "controlStart", "controlEnd",    "noteRef",
+                                           "bookmarkStart", "bookmarkEnd", "commentStart", "commentEnd",    "permStart",
+                                           "permEnd",       "equation",    "ruby",         "positionalTab", "opaque"};
 static_assert(std::size(TYPE_NAMES) == InlineObject::KINDS);
 
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
@@ -75,16 +75,13 @@ std::uint32_t InlineObject::shape_id() const {
   return extra ? extra->u32_at("id").value_or(0) : 0;
 }
 
-std::vector<std::pair<Rect, const InlineObject*>> InlineObject::group_rects(float x, float y, float w,
-                                                                           float h) const {
+std::vector<std::pair<Rect, const InlineObject*>> InlineObject::group_rects(float x, float y, float w, float h) const {
   std::vector<std::pair<Rect, const InlineObject*>> out;
   const auto* g = as<Group>();
   if (g == nullptr) return out;
   w = finite_or_zero(w);
   h = finite_or_zero(h);
-  auto scale = [](float outer, std::optional<float> inner) {
-    return inner && *inner > 0.0f ? outer / *inner : 1.0f;
-  };
+  auto scale = [](float outer, std::optional<float> inner) { return inner && *inner > 0.0f ? outer / *inner : 1.0f; };
   const float sx = scale(w, g->m.f32_at("ch_w"));
   const float sy = scale(h, g->m.f32_at("ch_h"));
   const std::size_t n = std::min<std::size_t>(g->children.size(), 1000);

@@ -25,9 +25,26 @@ namespace paginex_doc::para {
 enum class NoteKind : std::uint8_t { Footnote, Endnote };
 
 enum class ObjectKind : std::uint8_t {
-  Image, Graphic, Shape, Group, Field, FieldStart, FieldEnd, ControlStart, ControlEnd, NoteRef,
-  BookmarkStart, BookmarkEnd, CommentStart, CommentEnd, PermStart, PermEnd, Equation, Ruby,
-  PositionalTab, Opaque,
+  Image,
+  Graphic,
+  Shape,
+  Group,
+  Field,
+  FieldStart,
+  FieldEnd,
+  ControlStart,
+  ControlEnd,
+  NoteRef,
+  BookmarkStart,
+  BookmarkEnd,
+  CommentStart,
+  CommentEnd,
+  PermStart,
+  PermEnd,
+  Equation,
+  Ruby,
+  PositionalTab,
+  Opaque,
 };
 
 // A stand-in kind: its members in declared key order, as given.
@@ -44,7 +61,7 @@ using PositionalTab = Kept<ObjectKind::PositionalTab>;
 using Opaque = Kept<ObjectKind::Opaque>;
 
 struct Shape {
-  raw::Object m;                     // every member but "story"
+  raw::Object m;                       // every member but "story"
   std::optional<std::uint32_t> story;  // the text-box part it shows
   friend bool operator==(const Shape&, const Shape&) = default;
 };
@@ -131,8 +148,8 @@ class InlineObject {
 
   InlineObject() = default;
   template <class T>
-    requires std::is_constructible_v<Variant, T&&>
-  InlineObject(T&& v) : v(std::forward<T>(v)) {}  // NOLINT: an object is any of its kinds
+  requires std::is_constructible_v<Variant, T&&> InlineObject(T&& v)
+      : v(std::forward<T>(v)) {}  // NOLINT: an object is any of its kinds
 
   Variant v;
 

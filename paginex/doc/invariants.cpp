@@ -12,9 +12,11 @@ void check_para(const para::Paragraph& p, const std::string& where, std::vector<
   for (std::size_t i = 0; i < p.runs.size(); ++i) {
     const auto& r = p.runs[i];
     if (r.len == 0) out.push_back(fmt::format("{}: run {} is empty", where, i));
-    if (i > 0 && r.props == p.runs[i - 1].props) out.push_back(fmt::format("{}: runs {} and {} are equal", where, i - 1, i));
+    if (i > 0 && r.props == p.runs[i - 1].props)
+      out.push_back(fmt::format("{}: runs {} and {} are equal", where, i - 1, i));
     sum += r.len;
-    if (sum <= p.text.size() && !p.is_boundary(sum)) out.push_back(fmt::format("{}: run {} ends inside a character", where, i));
+    if (sum <= p.text.size() && !p.is_boundary(sum))
+      out.push_back(fmt::format("{}: run {} ends inside a character", where, i));
   }
   if (sum != p.text.size()) out.push_back(fmt::format("{}: runs cover {} of {} bytes", where, sum, p.text.size()));
   const std::size_t marks = p.object_offsets().size();

@@ -123,9 +123,7 @@ void write_members(Writer& w, const props::Members& m) {
 
 namespace {
 
-bool read_control(Reader& r, control::ContentControl& out) {
-  return read_raw_object(r, out.members, "ContentControl");
-}
+bool read_control(Reader& r, control::ContentControl& out) { return read_raw_object(r, out.members, "ContentControl"); }
 
 bool read_wrap(Reader& r, control::ControlWrap& out) {
   static constexpr std::array<std::string_view, 2> KEYS = {"open", "close"};
@@ -159,15 +157,15 @@ namespace {
 
 using para::ObjectKind;
 
-constexpr std::string_view TYPE_NAMES[] = {
-    "image",        "graphic",    "shape",        "group",       "field",        "fieldStart", "fieldEnd",
-    "controlStart", "controlEnd", "noteRef",      "bookmarkStart", "bookmarkEnd", "commentStart", "commentEnd",
-    "permStart",    "permEnd",    "equation",     "ruby",        "positionalTab", "opaque"};
+constexpr std::string_view TYPE_NAMES[] = {"image",         "graphic",     "shape",        "group",         "field",
+                                           "fieldStart",    "fieldEnd",    "controlStart", "controlEnd",    "noteRef",
+                                           "bookmarkStart", "bookmarkEnd", "commentStart", "commentEnd",    "permStart",
+                                           "permEnd",       "equation",    "ruby",         "positionalTab", "opaque"};
 
 constexpr std::string_view VARIANT_NAMES[] = {
-    "Image",        "Graphic",    "Shape",   "Group",         "Field",       "FieldStart",   "FieldEnd",
-    "ControlStart", "ControlEnd", "NoteRef", "BookmarkStart", "BookmarkEnd", "CommentStart", "CommentEnd",
-    "PermStart",    "PermEnd",    "Equation", "Ruby",         "PositionalTab", "Opaque"};
+    "Image",        "Graphic",    "Shape",    "Group",         "Field",         "FieldStart",   "FieldEnd",
+    "ControlStart", "ControlEnd", "NoteRef",  "BookmarkStart", "BookmarkEnd",   "CommentStart", "CommentEnd",
+    "PermStart",    "PermEnd",    "Equation", "Ruby",          "PositionalTab", "Opaque"};
 
 // The declared keys of the stand-in kinds, and which of them are required.
 struct KeptKind {
@@ -250,7 +248,9 @@ raw::Object& kept_members(para::InlineObject& o) {
   }
 }
 
-const raw::Object& kept_members(const para::InlineObject& o) { return kept_members(const_cast<para::InlineObject&>(o)); }
+const raw::Object& kept_members(const para::InlineObject& o) {
+  return kept_members(const_cast<para::InlineObject&>(o));
+}
 
 bool read_kept(Reader& r, para::InlineObject& o, Rest rest) {
   const KeptKind& kk = kept_kind(o.kind());
@@ -389,12 +389,10 @@ bool read_note_kind(Reader& r, para::NoteKind& k) {
 
 std::span<const MarkerField> marker_fields(ObjectKind k) {
   using namespace para;
-  static const MarkerField FIELD[] = {{"instr", true, STR_FIELD(Field, instr)},
-                                      {"result", false, STR_FIELD(Field, result)},
-                                      {"locked", false, BOOL_FIELD(Field, locked)},
-                                      {"dirty", false, BOOL_FIELD(Field, dirty)},
-                                      {"code", false, BOOL_FIELD(Field, code)},
-                                      {"form", false, STR_FIELD(Field, form)}};
+  static const MarkerField FIELD[] = {
+      {"instr", true, STR_FIELD(Field, instr)},     {"result", false, STR_FIELD(Field, result)},
+      {"locked", false, BOOL_FIELD(Field, locked)}, {"dirty", false, BOOL_FIELD(Field, dirty)},
+      {"code", false, BOOL_FIELD(Field, code)},     {"form", false, STR_FIELD(Field, form)}};
   static const MarkerField FIELD_START[] = {{"instr", true, STR_FIELD(FieldStart, instr)},
                                             {"locked", false, BOOL_FIELD(FieldStart, locked)},
                                             {"dirty", false, BOOL_FIELD(FieldStart, dirty)}};
@@ -449,7 +447,8 @@ bool read_marker(Reader& r, para::InlineObject& o, Rest rest) {
     bool short_of_required = false;
     for (std::size_t i = n; i < fields.size(); ++i) short_of_required = short_of_required || fields[i].required;
     if (n > fields.size() || short_of_required) {
-      return json::invalid_variant_length(r, n, variant_name(o.kind()), FIELD_COUNT[static_cast<std::size_t>(o.kind())]);
+      return json::invalid_variant_length(r, n, variant_name(o.kind()),
+                                          FIELD_COUNT[static_cast<std::size_t>(o.kind())]);
     }
     return true;
   }
@@ -472,9 +471,9 @@ bool read_marker(Reader& r, para::InlineObject& o, Rest rest) {
 para::InlineObject make_kind(std::size_t index) {
   using namespace para;
   static const InlineObject::Variant PROTOTYPES[] = {
-      Image{},      Graphic{},     Shape{},      Group{},        Field{},        FieldStart{}, FieldEnd{},
-      ControlStart{}, ControlEnd{}, NoteRef{},    BookmarkStart{}, BookmarkEnd{}, CommentStart{}, CommentEnd{},
-      PermStart{},  PermEnd{},     Equation{},   Ruby{},         PositionalTab{}, Opaque{}};
+      Image{},        Graphic{},    Shape{},    Group{},         Field{},         FieldStart{},   FieldEnd{},
+      ControlStart{}, ControlEnd{}, NoteRef{},  BookmarkStart{}, BookmarkEnd{},   CommentStart{}, CommentEnd{},
+      PermStart{},    PermEnd{},    Equation{}, Ruby{},          PositionalTab{}, Opaque{}};
   InlineObject o;
   o.v = PROTOTYPES[index];
   return o;
@@ -502,7 +501,8 @@ bool read_object(Reader& r, para::InlineObject& out) {
                 if (!rr.skip()) return false;
                 ++extra;
               }
-              return !rr.failed() && (extra == 0 || json::invalid_variant_length(rr, extra, variant_name(out.kind()), 0));
+              return !rr.failed() &&
+                     (extra == 0 || json::invalid_variant_length(rr, extra, variant_name(out.kind()), 0));
             }
             return json::read_tagged_members(rr, rest, "type", [](Reader& r2, std::string_view) { return r2.skip(); });
           case ObjectKind::Image:
@@ -512,10 +512,8 @@ bool read_object(Reader& r, para::InlineObject& out) {
           case ObjectKind::Equation:
           case ObjectKind::Ruby:
           case ObjectKind::PositionalTab:
-          case ObjectKind::Opaque:
-            return read_kept(rr, out, rest);
-          default:
-            return read_marker(rr, out, rest);
+          case ObjectKind::Opaque: return read_kept(rr, out, rest);
+          default: return read_marker(rr, out, rest);
         }
       });
 }
@@ -609,10 +607,8 @@ void write_object(Writer& w, const para::InlineObject& o) {
       w.u64(o.as<PermEnd>()->id);
       break;
     case ObjectKind::FieldEnd:
-    case ObjectKind::ControlEnd:
-      break;
-    default:
-      write_kept(w, o);
+    case ObjectKind::ControlEnd: break;
+    default: write_kept(w, o);
   }
   w.end_object();
 }

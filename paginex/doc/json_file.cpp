@@ -20,8 +20,7 @@ constexpr auto json_record(const CoreProps*) {
   return support::json::record<CoreProps>(
       "CoreProps", field("title", &CoreProps::title).defaulted(), field("subject", &CoreProps::subject).defaulted(),
       field("creator", &CoreProps::creator).defaulted(), field("keywords", &CoreProps::keywords).defaulted(),
-      field("description", &CoreProps::description).defaulted(),
-      field("category", &CoreProps::category).defaulted(),
+      field("description", &CoreProps::description).defaulted(), field("category", &CoreProps::category).defaulted(),
       field("lastModifiedBy", &CoreProps::last_modified_by).defaulted(),
       field("created", &CoreProps::created).defaulted(), field("modified", &CoreProps::modified).defaulted(),
       field("revision", &CoreProps::revision).defaulted());
@@ -55,7 +54,8 @@ bool read_unit_enum(Reader& r, E& out, std::string_view name, const std::array<s
   return r.unknown_variant(tag.name, names);
 }
 
-constexpr std::array<std::string_view, 6> PART_KINDS = {"header", "footer", "footnote", "endnote", "comment", "textBox"};
+constexpr std::array<std::string_view, 6> PART_KINDS = {"header",  "footer",  "footnote",
+                                                        "endnote", "comment", "textBox"};
 constexpr std::array<std::string_view, 4> TEXT_VERTS = {"horz", "vert", "vert270", "stacked"};
 constexpr std::array<std::string_view, 3> VALIGNS = {"top", "center", "bottom"};
 
@@ -332,9 +332,9 @@ void write_separators(Writer& w, const NoteSeparators& s) {
 
 bool read_document(Reader& r, Document& d) {
   static constexpr std::array<std::string_view, 16> KEYS = {
-      "body",     "lastSection", "parts",   "styles",          "numbering",         "comments",
-      "revisions", "settings",   "core",    "sources",         "customProps",       "footnoteSeparators",
-      "endnoteSeparators", "media", "passthrough", "glossary"};
+      "body",        "lastSection", "parts",   "styles",      "numbering",          "comments",          "revisions",
+      "settings",    "core",        "sources", "customProps", "footnoteSeparators", "endnoteSeparators", "media",
+      "passthrough", "glossary"};
   static constexpr std::array<bool, 16> REQUIRED{};
   return read_keyed(r, KEYS, REQUIRED, "Document", [&](Reader& rr, std::size_t i) {
     switch (i) {
@@ -365,7 +365,8 @@ bool read_document(Reader& r, Document& d) {
       }
       case 5: {
         std::map<std::uint32_t, Comment> comments;
-        if (!read_id_map(rr, comments, [](Reader& r2, Comment& c) { return read_raw_object(r2, c.members, "Comment"); })) {
+        if (!read_id_map(rr, comments,
+                         [](Reader& r2, Comment& c) { return read_raw_object(r2, c.members, "Comment"); })) {
           return false;
         }
         d.comments = std::move(comments);

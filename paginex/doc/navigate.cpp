@@ -88,14 +88,16 @@ std::expected<BlockList*, DocError> Document::container_mut(StoryRef s, const Pa
 }
 
 std::expected<para::Paragraph*, DocError> Document::para_mut(StoryRef s, const Path& p) {
-  if (p.well_formed() && story(s) != nullptr && para(s, p) == nullptr) return std::unexpected(DocError::no_paragraph(p));
+  if (p.well_formed() && story(s) != nullptr && para(s, p) == nullptr)
+    return std::unexpected(DocError::no_paragraph(p));
   auto l = container_mut(s, p);
   if (!l) return std::unexpected(l.error());
   return (*l)->make_mut(p.last()).para();
 }
 
 std::expected<table::Table*, DocError> Document::table_mut(StoryRef s, const Path& p) {
-  if (p.well_formed() && story(s) != nullptr && table(s, p) == nullptr) return std::unexpected(DocError::no_paragraph(p));
+  if (p.well_formed() && story(s) != nullptr && table(s, p) == nullptr)
+    return std::unexpected(DocError::no_paragraph(p));
   auto l = container_mut(s, p);
   if (!l) return std::unexpected(l.error());
   return (*l)->make_mut(p.last()).table();
@@ -296,8 +298,8 @@ std::optional<Path> neighbour(const Document& d, StoryRef s, const Path& p, bool
     const std::size_t idx = cur.back();
     const std::size_t depth = triples(here);
     cur.pop_back();  // the prefix of the list
-    auto found = next ? edge_in_list(*l, cur, depth, true, idx + 1, l->size())
-                      : edge_in_list(*l, cur, depth, false, 0, idx);
+    auto found =
+        next ? edge_in_list(*l, cur, depth, true, idx + 1, l->size()) : edge_in_list(*l, cur, depth, false, 0, idx);
     if (found) return found;
     if (cur.empty()) return std::nullopt;
     // Climb to the enclosing cell: the other cells of its table, then the

@@ -54,8 +54,8 @@ std::expected<Document, std::string> open_json(std::string_view bytes) {
   d.normalize_runs();
   d.ensure_nonempty();
   for (Cow<NoteSeparators>* seps : {&d.footnote_separators, &d.endnote_separators}) {
-    for (std::optional<BlockList>* l : {&seps->mut().separator, &seps->mut().continuation_separator,
-                                        &seps->mut().continuation_notice}) {
+    for (std::optional<BlockList>* l :
+         {&seps->mut().separator, &seps->mut().continuation_separator, &seps->mut().continuation_notice}) {
       if (*l) repair_list(**l);
     }
   }

@@ -108,8 +108,7 @@ Paragraph& Paragraph::operator=(const Paragraph& o) {
 }
 
 bool operator==(const Paragraph& a, const Paragraph& b) {
-  if (a.text != b.text || a.runs != b.runs || !(a.props == b.props) || !(a.mark == b.mark) ||
-      a.objects != b.objects) {
+  if (a.text != b.text || a.runs != b.runs || !(a.props == b.props) || !(a.mark == b.mark) || a.objects != b.objects) {
     return false;
   }
   if (static_cast<bool>(a.section) != static_cast<bool>(b.section)) return false;
@@ -358,9 +357,8 @@ std::expected<void, DocError> Paragraph::delete_except(std::size_t a, std::size_
   // piece can fail after the first has been deleted.
   if (auto ok = check(lo); !ok) return ok;
   if (auto ok = check(hi); !ok) return ok;
-  std::erase_if(keep, [&](std::size_t k) {
-    return k < lo || k + 3 > hi || !is_boundary(k) || text.compare(k, 3, OBJ) != 0;
-  });
+  std::erase_if(keep,
+                [&](std::size_t k) { return k < lo || k + 3 > hi || !is_boundary(k) || text.compare(k, 3, OBJ) != 0; });
   std::sort(keep.begin(), keep.end());
   keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
   if (keep.empty()) return remove(lo, hi);

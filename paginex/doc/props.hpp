@@ -45,9 +45,7 @@ class Members {
   bool is_empty() const { return !p_; }
   const raw::Object* object() const { return p_.get(); }
   const std::string* find(std::string_view key) const { return p_ ? p_->find(key) : nullptr; }
-  std::optional<std::string> string_at(std::string_view key) const {
-    return p_ ? p_->string_at(key) : std::nullopt;
-  }
+  std::optional<std::string> string_at(std::string_view key) const { return p_ ? p_->string_at(key) : std::nullopt; }
   std::optional<std::uint32_t> u32_at(std::string_view key) const { return p_ ? p_->u32_at(key) : std::nullopt; }
 
   // Sets one member from its compact JSON text; absent (nullopt) erases it.

@@ -33,7 +33,7 @@ struct NumFormat {
 // Stored note settings, each optional.
 struct NoteProps {
   std::optional<NotePos> pos;
-  std::optional<NumFormat> num_fmt;  // "numFmt"
+  std::optional<NumFormat> num_fmt;        // "numFmt"
   std::optional<std::uint32_t> num_start;  // "numStart"
   std::optional<NoteRestart> num_restart;  // "numRestart"
   bool is_empty() const { return !pos && !num_fmt && !num_start && !num_restart; }

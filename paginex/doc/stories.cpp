@@ -291,7 +291,8 @@ std::map<std::uint32_t, std::pair<float, float>> Document::text_box_sizes(const 
             const auto [w, h] = o.size();
             for (const auto& [rect, child] : o.group_rects(0, 0, w, h)) {
               const auto* cs = child->as<para::Shape>();
-              if (cs != nullptr && cs->story && wanted.count(*cs->story) != 0) out.emplace(*cs->story, std::pair(rect.w, rect.h));
+              if (cs != nullptr && cs->story && wanted.count(*cs->story) != 0)
+                out.emplace(*cs->story, std::pair(rect.w, rect.h));
             }
           }
         }

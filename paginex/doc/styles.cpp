@@ -63,9 +63,10 @@ std::string style_json(const BuiltinStyle& s) {
   auto opt = [](const char* v) { return v == nullptr ? std::string("null") : raw::quoted(v); };
   std::string out = "{\"id\":" + raw::quoted(s.id) + ",\"name\":" + raw::quoted(s.name) +
                     ",\"kind\":" + raw::quoted(s.kind) + ",\"basedOn\":" + opt(s.based_on) +
-                    ",\"next\":" + opt(s.next) + ",\"linked\":null,\"para\":{},\"chr\":{},\"priority\":" +
-                    std::to_string(s.priority) + ",\"quick\":" + (s.quick ? "true" : "false") +
-                    ",\"hidden\":" + (s.hidden ? "true" : "false") + ",\"builtin\":true,\"table\":null}";
+                    ",\"next\":" + opt(s.next) +
+                    ",\"linked\":null,\"para\":{},\"chr\":{},\"priority\":" + std::to_string(s.priority) +
+                    ",\"quick\":" + (s.quick ? "true" : "false") + ",\"hidden\":" + (s.hidden ? "true" : "false") +
+                    ",\"builtin\":true,\"table\":null}";
   return out;
 }
 

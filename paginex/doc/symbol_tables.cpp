@@ -4,6 +4,8 @@
 // and Webdings map each glyph to the character that depicts it. Data only.
 #include "paginex/doc/symbol_tables.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace paginex_doc::symbol_fonts::tables {
 
 const char32_t SYMBOL[224] = {
@@ -162,3 +164,4 @@ const char32_t WEBDINGS[224] = {
 };
 
 }  // namespace paginex_doc::symbol_fonts::tables
+// clang-format on

@@ -117,23 +117,19 @@ std::uint64_t count_words(std::string_view text) {
       c = support::utf8::decode(text, i);
     }
     switch (classify(c)) {
-      case Cls::Separator:
-        counted = false;
-        break;
+      case Cls::Separator: counted = false; break;
       case Cls::Word:
         if (!counted) n = add_sat(n, 1);
         counted = true;
         break;
-      case Cls::Other:
-        break;
+      case Cls::Other: break;
     }
   }
   return n;
 }
 
 std::uint64_t story_word_count_of(const BlockList& blocks, const numbering::Numbering& numbering,
-                                  const styles::StyleSheet& styles, numbering::Counters& counters,
-                                  std::size_t depth) {
+                                  const styles::StyleSheet& styles, numbering::Counters& counters, std::size_t depth) {
   if (depth > WALK_DEPTH) return 0;
   std::uint64_t n = 0;
   for (const BlockRef& b : blocks) {

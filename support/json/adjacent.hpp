@@ -23,8 +23,7 @@ struct AdjacentForm {
 // content key: true for a variant without content, else
 // r.missing_field(content_key). Keys other than the two are skipped.
 template <class TagFn, class ContentFn, class NoContentFn>
-bool read_adjacent(Reader& r, const AdjacentForm& form, TagFn&& tag, ContentFn&& content,
-                   NoContentFn&& no_content) {
+bool read_adjacent(Reader& r, const AdjacentForm& form, TagFn&& tag, ContentFn&& content, NoContentFn&& no_content) {
   switch (r.peek()) {
     case Kind::Object: {
       if (!r.begin_object("")) return false;
@@ -62,8 +61,7 @@ bool read_adjacent(Reader& r, const AdjacentForm& form, TagFn&& tag, ContentFn&&
       if (!r.next_element()) return !r.failed() && r.invalid_length(1, form.expected);
       if (!content(r)) return false;
       return r.end_array();
-    default:
-      return r.invalid_type(form.expected);
+    default: return r.invalid_type(form.expected);
   }
 }
 

@@ -61,8 +61,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires std::integral<T> && (!std::same_as<T, bool>) && (!std::same_as<T, char>)
-struct Codec<T> {
+requires std::integral<T> &&(!std::same_as<T, bool>)&&(!std::same_as<T, char>)struct Codec<T> {
   static void write(Writer& w, T v) {
     if constexpr (std::is_signed_v<T>) {
       w.i64(v);
@@ -192,8 +191,7 @@ struct MapKey<std::string> {
 };
 
 template <class K>
-  requires std::integral<K> && (!std::same_as<K, bool>)
-struct MapKey<K> {
+requires std::integral<K> &&(!std::same_as<K, bool>)struct MapKey<K> {
   static std::string_view text(K k, std::string& buf) {
     char tmp[24];
     const auto res = std::to_chars(tmp, tmp + sizeof tmp, k);

@@ -8,9 +8,7 @@ namespace support::json {
 
 namespace detail {
 
-bool invalid_enum_type(Reader& r, std::string_view name) {
-  return r.invalid_type(fmt::format("enum {}", name));
-}
+bool invalid_enum_type(Reader& r, std::string_view name) { return r.invalid_type(fmt::format("enum {}", name)); }
 
 void unnamed_enum_value(Writer& w, std::string_view name, std::size_t index) {
   w.fail(fmt::format("enum {} has no variant with index {}", name, index));
@@ -20,17 +18,14 @@ void unnamed_enum_value(Writer& w, std::string_view name, std::size_t index) {
 
 bool read_tag(Reader& r, Tag& tag, std::string_view enum_name) {
   switch (r.peek()) {
-    case Kind::String:
-      tag.object = false;
-      return r.read_str(tag.name);
+    case Kind::String: tag.object = false; return r.read_str(tag.name);
     case Kind::Object:
       tag.object = true;
       if (!r.begin_object("")) return false;
       if (r.next_member(tag.name)) return true;
       // An empty object names no variant.
       return !r.failed() && r.fail("expected value");
-    default:
-      return detail::invalid_enum_type(r, enum_name);
+    default: return detail::invalid_enum_type(r, enum_name);
   }
 }
 

@@ -87,10 +87,12 @@ constexpr Enumeration<E, N> enumeration(std::string_view name, const std::string
 }
 
 template <class E>
-concept HasEnum = requires { json_enum(static_cast<const E*>(nullptr)); };
+concept HasEnum = requires {
+  json_enum(static_cast<const E*>(nullptr));
+};
 
 template <class E>
-  requires HasEnum<E>
+requires HasEnum<E>
 struct Codec<E> {
   static constexpr auto ENUM = json_enum(static_cast<const E*>(nullptr));
   static void write(Writer& w, E v) { ENUM.write(w, v); }

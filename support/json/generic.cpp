@@ -52,8 +52,7 @@ bool read_generic(Reader& r, nlohmann::json& out) {
         if (!r.read_null()) return false;
         *target = nullptr;
         break;
-      default:
-        return r.invalid_type("any valid JSON value");
+      default: return r.invalid_type("any valid JSON value");
     }
     // Find the next slot to fill, closing finished containers.
     target = nullptr;
@@ -100,9 +99,7 @@ void write_generic(Writer& w, const nlohmann::json& v) {
       w.end_object();
       return;
     case T::binary:
-    case T::discarded:
-      w.fail("cannot write a binary or discarded JSON value");
-      return;
+    case T::discarded: w.fail("cannot write a binary or discarded JSON value"); return;
   }
 }
 

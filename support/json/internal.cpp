@@ -29,14 +29,12 @@ bool read_variant_tag(Reader& r, std::span<const std::string_view> names, std::s
       index = static_cast<std::size_t>(n.u);
       return true;
     }
-    default:
-      return r.invalid_type("variant identifier");
+    default: return r.invalid_type("variant identifier");
   }
 }
 
 bool invalid_variant_length(Reader& r, std::size_t length, std::string_view name, std::size_t size) {
-  return r.invalid_length(length,
-                          fmt::format("struct variant {} with {} element{}", name, size, size == 1 ? "" : "s"));
+  return r.invalid_length(length, fmt::format("struct variant {} with {} element{}", name, size, size == 1 ? "" : "s"));
 }
 
 }  // namespace support::json

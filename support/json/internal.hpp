@@ -73,8 +73,7 @@ bool read_internal(Reader& r, const InternalForm& form, TagFn&& tag, ContentFn&&
       if (!r.begin_array("")) return false;
       if (!r.next_element()) return !r.failed() && r.missing_field(form.tag_key);
       return tag(r) && content(r, Rest::Elements);
-    default:
-      return r.invalid_type(form.expected);
+    default: return r.invalid_type(form.expected);
   }
 }
 

@@ -42,8 +42,7 @@ bool transcode(Reader& r, Writer& w) {
         if (!r.read_null()) return false;
         w.null();
         break;
-      default:
-        return r.invalid_type("any valid JSON value");
+      default: return r.invalid_type("any valid JSON value");
     }
     // Move to the next value to copy, closing the containers that end here.
     for (;;) {
@@ -128,8 +127,7 @@ bool raw_equal(std::string_view a, std::string_view b) {
       case Kind::Null:
         if (!ra.read_null() || !rb.read_null()) return false;
         break;
-      default:
-        return false;
+      default: return false;
     }
     for (;;) {
       if (open.empty()) return ra.finish() && rb.finish();

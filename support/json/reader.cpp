@@ -39,9 +39,7 @@ inline bool has_special(std::uint64_t w, bool high) {
   return (hit & HIGHS) != 0;
 }
 
-inline bool is_special(unsigned char c, bool high) {
-  return c == '"' || c == '\\' || c < 0x20 || (high && c >= 0x80);
-}
+inline bool is_special(unsigned char c, bool high) { return c == '"' || c == '\\' || c < 0x20 || (high && c >= 0x80); }
 
 std::string describe_number(const Number& n) {
   std::string out;
@@ -91,9 +89,7 @@ bool Reader::fail_at_key(std::string message) {
 
 bool Reader::missing_field(std::string_view name) { return fail(fmt::format("missing field `{}`", name)); }
 
-bool Reader::duplicate_field(std::string_view name) {
-  return fail_at_key(fmt::format("duplicate field `{}`", name));
-}
+bool Reader::duplicate_field(std::string_view name) { return fail_at_key(fmt::format("duplicate field `{}`", name)); }
 
 bool Reader::unknown_variant(std::string_view name, std::span<const std::string_view> variants) {
   std::string msg = fmt::format("unknown variant `{}`, ", name);
@@ -141,20 +137,12 @@ std::string Reader::describe_next() {
       append_quoted(out, s);
       return out;
     }
-    case 't':
-      return parse_literal("true") ? "boolean `true`" : "";
-    case 'f':
-      return parse_literal("false") ? "boolean `false`" : "";
-    case 'n':
-      return parse_literal("null") ? "null" : "";
-    case '[':
-      ++p_;
-      return "sequence";
-    case '{':
-      ++p_;
-      return "map";
-    default:
-      break;
+    case 't': return parse_literal("true") ? "boolean `true`" : "";
+    case 'f': return parse_literal("false") ? "boolean `false`" : "";
+    case 'n': return parse_literal("null") ? "null" : "";
+    case '[': ++p_; return "sequence";
+    case '{': ++p_; return "map";
+    default: break;
   }
   if (*p_ == '-' || is_digit(*p_)) {
     Number n;

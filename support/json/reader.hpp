@@ -34,9 +34,9 @@ struct Held {
 // A JSON number as read: an integer that fits 64 bits keeps its exact value.
 struct Number {
   enum class Type : unsigned char { Unsigned, Signed, Float } type = Type::Unsigned;
-  std::uint64_t u = 0;  // Unsigned
-  std::int64_t i = 0;   // Signed (negative)
-  double f = 0;         // Float, and every other type's value as a double
+  std::uint64_t u = 0;    // Unsigned
+  std::int64_t i = 0;     // Signed (negative)
+  double f = 0;           // Float, and every other type's value as a double
   std::string_view text;  // as written
 };
 
@@ -51,10 +51,10 @@ class Reader {
   static Reader from_text(std::string_view text) { return Reader(text, false); }
   // The reader keeps a view of its input: a temporary string would dangle.
   template <class S>
-    requires std::same_as<S, std::string>
+  requires std::same_as<S, std::string>
   static Reader from_bytes(S&&) = delete;
   template <class S>
-    requires std::same_as<S, std::string>
+  requires std::same_as<S, std::string>
   static Reader from_text(S&&) = delete;
 
   // Skips white space and tells what comes next (End at the end of input).
@@ -86,8 +86,7 @@ class Reader {
   bool read_f64(double& out);
   bool read_f32(float& out);
   template <class T>
-    requires std::integral<T> && (!std::same_as<T, bool>)
-  bool read_int(T& out);
+  requires std::integral<T> &&(!std::same_as<T, bool>)bool read_int(T& out);
   // read_str's view stays valid until the next call on the reader.
   bool read_str(std::string_view& out, std::string_view expected = "a string");
   bool read_string(std::string& out, std::string_view expected = "a string");
@@ -110,7 +109,7 @@ class Reader {
 
   // Errors, worded as the reader's usual texts; each returns false so that a
   // codec can `return r.missing_field("t");`.
-  bool fail(std::string message);  // at the current position
+  bool fail(std::string message);         // at the current position
   bool fail_at_key(std::string message);  // just after the last key read
   bool missing_field(std::string_view name);
   bool duplicate_field(std::string_view name);
@@ -177,21 +176,30 @@ class Reader {
 // Expected-type names of the integer types, as the errors quote them.
 template <class T>
 constexpr std::string_view int_name() {
-  if constexpr (std::is_same_v<T, std::uint8_t>) return "u8";
-  else if constexpr (std::is_same_v<T, std::uint16_t>) return "u16";
-  else if constexpr (std::is_same_v<T, std::uint32_t>) return "u32";
-  else if constexpr (std::is_same_v<T, std::uint64_t>) return "u64";
-  else if constexpr (std::is_same_v<T, std::int8_t>) return "i8";
-  else if constexpr (std::is_same_v<T, std::int16_t>) return "i16";
-  else if constexpr (std::is_same_v<T, std::int32_t>) return "i32";
-  else if constexpr (std::is_same_v<T, std::int64_t>) return "i64";
-  else if constexpr (std::is_unsigned_v<T>) return "usize";
-  else return "isize";
+  if constexpr (std::is_same_v<T, std::uint8_t>)
+    return "u8";
+  else if constexpr (std::is_same_v<T, std::uint16_t>)
+    return "u16";
+  else if constexpr (std::is_same_v<T, std::uint32_t>)
+    return "u32";
+  else if constexpr (std::is_same_v<T, std::uint64_t>)
+    return "u64";
+  else if constexpr (std::is_same_v<T, std::int8_t>)
+    return "i8";
+  else if constexpr (std::is_same_v<T, std::int16_t>)
+    return "i16";
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return "i32";
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return "i64";
+  else if constexpr (std::is_unsigned_v<T>)
+    return "usize";
+  else
+    return "isize";
 }
 
 template <class T>
-  requires std::integral<T> && (!std::same_as<T, bool>)
-bool Reader::read_int(T& out) {
+requires std::integral<T> &&(!std::same_as<T, bool>)bool Reader::read_int(T& out) {
   constexpr std::string_view name = int_name<T>();
   Number n;
   if (!read_number(n, name)) return false;

@@ -94,7 +94,10 @@ bool invalid_struct_length(Reader& r, std::size_t length, std::string_view name,
 template <class M>
 bool is_omitted(const M& m, Omit omit) {
   if (omit == Omit::IfEmpty) {
-    if constexpr (requires { { m.empty() } -> std::convertible_to<bool>; }) return m.empty();
+    if constexpr (requires {
+                    { m.empty() } -> std::convertible_to<bool>;
+                  })
+      return m.empty();
   }
   if (omit == Omit::IfAbsent) {
     if constexpr (requires { static_cast<bool>(m); }) return !static_cast<bool>(m);
@@ -252,10 +255,12 @@ constexpr Record<T, F...> record(std::string_view name, F... fields) {
 }
 
 template <class T>
-concept HasRecord = requires { json_record(static_cast<const T*>(nullptr)); };
+concept HasRecord = requires {
+  json_record(static_cast<const T*>(nullptr));
+};
 
 template <class T>
-  requires HasRecord<T>
+requires HasRecord<T>
 struct Codec<T> {
   static constexpr auto RECORD = json_record(static_cast<const T*>(nullptr));
   static void write(Writer& w, const T& v) { RECORD.write(w, v); }

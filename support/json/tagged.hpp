@@ -22,11 +22,13 @@
 namespace support::json {
 
 template <class A>
-concept HasNewtype = requires { json_newtype(static_cast<const A*>(nullptr)); };
+concept HasNewtype = requires {
+  json_newtype(static_cast<const A*>(nullptr));
+};
 
 // A type that wraps one value is written and read as that value.
 template <class A>
-  requires HasNewtype<A>
+requires HasNewtype<A>
 struct Codec<A> {
   static constexpr auto MEMBER = json_newtype(static_cast<const A*>(nullptr));
   using Member = std::remove_cvref_t<decltype(std::declval<const A&>().*MEMBER)>;

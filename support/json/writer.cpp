@@ -139,8 +139,8 @@ void Writer::fail_non_finite(double v) {
   if (last_key_.empty()) {
     fail(fmt::format("cannot write the non-finite number {} (JSON numbers must be finite)", what));
   } else {
-    fail(fmt::format("cannot write the non-finite number {} after key `{}` (JSON numbers must be finite)",
-                     what, last_key_));
+    fail(fmt::format("cannot write the non-finite number {} after key `{}` (JSON numbers must be finite)", what,
+                     last_key_));
   }
 }
 

@@ -60,9 +60,9 @@ class Writer {
   std::string& out_;
   Layout layout_;
   int depth_;
-  bool first_ = true;      // the open container has no element yet
+  bool first_ = true;       // the open container has no element yet
   bool after_key_ = false;  // a key was written; its value comes next
-  std::string last_key_;   // named in the non-finite number error
+  std::string last_key_;    // named in the non-finite number error
   std::optional<Error> error_;
 };
 

@@ -15,8 +15,13 @@ TEST(B64, Encode) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"abcd", "YWJjZA=="},
-      {std::string("\xff\xfe\x00", 3), "//4A"}, {std::string("\xfb\xef\xbe", 3), "++++"},
+      {"", ""},
+      {"a", "YQ=="},
+      {"ab", "YWI="},
+      {"abc", "YWJj"},
+      {"abcd", "YWJjZA=="},
+      {std::string("\xff\xfe\x00", 3), "//4A"},
+      {std::string("\xfb\xef\xbe", 3), "++++"},
   };
   for (const auto& c : cases) EXPECT_EQ(encode(bytes_of(c.in)), c.out) << c.in;
 }
@@ -25,10 +30,20 @@ TEST(B64, DecodeLenient) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"YWJj", "abc"},       {"YW Jj", "abc"},  {"YWJj\n", "abc"}, {"=Y=W=J=j=", "abc"},
-      {"\tY\rW\fJ\nj", "abc"}, {"YQ", "a"},     {"YQ==", "a"},     {"YR", "a"},
-      {"Y", ""},             {"", ""},          {"====", ""},      {"YWI=", "ab"},
-      {"QQ==QQ==", std::string("\x41\x04\x10", 3)}, {"QQQQ", std::string("\x41\x04\x10", 3)},
+      {"YWJj", "abc"},
+      {"YW Jj", "abc"},
+      {"YWJj\n", "abc"},
+      {"=Y=W=J=j=", "abc"},
+      {"\tY\rW\fJ\nj", "abc"},
+      {"YQ", "a"},
+      {"YQ==", "a"},
+      {"YR", "a"},
+      {"Y", ""},
+      {"", ""},
+      {"====", ""},
+      {"YWI=", "ab"},
+      {"QQ==QQ==", std::string("\x41\x04\x10", 3)},
+      {"QQQQ", std::string("\x41\x04\x10", 3)},
   };
   for (const auto& c : cases) {
     const auto got = decode(c.in);
@@ -38,7 +53,8 @@ TEST(B64, DecodeLenient) {
 }
 
 TEST(B64, DecodeRejects) {
-  for (const std::string& in : std::vector<std::string>{"YW-j", "YW_j", "YW\vJj", "YW\xc3\xa9Jj", "YWJj.", std::string("YW\0j", 4)}) {
+  for (const std::string& in :
+       std::vector<std::string>{"YW-j", "YW_j", "YW\vJj", "YW\xc3\xa9Jj", "YWJj.", std::string("YW\0j", 4)}) {
     EXPECT_FALSE(decode(in).has_value()) << in;
   }
 }

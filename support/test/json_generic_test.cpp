@@ -35,7 +35,8 @@ TEST(JsonGeneric, WritesScalarsAndRefusesNonFinite) {
 
 TEST(JsonGeneric, ReportsErrorsLikeRecords) {
   EXPECT_EQ(json::from_bytes<nlohmann::json>("[1,{\"a\":}]").error().to_string(), "expected value at line 1 column 9");
-  EXPECT_EQ(json::from_bytes<nlohmann::json>("{\"a\":1}}").error().to_string(), "trailing characters at line 1 column 8");
+  EXPECT_EQ(json::from_bytes<nlohmann::json>("{\"a\":1}}").error().to_string(),
+            "trailing characters at line 1 column 8");
 }
 
 TEST(JsonGeneric, ConvertsRecordsToAndFromGenericValues) {

@@ -17,12 +17,8 @@ struct Rule {
   float width = 0;
 };
 
-constexpr auto json_record(const Para*) {
-  return json::record<Para>("Para", json::field("text", &Para::text));
-}
-constexpr auto json_record(const Rule*) {
-  return json::record<Rule>("Rule", json::field("width", &Rule::width));
-}
+constexpr auto json_record(const Para*) { return json::record<Para>("Para", json::field("text", &Para::text)); }
+constexpr auto json_record(const Rule*) { return json::record<Rule>("Rule", json::field("width", &Rule::width)); }
 
 using Block = std::variant<Para, Rule>;
 
@@ -134,7 +130,8 @@ TEST(JsonInternalTag, HelperReadsEveryForm) {
       {R"({"kind":"Para","text":"c"})", "unknown variant `Para`, expected one of `para`, `rule` at line 1 column 14"},
       {R"({"kind":2,"text":"c"})", "invalid value: integer `2`, expected variant index 0 <= i < 2 at line 1 column 9"},
       {R"({"kind":-1,"text":"c"})", "invalid type: integer `-1`, expected variant identifier at line 1 column 10"},
-      {R"({"kind":1.5,"text":"c"})", "invalid type: floating point `1.5`, expected variant identifier at line 1 column 11"},
+      {R"({"kind":1.5,"text":"c"})",
+       "invalid type: floating point `1.5`, expected variant identifier at line 1 column 11"},
       {R"({"kind":null,"text":"c"})", "invalid type: null, expected variant identifier at line 1 column 12"},
       {R"({"kind":"rule","text":"c"})", "missing field `width` at line 1 column 26"},
       {R"({"kind":"rule","width":1,"width":2})", "duplicate field `width` at line 1 column 32"},

@@ -29,7 +29,8 @@ TEST(JsonMutation, DamagedDocumentsFailCleanly) {
       if (text.empty()) text = "x";
     }
     for (bool bytes : {true, false}) {
-      auto records = bytes ? json::from_bytes<std::vector<jt::Sample>>(text) : json::from_text<std::vector<jt::Sample>>(text);
+      auto records =
+          bytes ? json::from_bytes<std::vector<jt::Sample>>(text) : json::from_text<std::vector<jt::Sample>>(text);
       auto generic = bytes ? json::from_bytes<nlohmann::json>(text) : json::from_text<nlohmann::json>(text);
       for (const json::Error* err : {records ? nullptr : &records.error(), generic ? nullptr : &generic.error()}) {
         if (err == nullptr) continue;

@@ -34,10 +34,15 @@ TEST(JsonRaw, EmitFollowsTheWritersLayout) {
 
 TEST(JsonRaw, EqualityByContent) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"0", "-0.0", true},     {"1", "1.0", true},          {"1", "-1", false},
-      {"[1,2]", "[1,2,3]", false}, {R"({"a":1,"b":2})", R"({"b":2,"a":1})", false},
-      {R"("\u0041")", R"("A")", true}, {R"({"a":{"b":[null]}})", R"({"a":{"b":[null]}})", true},
-      {"true", "1", false},    {"[]", "{}", false},
+      {"0", "-0.0", true},
+      {"1", "1.0", true},
+      {"1", "-1", false},
+      {"[1,2]", "[1,2,3]", false},
+      {R"({"a":1,"b":2})", R"({"b":2,"a":1})", false},
+      {R"("\u0041")", R"("A")", true},
+      {R"({"a":{"b":[null]}})", R"({"a":{"b":[null]}})", true},
+      {"true", "1", false},
+      {"[]", "{}", false},
   };
   for (const auto& [a, b, want] : cases) EXPECT_EQ(json::raw_equal(a, b), want) << a << " " << b;
 }

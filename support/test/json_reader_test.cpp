@@ -59,11 +59,8 @@ TEST(JsonReader, ReportsSyntaxErrorsWithLineAndColumn) {
 
 TEST(JsonReader, DecodesEscapes) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"("a\"b\\c\/d")", "a\"b\\c/d"},
-      {R"("\n\r\t\b\f")", "\n\r\t\b\f"},
-      {R"("\u0041\u00e8\u20AC")", "Aè€"},
-      {R"("\ud83d\ude00!")", "😀!"},
-      {R"("x\u0000y")", nullptr},
+      {R"("a\"b\\c\/d")", "a\"b\\c/d"}, {R"("\n\r\t\b\f")", "\n\r\t\b\f"}, {R"("\u0041\u00e8\u20AC")", "Aè€"},
+      {R"("\ud83d\ude00!")", "😀!"},     {R"("x\u0000y")", nullptr},
   };
   for (const auto& [text, want] : cases) {
     auto r = json::from_bytes<std::string>(text);
@@ -110,7 +107,8 @@ TEST(JsonReader, ReadsNumbersIntoEachType) {
       {"-1", "invalid value: integer `-1`, expected u8 at line 1 column 2"},
       {"1.0", "invalid type: floating point `1.0`, expected u8 at line 1 column 3"},
       {"1e2", "invalid type: floating point `100.0`, expected u8 at line 1 column 3"},
-      {"18446744073709551616", "invalid type: floating point `1.8446744073709552e+19`, expected u8 at line 1 column 20"},
+      {"18446744073709551616",
+       "invalid type: floating point `1.8446744073709552e+19`, expected u8 at line 1 column 20"},
       {"\"5\"", "invalid type: string \"5\", expected u8 at line 1 column 3"},
   };
   for (const auto& [text, want] : bad_u8) EXPECT_EQ(json::from_bytes<std::uint8_t>(text).error().to_string(), want);

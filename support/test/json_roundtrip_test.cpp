@@ -44,10 +44,10 @@ constexpr auto json_record(const Line*) {
 }
 constexpr auto json_record(const Sheet*) {
   using support::json::field;
-  return support::json::record<Sheet>(
-      "Sheet", field("name", &Sheet::name), field("rows", &Sheet::rows), field("cols", &Sheet::cols),
-      field("samples", &Sheet::samples), field("named", &Sheet::named), field("freeze", &Sheet::freeze),
-      field("default_width", &Sheet::default_width));
+  return support::json::record<Sheet>("Sheet", field("name", &Sheet::name), field("rows", &Sheet::rows),
+                                      field("cols", &Sheet::cols), field("samples", &Sheet::samples),
+                                      field("named", &Sheet::named), field("freeze", &Sheet::freeze),
+                                      field("default_width", &Sheet::default_width));
 }
 
 }  // namespace rt
@@ -88,9 +88,12 @@ rt::Sheet make_sheet() {
     s.cols[c] = rt::Line{std::ldexp(static_cast<float>(rng() % 100000), -static_cast<int>(rng() % 20)), c % 3 == 0};
   }
   for (int i = 0; i < 200; ++i) {
-    jt::Sample x{random_text(rng), {static_cast<std::uint32_t>(rng()), static_cast<std::uint32_t>(rng() % 16384)},
+    jt::Sample x{random_text(rng),
+                 {static_cast<std::uint32_t>(rng()), static_cast<std::uint32_t>(rng() % 16384)},
                  rng() % 2 ? std::optional<double>(random_double(rng)) : std::nullopt,
-                 static_cast<jt::Mode>(rng() % 3), {}, static_cast<std::uint16_t>(rng())};
+                 static_cast<jt::Mode>(rng() % 3),
+                 {},
+                 static_cast<std::uint16_t>(rng())};
     for (unsigned k = 0; k < rng() % 4; ++k) x.tags.push_back(random_text(rng));
     s.samples.push_back(x);
     s.named.emplace_back(random_text(rng), jt::Point{static_cast<std::uint32_t>(i), 1});

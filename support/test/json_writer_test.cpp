@@ -59,13 +59,24 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
 
 TEST(JsonWriter, PrintsShortestRoundTripNumbers) {
   const std::pair<double, const char*> f64[] = {
-      {0.0, "0.0"},       {-0.0, "-0.0"},        {1.0, "1.0"},
-      {64.0, "64.0"},     {0.1, "0.1"},          {-2.5, "-2.5"},
-      {1e15, "1000000000000000.0"},              {1e16, "1e+16"},
-      {1.5e16, "1.5e+16"}, {123456.789, "123456.789"},
-      {0.0001, "0.0001"}, {0.00001, "1e-05"},    {1.5e-7, "1.5e-07"},
-      {1e300, "1e+300"},  {5e-324, "5e-324"},    {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-      {9007199254740993.0, "9007199254740992.0"}, {0.30000000000000004, "0.30000000000000004"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {1.0, "1.0"},
+      {64.0, "64.0"},
+      {0.1, "0.1"},
+      {-2.5, "-2.5"},
+      {1e15, "1000000000000000.0"},
+      {1e16, "1e+16"},
+      {1.5e16, "1.5e+16"},
+      {123456.789, "123456.789"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {1.5e-7, "1.5e-07"},
+      {1e300, "1e+300"},
+      {5e-324, "5e-324"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {9007199254740993.0, "9007199254740992.0"},
+      {0.30000000000000004, "0.30000000000000004"},
   };
   for (const auto& [v, want] : f64) {
     std::string out;
@@ -73,7 +84,12 @@ TEST(JsonWriter, PrintsShortestRoundTripNumbers) {
     EXPECT_EQ(out, want) << v;
   }
   const std::pair<float, const char*> f32[] = {
-      {64.0f, "64.0"}, {20.0f, "20.0"}, {0.1f, "0.1"}, {0.75f, "0.75"}, {8.43f, "8.43"}, {1e20f, "1e+20"},
+      {64.0f, "64.0"},
+      {20.0f, "20.0"},
+      {0.1f, "0.1"},
+      {0.75f, "0.75"},
+      {8.43f, "8.43"},
+      {1e20f, "1e+20"},
       {3.4028235e38f, "3.4028235e+38"},
   };
   for (const auto& [v, want] : f32) {
@@ -119,9 +135,10 @@ TEST(JsonWriter, MatchesPythonJsonDumpsByteForByte) {
   const auto in = dir / ("json_writer_in_" + std::to_string(::getpid()) + ".json");
   const auto out = dir / ("json_writer_out_" + std::to_string(::getpid()) + ".json");
   std::ofstream(in, std::ios::binary) << ours;
-  const std::string cmd = "python3 -c 'import json,sys; d=json.load(open(sys.argv[1],encoding=\"utf-8\")); "
-                          "open(sys.argv[2],\"w\",encoding=\"utf-8\").write(json.dumps(d,indent=2,ensure_ascii=False))' " +
-                          in.string() + " " + out.string();
+  const std::string cmd =
+      "python3 -c 'import json,sys; d=json.load(open(sys.argv[1],encoding=\"utf-8\")); "
+      "open(sys.argv[2],\"w\",encoding=\"utf-8\").write(json.dumps(d,indent=2,ensure_ascii=False))' " +
+      in.string() + " " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream theirs_in(out, std::ios::binary);
   std::stringstream theirs;

@@ -11,15 +11,15 @@ TEST(Utf8, ValidatesByTheStandardsRules) {
       {"\xc3\xa8", 2},
       {"\xe2\x82\xac", 3},
       {"\xf0\x9f\x98\x80", 4},
-      {"ab\xc3", 2},               // cut short
-      {"ab\xc0\xaf", 2},           // overlong "/"
-      {"\xe0\x80\xaf", 0},         // overlong
-      {"\xed\xa0\x80", 0},         // surrogate
-      {"\xf4\x90\x80\x80", 0},     // beyond U+10FFFF
-      {"x\x80", 1},                // lone continuation byte
+      {"ab\xc3", 2},            // cut short
+      {"ab\xc0\xaf", 2},        // overlong "/"
+      {"\xe0\x80\xaf", 0},      // overlong
+      {"\xed\xa0\x80", 0},      // surrogate
+      {"\xf4\x90\x80\x80", 0},  // beyond U+10FFFF
+      {"x\x80", 1},             // lone continuation byte
       {"\xf5\x80\x80\x80", 0},
-      {"\xef\xbf\xbf", 3},         // U+FFFF is a valid scalar value
-      {"\xf4\x8f\xbf\xbf", 4},     // U+10FFFF
+      {"\xef\xbf\xbf", 3},      // U+FFFF is a valid scalar value
+      {"\xf4\x8f\xbf\xbf", 4},  // U+10FFFF
   };
   for (const auto& [text, prefix] : cases) {
     EXPECT_EQ(support::utf8::valid_prefix(text), prefix) << text;

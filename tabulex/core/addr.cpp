@@ -128,16 +128,11 @@ CellRef CellRef::offset_clamped(int64_t d_row, int64_t d_col) const {
 }
 
 RangeRef::RangeRef(CellRef a, CellRef b)
-    : start{std::min(a.row, b.row), std::min(a.col, b.col)},
-      end{std::max(a.row, b.row), std::max(a.col, b.col)} {}
+    : start{std::min(a.row, b.row), std::min(a.col, b.col)}, end{std::max(a.row, b.row), std::max(a.col, b.col)} {}
 
-RangeRef RangeRef::rows(uint32_t a, uint32_t b) {
-  return as_written({std::min(a, b), 0}, {std::max(a, b), MAX_COL});
-}
+RangeRef RangeRef::rows(uint32_t a, uint32_t b) { return as_written({std::min(a, b), 0}, {std::max(a, b), MAX_COL}); }
 
-RangeRef RangeRef::cols(uint32_t a, uint32_t b) {
-  return as_written({0, std::min(a, b)}, {MAX_ROW, std::max(a, b)});
-}
+RangeRef RangeRef::cols(uint32_t a, uint32_t b) { return as_written({0, std::min(a, b)}, {MAX_ROW, std::max(a, b)}); }
 
 RangeRef RangeRef::all() { return as_written({0, 0}, {MAX_ROW, MAX_COL}); }
 
@@ -176,8 +171,7 @@ std::string RangeRef::a1() const {
 }
 
 std::optional<RangeRef> RangeRef::intersection(const RangeRef& o) const {
-  if (start.row > o.end.row || o.start.row > end.row || start.col > o.end.col ||
-      o.start.col > end.col) {
+  if (start.row > o.end.row || o.start.row > end.row || start.col > o.end.col || o.start.col > end.col) {
     return std::nullopt;
   }
   return as_written({std::max(start.row, o.start.row), std::max(start.col, o.start.col)},

@@ -18,14 +18,12 @@ namespace tabulex_core::addr {
 
 constexpr auto json_record(const CellRef*) {
   using support::json::field;
-  return support::json::record<CellRef>("CellRef", field("row", &CellRef::row),
-                                        field("col", &CellRef::col));
+  return support::json::record<CellRef>("CellRef", field("row", &CellRef::row), field("col", &CellRef::col));
 }
 
 constexpr auto json_record(const RangeRef*) {
   using support::json::field;
-  return support::json::record<RangeRef>("RangeRef", field("start", &RangeRef::start),
-                                         field("end", &RangeRef::end));
+  return support::json::record<RangeRef>("RangeRef", field("start", &RangeRef::start), field("end", &RangeRef::end));
 }
 
 namespace json_detail {

@@ -41,8 +41,7 @@ class Array {
   friend bool operator==(const Array&, const Array&) = default;
 
  private:
-  Array(uint64_t rows, uint64_t cols, std::vector<Value> data)
-      : rows_(rows), cols_(cols), data_(std::move(data)) {}
+  Array(uint64_t rows, uint64_t cols, std::vector<Value> data) : rows_(rows), cols_(cols), data_(std::move(data)) {}
   uint64_t rows_;
   uint64_t cols_;
   std::vector<Value> data_;

@@ -14,12 +14,9 @@ struct ErrorInfo {
 };
 
 constexpr ErrorInfo ERRORS[CELL_ERROR_COUNT] = {
-    {"#NULL!", "Null", 1},   {"#DIV/0!", "Div0", 2},
-    {"#VALUE!", "Value", 3}, {"#REF!", "Ref", 4},
-    {"#NAME?", "Name", 5},   {"#NUM!", "Num", 6},
-    {"#N/A", "NA", 7},       {"#GETTING_DATA", "GettingData", 8},
-    {"#SPILL!", "Spill", 9}, {"#CALC!", "Calc", 14},
-    {"#CIRC!", "Circ", 15},
+    {"#NULL!", "Null", 1},   {"#DIV/0!", "Div0", 2}, {"#VALUE!", "Value", 3}, {"#REF!", "Ref", 4},
+    {"#NAME?", "Name", 5},   {"#NUM!", "Num", 6},    {"#N/A", "NA", 7},       {"#GETTING_DATA", "GettingData", 8},
+    {"#SPILL!", "Spill", 9}, {"#CALC!", "Calc", 14}, {"#CIRC!", "Circ", 15},
 };
 
 const ErrorInfo& info(CellError e) { return ERRORS[static_cast<int>(e)]; }

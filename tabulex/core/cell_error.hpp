@@ -9,19 +9,7 @@
 
 namespace tabulex_core::value {
 
-enum class CellError : uint8_t {
-  Null,
-  Div0,
-  Value,
-  Ref,
-  Name,
-  Num,
-  NA,
-  GettingData,
-  Spill,
-  Calc,
-  Circ
-};
+enum class CellError : uint8_t { Null, Div0, Value, Ref, Name, Num, NA, GettingData, Spill, Calc, Circ };
 
 inline constexpr int CELL_ERROR_COUNT = 11;
 

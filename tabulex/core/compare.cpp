@@ -54,18 +54,12 @@ class LowerChars {
 
 int rank(Value::Kind k) {
   switch (k) {
-    case Value::Kind::Number:
-      return 0;
-    case Value::Kind::Text:
-      return 1;
-    case Value::Kind::Bool:
-      return 2;
-    case Value::Kind::Error:
-      return 3;
-    case Value::Kind::Empty:
-      return 4;
-    case Value::Kind::Array:
-      return 5;
+    case Value::Kind::Number: return 0;
+    case Value::Kind::Text: return 1;
+    case Value::Kind::Bool: return 2;
+    case Value::Kind::Error: return 3;
+    case Value::Kind::Empty: return 4;
+    case Value::Kind::Array: return 5;
   }
   return 5;
 }
@@ -73,14 +67,10 @@ int rank(Value::Kind k) {
 // Empty against a number, text or truth value stands for 0, "" or FALSE.
 Ordering empty_against(const Value& other) {
   switch (other.kind()) {
-    case Value::Kind::Number:
-      return compare_numbers(0.0, other.as_number());
-    case Value::Kind::Text:
-      return other.as_text().empty() ? Ordering::Equal : Ordering::Less;
-    case Value::Kind::Bool:
-      return other.as_bool() ? Ordering::Less : Ordering::Equal;
-    default:
-      return order_of(rank(Value::Kind::Empty), rank(other.kind()));
+    case Value::Kind::Number: return compare_numbers(0.0, other.as_number());
+    case Value::Kind::Text: return other.as_text().empty() ? Ordering::Equal : Ordering::Less;
+    case Value::Kind::Bool: return other.as_bool() ? Ordering::Less : Ordering::Equal;
+    default: return order_of(rank(Value::Kind::Empty), rank(other.kind()));
   }
 }
 
@@ -111,17 +101,12 @@ Ordering compare(const Value& a, const Value& b) {
   const Value::Kind kb = b.kind();
   if (ka == kb) {
     switch (ka) {
-      case Value::Kind::Number:
-        return compare_numbers(a.as_number(), b.as_number());
-      case Value::Kind::Text:
-        return compare_text(a.as_text(), b.as_text());
-      case Value::Kind::Bool:
-        return order_of(a.as_bool(), b.as_bool());
-      case Value::Kind::Error:
-        return order_of(error_type_number(a.as_error()), error_type_number(b.as_error()));
+      case Value::Kind::Number: return compare_numbers(a.as_number(), b.as_number());
+      case Value::Kind::Text: return compare_text(a.as_text(), b.as_text());
+      case Value::Kind::Bool: return order_of(a.as_bool(), b.as_bool());
+      case Value::Kind::Error: return order_of(error_type_number(a.as_error()), error_type_number(b.as_error()));
       case Value::Kind::Empty:
-      case Value::Kind::Array:
-        return Ordering::Equal;
+      case Value::Kind::Array: return Ordering::Equal;
     }
   }
   if (ka == Value::Kind::Empty) return empty_against(b);

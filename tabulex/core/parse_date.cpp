@@ -10,9 +10,9 @@
 namespace tabulex_core::parse {
 namespace {
 
-constexpr std::array<std::string_view, 12> MONTHS = {
-    "january", "february", "march",     "april",   "may",      "june",
-    "july",    "august",   "september", "october", "november", "december"};
+constexpr std::array<std::string_view, 12> MONTHS = {"january",   "february", "march",    "april",
+                                                     "may",       "june",     "july",     "august",
+                                                     "september", "october",  "november", "december"};
 
 // Years written with at most two characters (sign included) are short: 0..29
 // mean 2000s, the rest 1900s.
@@ -28,8 +28,7 @@ int month_days(date::DateSystem system, int64_t year, int64_t month) {
   return support::civil_time::days_in_month(year, month);
 }
 
-std::optional<DateReading> checked(date::DateSystem system, int64_t y, int64_t m, int64_t d,
-                                   std::string_view format) {
+std::optional<DateReading> checked(date::DateSystem system, int64_t y, int64_t m, int64_t d, std::string_view format) {
   if (m < 1 || m > 12 || y < 1900 || d < 1 || d > month_days(system, y, m)) return std::nullopt;
   const auto serial = date::serial_from_ymd(system, y, m, d);
   if (!serial) return std::nullopt;
@@ -38,8 +37,7 @@ std::optional<DateReading> checked(date::DateSystem system, int64_t y, int64_t m
 
 // Splits at every separator into at most N pieces; false when there are more.
 template <size_t N, class IsSep>
-bool split(std::string_view s, IsSep is_sep, bool keep_empty, std::array<std::string_view, N>& out,
-           size_t& count) {
+bool split(std::string_view s, IsSep is_sep, bool keep_empty, std::array<std::string_view, N>& out, size_t& count) {
   count = 0;
   size_t start = 0;
   for (size_t i = 0; i <= s.size(); ++i) {
@@ -74,8 +72,7 @@ std::optional<DateReading> from_three(std::string_view a, std::string_view b, st
   return std::nullopt;
 }
 
-std::optional<DateReading> from_two(std::string_view a, std::string_view b,
-                                    date::DateSystem system) {
+std::optional<DateReading> from_two(std::string_view a, std::string_view b, date::DateSystem system) {
   const auto ia = read_integer(a);
   const auto ib = read_integer(b);
   if (ia && ib) {
@@ -143,12 +140,9 @@ std::optional<DateReading> parse_date(std::string_view s, date::DateSystem syste
   if (!split(s, is_sep, true, parts, count)) return std::nullopt;
   for (size_t i = 0; i < count; ++i) parts[i] = support::text::trim(parts[i]);
   switch (count) {
-    case 3:
-      return from_three(parts[0], parts[1], parts[2], system);
-    case 2:
-      return from_two(parts[0], parts[1], system);
-    default:
-      return from_words(parts[0], system);
+    case 3: return from_three(parts[0], parts[1], parts[2], system);
+    case 2: return from_two(parts[0], parts[1], system);
+    default: return from_words(parts[0], system);
   }
 }
 

@@ -59,8 +59,8 @@ std::optional<Plain> plain_number(std::string_view rest) {
   if (!support::text::is_digit(digits.front()) && digits.front() != '.') return std::nullopt;
   const auto x = read_decimal(digits);
   if (!x || !std::isfinite(*x)) return std::nullopt;
-  return Plain{*x, digits.find('.') != std::string_view::npos,
-               digits.find_first_of("eE") != std::string_view::npos, grouped};
+  return Plain{*x, digits.find('.') != std::string_view::npos, digits.find_first_of("eE") != std::string_view::npos,
+               grouped};
 }
 
 std::optional<std::string_view> plain_code(const Plain& p, bool dollar, bool pct) {

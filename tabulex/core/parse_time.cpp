@@ -10,8 +10,7 @@ namespace tabulex_core::parse {
 namespace {
 
 bool ends_with_ci(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() &&
-         support::text::iequals_ascii(s.substr(s.size() - suffix.size()), suffix);
+  return s.size() >= suffix.size() && support::text::iequals_ascii(s.substr(s.size() - suffix.size()), suffix);
 }
 
 }  // namespace
@@ -20,8 +19,8 @@ std::optional<TimeReading> parse_time(std::string_view s) {
   s = support::text::trim(s);
   enum class Half { None, Am, Pm } half = Half::None;
   std::string_view body = s;
-  for (const auto& [suffix, h] : {std::pair{"am", Half::Am}, std::pair{"a", Half::Am},
-                                  std::pair{"pm", Half::Pm}, std::pair{"p", Half::Pm}}) {
+  for (const auto& [suffix, h] :
+       {std::pair{"am", Half::Am}, std::pair{"a", Half::Am}, std::pair{"pm", Half::Pm}, std::pair{"p", Half::Pm}}) {
     if (ends_with_ci(s, suffix)) {
       half = h;
       body = support::text::trim(s.substr(0, s.size() - std::string_view(suffix).size()));

@@ -91,9 +91,7 @@ class Value {
   // A copy; for an array, its top-left element (recursively for nested arrays).
   Value scalar() const;
 
-  [[nodiscard]] std::expected<double, CellError> to_number() const {
-    return to_number_in(date::DateSystem::D1900);
-  }
+  [[nodiscard]] std::expected<double, CellError> to_number() const { return to_number_in(date::DateSystem::D1900); }
   [[nodiscard]] std::expected<double, CellError> to_number_in(date::DateSystem system) const;
   [[nodiscard]] std::expected<bool, CellError> to_bool() const;
   [[nodiscard]] std::expected<std::string, CellError> to_text() const;

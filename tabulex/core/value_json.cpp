@@ -30,8 +30,7 @@ struct ArrayForm {
 
 constexpr auto json_record(const ArrayForm*) {
   using support::json::field;
-  return support::json::record<ArrayForm>("Array", field("rows", &ArrayForm::rows),
-                                          field("cols", &ArrayForm::cols),
+  return support::json::record<ArrayForm>("Array", field("rows", &ArrayForm::rows), field("cols", &ArrayForm::cols),
                                           field("data", &ArrayForm::data));
 }
 
@@ -102,8 +101,7 @@ void Codec<Value>::write(Writer& w, const Value& v) {
   w.key("t");
   w.string(tabulex_core::value::kind_name(v.kind()));
   switch (v.kind()) {
-    case Value::Kind::Empty:
-      break;
+    case Value::Kind::Empty: break;
     case Value::Kind::Number:
       w.key("v");
       w.f64(v.as_number());  // fails the writer for NaN and infinities
@@ -162,8 +160,8 @@ bool Codec<Array>::read(Reader& r, Array& a) {
   // Everything downstream indexes data by row * cols + col, so a shape that
   // does not match its values is refused here rather than repaired.
   if (!made) {
-    return r.fail(fmt::format("invalid array: {} rows and {} columns do not match {} values",
-                              form.rows, form.cols, count));
+    return r.fail(
+        fmt::format("invalid array: {} rows and {} columns do not match {} values", form.rows, form.cols, count));
   }
   a = std::move(*made);
   return true;

@@ -15,8 +15,7 @@ namespace tabulex_core::value {
 
 constexpr auto json_enum(const CellError*) {
   return support::json::enumeration<CellError>(
-      "CellError", {"Null", "Div0", "Value", "Ref", "Name", "Num", "NA", "GettingData", "Spill",
-                    "Calc", "Circ"});
+      "CellError", {"Null", "Div0", "Value", "Ref", "Name", "Num", "NA", "GettingData", "Spill", "Calc", "Circ"});
 }
 
 }  // namespace tabulex_core::value

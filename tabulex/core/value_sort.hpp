@@ -20,8 +20,7 @@ template <class T, class Cmp>
 void stable_merge_sort(std::span<T> items, Cmp cmp) {
   const size_t n = items.size();
   if (n < 2) return;
-  std::vector<T> buffer(std::make_move_iterator(items.begin()),
-                        std::make_move_iterator(items.end()));
+  std::vector<T> buffer(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
   std::vector<T> other(n);
   // Each pass merges neighbouring runs of `width` from `src` into `dst`.
   std::vector<T>* src = &buffer;

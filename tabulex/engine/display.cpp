@@ -169,8 +169,8 @@ std::string range_text(const Workbook& wb, std::size_t sheet_index, const RangeR
     for (std::uint64_t col = r.start.col; col <= r.end.col; ++col) {
       const auto cc = static_cast<std::uint32_t>(col);
       if (col != r.start.col) out += '\t';
-      const std::string text = shows_formula(wb, sheet, rr, cc) ? "=" + sheet.cell(rr, cc)->formula->text
-                                                                : value_text(wb, sheet, rr, cc);
+      const std::string text =
+          shows_formula(wb, sheet, rr, cc) ? "=" + sheet.cell(rr, cc)->formula->text : value_text(wb, sheet, rr, cc);
       if (text.find_first_of("\t\n\"") == std::string::npos) {
         out += text;
         continue;

@@ -13,7 +13,15 @@
 namespace tabulex_engine {
 
 struct EngineError {
-  enum class Kind : std::uint8_t { UnknownCommand, NotAvailable, InvalidParams, NoWorkbook, Message, Internal, NotBuilt };
+  enum class Kind : std::uint8_t {
+    UnknownCommand,
+    NotAvailable,
+    InvalidParams,
+    NoWorkbook,
+    Message,
+    Internal,
+    NotBuilt
+  };
 
   Kind kind = Kind::Message;
   std::string first;   // identifier, parameter name or the message itself

@@ -29,8 +29,7 @@ std::string Selection::a1() const {
 namespace {
 
 bool overlaps(const RangeRef& a, const RangeRef& b) {
-  return a.start.row <= b.end.row && b.start.row <= a.end.row && a.start.col <= b.end.col &&
-         b.start.col <= a.end.col;
+  return a.start.row <= b.end.row && b.start.row <= a.end.row && a.start.col <= b.end.col && b.start.col <= a.end.col;
 }
 
 // Occupied for the current region: a stored value or formula, or a spilled value.
@@ -73,8 +72,8 @@ CellRef edge_from(CellRef c, std::int64_t dr, std::int64_t dc) {
 }
 
 bool beyond(const RangeRef& used, CellRef c, std::int64_t dr, std::int64_t dc) {
-  return (dr < 0 && c.row < used.start.row) || (dr > 0 && c.row > used.end.row) ||
-         (dc < 0 && c.col < used.start.col) || (dc > 0 && c.col > used.end.col);
+  return (dr < 0 && c.row < used.start.row) || (dr > 0 && c.row > used.end.row) || (dc < 0 && c.col < used.start.col) ||
+         (dc > 0 && c.col > used.end.col);
 }
 
 }  // namespace

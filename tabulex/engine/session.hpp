@@ -32,7 +32,7 @@ namespace tabulex_engine {
 namespace cmd {
 struct CommandInfo;
 struct CommandSpec;
-}
+}  // namespace cmd
 
 using WorkbookRef = std::shared_ptr<const tabulex_model::workbook::Workbook>;
 

@@ -92,8 +92,8 @@ bool delete_lines(RefKind& kind, int64_t at, int64_t count, bool cols) {
 }
 
 bool contains(const addr::RangeRef& outer, const addr::RangeRef& inner) {
-  return inner.start.row >= outer.start.row && inner.end.row <= outer.end.row &&
-         inner.start.col >= outer.start.col && inner.end.col <= outer.end.col;
+  return inner.start.row >= outer.start.row && inner.end.row <= outer.end.row && inner.start.col >= outer.start.col &&
+         inner.end.col <= outer.end.col;
 }
 
 // v + d when it stays within 0..last.
@@ -170,8 +170,10 @@ template <class F>
 Expr map_refs(Expr expr, F&& f) {
   for_each_ref(expr, [&](Expr& node, Reference& ref) {
     std::optional<Reference> out = f(std::move(ref));
-    if (out) ref = std::move(*out);
-    else node = Expr::error(CellError::Ref);
+    if (out)
+      ref = std::move(*out);
+    else
+      node = Expr::error(CellError::Ref);
   });
   return expr;
 }
@@ -255,8 +257,8 @@ Expr adjust(Expr expr, std::string_view formula_sheet, std::string_view edited_s
   return expr;
 }
 
-std::optional<Expr> adjust_if_changed(const Expr& expr, std::string_view formula_sheet,
-                                      std::string_view edited_sheet, const Edit& edit) {
+std::optional<Expr> adjust_if_changed(const Expr& expr, std::string_view formula_sheet, std::string_view edited_sheet,
+                                      const Edit& edit) {
   const bool own_sheet_edited = iequals_ascii(formula_sheet, edited_sheet);
   bool changed = false;
   for_each_ref(expr, [&](const Expr&, const Reference& ref) {
@@ -337,8 +339,10 @@ Expr delete_sheet(Expr expr, std::string_view deleted, std::span<const std::stri
     // Pull the deleted end one sheet towards the other end.
     int64_t a = static_cast<int64_t>(*i);
     int64_t b = static_cast<int64_t>(*j);
-    if (first_deleted) a += a < b ? 1 : -1;
-    else b += b < a ? 1 : -1;
+    if (first_deleted)
+      a += a < b ? 1 : -1;
+    else
+      b += b < a ? 1 : -1;
     const auto n = static_cast<int64_t>(sheets.size());
     if (a < 0 || a >= n || b < 0 || b >= n) return std::nullopt;
     const std::string& first = sheets[static_cast<size_t>(a)];

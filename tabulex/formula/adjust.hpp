@@ -53,8 +53,7 @@ struct Edit {
 };
 
 // Rewrites the references into `edited_sheet` of a formula held on `formula_sheet`.
-ast::Expr adjust(ast::Expr expr, std::string_view formula_sheet, std::string_view edited_sheet,
-                 const Edit& edit);
+ast::Expr adjust(ast::Expr expr, std::string_view formula_sheet, std::string_view edited_sheet, const Edit& edit);
 
 // What adjust gives, or none when the edit rewrites no reference of `expr`
 // (the tree and its printed text would come out unchanged), so callers can

@@ -36,10 +36,11 @@ Expr shallow_copy(const Expr& s) {
             return Binary{b.op, b.left ? std::make_unique<Expr>() : nullptr,
                           b.right ? std::make_unique<Expr>() : nullptr};
           },
-          [](const Call& c) -> Expr { return Call{c.name, std::vector<Expr>(c.args.size())}; },
+          [](const Call& c) -> Expr {
+            return Call{c.name, std::vector<Expr>(c.args.size())};
+          },
           [](const Invoke& i) -> Expr {
-            return Invoke{i.callee ? std::make_unique<Expr>() : nullptr,
-                          std::vector<Expr>(i.args.size())};
+            return Invoke{i.callee ? std::make_unique<Expr>() : nullptr, std::vector<Expr>(i.args.size())};
           },
           [](const Paren& p) -> Expr { return Paren{p.inner ? std::make_unique<Expr>() : nullptr}; },
           [](const auto& leaf) -> Expr { return leaf; },
@@ -51,47 +52,46 @@ Expr shallow_copy(const Expr& s) {
 // descends.
 bool shallow_equal(const Expr& a, const Expr& b) {
   if (a.kind() != b.kind()) return false;
-  return std::visit(
-      Overloaded{
-          [&](const Number& x) { return x.value == b.get<Number>()->value; },
-          [&](const Text& x) {
-            const auto& y = b.get<Text>()->value;
-            if (x.value == y) return true;
-            if (!x.value || !y) return false;
-            return *x.value == *y;
-          },
-          [&](const Bool& x) { return x.value == b.get<Bool>()->value; },
-          [&](const Error& x) { return x.value == b.get<Error>()->value; },
-          [&](const Array& x) {
-            const auto& y = b.get<Array>()->rows;
-            if (x.rows.size() != y.size()) return false;
-            for (size_t i = 0; i < y.size(); ++i)
-              if (x.rows[i].size() != y[i].size()) return false;
-            return true;
-          },
-          [&](const Ref& x) { return x.ref == b.get<Ref>()->ref; },
-          [&](const Name& x) { return x.name == b.get<Name>()->name; },
-          [&](const Struct& x) { return x.ref == b.get<Struct>()->ref; },
-          [&](const Unary& x) {
-            const auto* y = b.get<Unary>();
-            return x.op == y->op && !x.operand == !y->operand;
-          },
-          [&](const Binary& x) {
-            const auto* y = b.get<Binary>();
-            return x.op == y->op && !x.left == !y->left && !x.right == !y->right;
-          },
-          [&](const Call& x) {
-            const auto* y = b.get<Call>();
-            return x.name == y->name && x.args.size() == y->args.size();
-          },
-          [&](const Invoke& x) {
-            const auto* y = b.get<Invoke>();
-            return !x.callee == !y->callee && x.args.size() == y->args.size();
-          },
-          [](const Missing&) { return true; },
-          [&](const Paren& x) { return !x.inner == !b.get<Paren>()->inner; },
-      },
-      a.node);
+  return std::visit(Overloaded{
+                        [&](const Number& x) { return x.value == b.get<Number>()->value; },
+                        [&](const Text& x) {
+                          const auto& y = b.get<Text>()->value;
+                          if (x.value == y) return true;
+                          if (!x.value || !y) return false;
+                          return *x.value == *y;
+                        },
+                        [&](const Bool& x) { return x.value == b.get<Bool>()->value; },
+                        [&](const Error& x) { return x.value == b.get<Error>()->value; },
+                        [&](const Array& x) {
+                          const auto& y = b.get<Array>()->rows;
+                          if (x.rows.size() != y.size()) return false;
+                          for (size_t i = 0; i < y.size(); ++i)
+                            if (x.rows[i].size() != y[i].size()) return false;
+                          return true;
+                        },
+                        [&](const Ref& x) { return x.ref == b.get<Ref>()->ref; },
+                        [&](const Name& x) { return x.name == b.get<Name>()->name; },
+                        [&](const Struct& x) { return x.ref == b.get<Struct>()->ref; },
+                        [&](const Unary& x) {
+                          const auto* y = b.get<Unary>();
+                          return x.op == y->op && !x.operand == !y->operand;
+                        },
+                        [&](const Binary& x) {
+                          const auto* y = b.get<Binary>();
+                          return x.op == y->op && !x.left == !y->left && !x.right == !y->right;
+                        },
+                        [&](const Call& x) {
+                          const auto* y = b.get<Call>();
+                          return x.name == y->name && x.args.size() == y->args.size();
+                        },
+                        [&](const Invoke& x) {
+                          const auto* y = b.get<Invoke>();
+                          return !x.callee == !y->callee && x.args.size() == y->args.size();
+                        },
+                        [](const Missing&) { return true; },
+                        [&](const Paren& x) { return !x.inner == !b.get<Paren>()->inner; },
+                    },
+                    a.node);
 }
 
 // f(source child, copied child) for each child of a node and of its shallow
@@ -132,8 +132,7 @@ void for_each_child_pair(const Expr& src, Expr& dst, F&& f) {
     case Expr::Kind::Paren:
       if (const auto& p = std::get<Paren>(src.node).inner) f(*p, *std::get<Paren>(dst.node).inner);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -181,7 +180,7 @@ thread_local int release_depth = 0;
 }  // namespace
 
 std::string_view binop_text(BinOp op) {
-  static constexpr std::string_view TEXT[] = {"+", "-", "*", "/",  "^",  "&",  "=", "<>",
+  static constexpr std::string_view TEXT[] = {"+", "-", "*",  "/",  "^", "&", "=", "<>",
                                               "<", ">", "<=", ">=", ":", ",", " "};
   return TEXT[static_cast<size_t>(op)];
 }
@@ -196,16 +195,14 @@ tabulex_core::addr::RangeRef RefKind::range() const {
   using tabulex_core::addr::RangeRef;
   return std::visit(
       Overloaded{
-          [](const RefKind::Cell& c) { return RangeRef::cell(CellRef{c.anchor.row, c.anchor.col}); },
+          [](const RefKind::Cell& c) {
+            return RangeRef::cell(CellRef{c.anchor.row, c.anchor.col});
+          },
           [](const RefKind::Range& r) {
             return RangeRef(CellRef{r.first.row, r.first.col}, CellRef{r.second.row, r.second.col});
           },
-          [](const RefKind::Rows& r) {
-            return RangeRef::rows(std::min(r.first, r.last), std::max(r.first, r.last));
-          },
-          [](const RefKind::Cols& c) {
-            return RangeRef::cols(std::min(c.first, c.last), std::max(c.first, c.last));
-          },
+          [](const RefKind::Rows& r) { return RangeRef::rows(std::min(r.first, r.last), std::max(r.first, r.last)); },
+          [](const RefKind::Cols& c) { return RangeRef::cols(std::min(c.first, c.last), std::max(c.first, c.last)); },
       },
       v);
 }
@@ -233,9 +230,7 @@ void Expr::operator delete(void* p, std::size_t size) noexcept {
 
 Expr Expr::text(std::string s) { return Text{std::make_shared<const std::string>(std::move(s))}; }
 
-Expr Expr::unary(UnOp op, Expr&& operand) {
-  return Unary{op, std::make_unique<Expr>(std::move(operand))};
-}
+Expr Expr::unary(UnOp op, Expr&& operand) { return Unary{op, std::make_unique<Expr>(std::move(operand))}; }
 
 Expr Expr::binary(BinOp op, Expr&& left, Expr&& right) {
   return Binary{op, std::make_unique<Expr>(std::move(left)), std::make_unique<Expr>(std::move(right))};
@@ -249,11 +244,9 @@ Expr Expr::paren(Expr&& inner) { return Paren{std::make_unique<Expr>(std::move(i
 
 bool Expr::has_children() const {
   switch (kind()) {
-    case Kind::Array:
-      return !std::get<Array>(node).rows.empty();
+    case Kind::Array: return !std::get<Array>(node).rows.empty();
     // Moved-from nodes have null children and take the cheap path.
-    case Kind::Unary:
-      return std::get<Unary>(node).operand != nullptr;
+    case Kind::Unary: return std::get<Unary>(node).operand != nullptr;
     case Kind::Binary: {
       const auto& b = std::get<Binary>(node);
       return b.left || b.right;
@@ -262,12 +255,9 @@ bool Expr::has_children() const {
       const auto& i = std::get<Invoke>(node);
       return i.callee || !i.args.empty();
     }
-    case Kind::Paren:
-      return std::get<Paren>(node).inner != nullptr;
-    case Kind::Call:
-      return !std::get<Call>(node).args.empty();
-    default:
-      return false;
+    case Kind::Paren: return std::get<Paren>(node).inner != nullptr;
+    case Kind::Call: return !std::get<Call>(node).args.empty();
+    default: return false;
   }
 }
 

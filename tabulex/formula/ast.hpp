@@ -71,9 +71,7 @@ struct SheetSel {
 
   static SheetSel current() { return {Current{}}; }
   static SheetSel sheet(std::string name) { return {Sheet{std::move(name)}}; }
-  static SheetSel span(std::string first, std::string last) {
-    return {Span{std::move(first), std::move(last)}};
-  }
+  static SheetSel span(std::string first, std::string last) { return {Span{std::move(first), std::move(last)}}; }
   bool is_current() const { return v.index() == 0; }
   friend bool operator==(const SheetSel&, const SheetSel&) = default;
 };
@@ -112,9 +110,7 @@ struct Reference {
   RefKind kind;
 
   static Reference cell(SheetSel sheet, Anchor a) { return {std::move(sheet), {RefKind::Cell{a}}}; }
-  static Reference range(SheetSel sheet, Anchor a, Anchor b) {
-    return {std::move(sheet), {RefKind::Range{a, b}}};
-  }
+  static Reference range(SheetSel sheet, Anchor a, Anchor b) { return {std::move(sheet), {RefKind::Range{a, b}}}; }
   static Reference rows(SheetSel sheet, RefKind::Lines l) { return {std::move(sheet), {RefKind::Rows{l}}}; }
   static Reference cols(SheetSel sheet, RefKind::Lines l) { return {std::move(sheet), {RefKind::Cols{l}}}; }
 
@@ -190,17 +186,29 @@ struct Paren {
 struct Expr {
   // Declaration order is the variant index.
   enum class Kind : uint8_t {
-    Number, Text, Bool, Error, Array, Ref, Name, Struct, Unary, Binary, Call, Invoke, Missing, Paren
+    Number,
+    Text,
+    Bool,
+    Error,
+    Array,
+    Ref,
+    Name,
+    Struct,
+    Unary,
+    Binary,
+    Call,
+    Invoke,
+    Missing,
+    Paren
   };
-  using Node = std::variant<ast::Number, ast::Text, ast::Bool, ast::Error, ast::Array, ast::Ref,
-                            ast::Name, ast::Struct, ast::Unary, ast::Binary, ast::Call, ast::Invoke,
-                            ast::Missing, ast::Paren>;
+  using Node = std::variant<ast::Number, ast::Text, ast::Bool, ast::Error, ast::Array, ast::Ref, ast::Name, ast::Struct,
+                            ast::Unary, ast::Binary, ast::Call, ast::Invoke, ast::Missing, ast::Paren>;
   Node node;
 
   Expr() : node(ast::Missing{}) {}
   template <class T>
-    requires std::is_constructible_v<Node, T&&> && (!std::is_same_v<std::remove_cvref_t<T>, Expr>)
-  Expr(T&& n) : node(std::forward<T>(n)) {}  // NOLINT: implicit on purpose, Expr(Number{1})
+  requires std::is_constructible_v<Node, T&&> &&(!std::is_same_v<std::remove_cvref_t<T>, Expr>)Expr(T&& n)
+      : node(std::forward<T>(n)) {}  // NOLINT: implicit on purpose, Expr(Number{1})
 
   Expr(const Expr& other);
   // A moved-from node keeps its kind with emptied content (null children).
@@ -216,9 +224,13 @@ struct Expr {
 
   Kind kind() const { return static_cast<Kind>(node.index()); }
   template <class T>
-  const T* get() const { return std::get_if<T>(&node); }
+  const T* get() const {
+    return std::get_if<T>(&node);
+  }
   template <class T>
-  T* get() { return std::get_if<T>(&node); }
+  T* get() {
+    return std::get_if<T>(&node);
+  }
 
   // Builders for the common shapes.
   static Expr number(double v) { return ast::Number{v}; }
@@ -286,8 +298,7 @@ void Expr::for_each_child(F&& f) const {
     case Kind::Paren:
       if (const auto& p = std::get<ast::Paren>(node).inner) f(*p);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -74,9 +74,9 @@ std::string quoted(std::string_view s) {
   return out;
 }
 
-constexpr std::string_view KIND_NAME[] = {
-    "Number", "Text",   "Bool",   "Error",  "Word",  "Sheet",     "Func",  "Struct", "Op", "LParen",
-    "RParen", "LBrace", "RBrace", "Comma",  "Semicolon", "Colon", "Trim",  "Space",  "Eof"};
+constexpr std::string_view KIND_NAME[] = {"Number",    "Text",  "Bool",   "Error",  "Word",   "Sheet",  "Func",
+                                          "Struct",    "Op",    "LParen", "RParen", "LBrace", "RBrace", "Comma",
+                                          "Semicolon", "Colon", "Trim",   "Space",  "Eof"};
 
 constexpr auto ASCII_WORD = [] {
   std::array<bool, 128> t{};
@@ -89,10 +89,9 @@ constexpr std::string_view TRIM_NAME[] = {"Leading", "Trailing", "All"};
 
 // Error literals a formula may contain, in matching order; "#CIRC!" is only
 // ever produced by evaluation.
-constexpr CellError TYPABLE_ERRORS[] = {CellError::Null, CellError::Div0,        CellError::Value,
-                                        CellError::Ref,  CellError::Name,        CellError::Num,
-                                        CellError::NA,   CellError::GettingData, CellError::Spill,
-                                        CellError::Calc};
+constexpr CellError TYPABLE_ERRORS[] = {CellError::Null,  CellError::Div0, CellError::Value, CellError::Ref,
+                                        CellError::Name,  CellError::Num,  CellError::NA,    CellError::GettingData,
+                                        CellError::Spill, CellError::Calc};
 
 class Lexer {
  public:
@@ -277,8 +276,10 @@ class Lexer {
     // The first row of a row range (1:5, 1:$5, 1.:5, 1:.5) is a word, not a number.
     if (j > start) {
       size_t colon = std::string_view::npos;
-      if (has(j, ':')) colon = j;
-      else if (has(j, '.') && has(j + 1, ':')) colon = j + 1;
+      if (has(j, ':'))
+        colon = j;
+      else if (has(j, '.') && has(j + 1, ':'))
+        colon = j + 1;
       if (colon != std::string_view::npos) {
         size_t k = colon + 1;
         if (has(k, '.')) ++k;
@@ -361,20 +362,30 @@ class Lexer {
   bool operator_token(char c) {
     const size_t start = i_;
     switch (c) {
-      case '+': case '-': case '*': case '/': case '^': case '&': case '%': case '@': case '=':
-        push_text(TokKind::Op, start, start + 1, s_.substr(start, 1));
-        return true;
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+      case '^':
+      case '&':
+      case '%':
+      case '@':
+      case '=': push_text(TokKind::Op, start, start + 1, s_.substr(start, 1)); return true;
       case '<':
-        if (has(start + 1, '=')) push_text(TokKind::Op, start, start + 2, "<=");
-        else if (has(start + 1, '>')) push_text(TokKind::Op, start, start + 2, "<>");
-        else push_text(TokKind::Op, start, start + 1, "<");
+        if (has(start + 1, '='))
+          push_text(TokKind::Op, start, start + 2, "<=");
+        else if (has(start + 1, '>'))
+          push_text(TokKind::Op, start, start + 2, "<>");
+        else
+          push_text(TokKind::Op, start, start + 1, "<");
         return true;
       case '>':
-        if (has(start + 1, '=')) push_text(TokKind::Op, start, start + 2, ">=");
-        else push_text(TokKind::Op, start, start + 1, ">");
+        if (has(start + 1, '='))
+          push_text(TokKind::Op, start, start + 2, ">=");
+        else
+          push_text(TokKind::Op, start, start + 1, ">");
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -443,8 +454,11 @@ bool operator==(const Tok& a, const Tok& b) {
     case TokKind::Error: return a.error == b.error;
     case TokKind::Trim: return a.trim == b.trim;
     case TokKind::Sheet: return a.text == b.text && a.second == b.second;
-    case TokKind::Text: case TokKind::Word: case TokKind::Func: case TokKind::Struct: case TokKind::Op:
-      return a.text == b.text;
+    case TokKind::Text:
+    case TokKind::Word:
+    case TokKind::Func:
+    case TokKind::Struct:
+    case TokKind::Op: return a.text == b.text;
     default: return true;
   }
 }
@@ -459,15 +473,22 @@ std::string to_string(const Tok& tok) {
     case TokKind::Sheet:
       return fmt::format("{}({}, {})", name, quoted(tok.text),
                          tok.second ? fmt::format("Some({})", quoted(*tok.second)) : std::string("None"));
-    case TokKind::Text: case TokKind::Word: case TokKind::Func: case TokKind::Struct: case TokKind::Op:
-      return fmt::format("{}({})", name, quoted(tok.text));
+    case TokKind::Text:
+    case TokKind::Word:
+    case TokKind::Func:
+    case TokKind::Struct:
+    case TokKind::Op: return fmt::format("{}({})", name, quoted(tok.text));
     default: return std::string(name);
   }
 }
 
 bool is_word_char(char32_t ch) {
   switch (ch) {
-    case '$': case '.': case '?': case '_': case '\\': return true;
+    case '$':
+    case '.':
+    case '?':
+    case '_':
+    case '\\': return true;
     default: return chars::is_alphanumeric(ch);
   }
 }

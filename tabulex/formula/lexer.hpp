@@ -17,8 +17,25 @@
 namespace tabulex_formula::lexer {
 
 enum class TokKind : uint8_t {
-  Number, Text, Bool, Error, Word, Sheet, Func, Struct, Op,
-  LParen, RParen, LBrace, RBrace, Comma, Semicolon, Colon, Trim, Space, Eof
+  Number,
+  Text,
+  Bool,
+  Error,
+  Word,
+  Sheet,
+  Func,
+  Struct,
+  Op,
+  LParen,
+  RParen,
+  LBrace,
+  RBrace,
+  Comma,
+  Semicolon,
+  Colon,
+  Trim,
+  Space,
+  Eof
 };
 
 // One token's kind and payload. Only the fields of its kind are meaningful:

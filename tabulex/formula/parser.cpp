@@ -25,8 +25,8 @@ using ast::Expr;
 using ast::SheetSel;
 using ast::UnOp;
 using lexer::Tok;
-using lexer::TokKind;
 using lexer::Token;
+using lexer::TokKind;
 namespace addr = tabulex_core::addr;
 namespace txt = support::text;
 
@@ -92,8 +92,7 @@ bool has_let_prefix(std::string_view word) {
 // None when nothing usable follows the prefix.
 std::optional<std::string> let_variable(std::string_view word) {
   while (has_let_prefix(word)) word.remove_prefix(LET_PREFIX.size());
-  if (!starts_name(word) || txt::iequals_ascii(word, "true") || txt::iequals_ascii(word, "false"))
-    return std::nullopt;
+  if (!starts_name(word) || txt::iequals_ascii(word, "true") || txt::iequals_ascii(word, "false")) return std::nullopt;
   std::string out(word);
   for (char& c : out) c = txt::ascii_upper(c);
   return out;
@@ -106,9 +105,14 @@ std::optional<std::string> let_variable(std::string_view word) {
 bool whole_after_at(const Expr& e) {
   switch (e.kind()) {
     case Expr::Kind::Ref: return !std::holds_alternative<ast::RefKind::Cell>(e.get<ast::Ref>()->ref.kind.v);
-    case Expr::Kind::Text: case Expr::Kind::Bool: case Expr::Kind::Error: case Expr::Kind::Array:
-    case Expr::Kind::Struct: case Expr::Kind::Call: case Expr::Kind::Invoke: case Expr::Kind::Paren:
-      return true;
+    case Expr::Kind::Text:
+    case Expr::Kind::Bool:
+    case Expr::Kind::Error:
+    case Expr::Kind::Array:
+    case Expr::Kind::Struct:
+    case Expr::Kind::Call:
+    case Expr::Kind::Invoke:
+    case Expr::Kind::Paren: return true;
     default: return false;
   }
 }
@@ -122,7 +126,6 @@ bool infix_trim(const Expr& e) {
   const auto* b = u->operand->get<ast::Binary>();
   return b && b->op == BinOp::Range;
 }
-
 
 // A number literal as one end of a range: whole numbers from 1 to the last
 // row, as "1 :5" reads like "1:5".
@@ -183,8 +186,8 @@ void drop_spaces(std::vector<Token>& tokens) {
   size_t kept = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].tok.kind == TokKind::Space) {
-      const bool keep = kept > 0 && ends_ref(tokens[kept - 1].tok) && i + 1 < tokens.size() &&
-                        starts_ref(tokens[i + 1].tok.kind);
+      const bool keep =
+          kept > 0 && ends_ref(tokens[kept - 1].tok) && i + 1 < tokens.size() && starts_ref(tokens[i + 1].tok.kind);
       if (!keep) continue;
     }
     if (kept != i) tokens[kept] = std::move(tokens[i]);
@@ -270,8 +273,7 @@ class Parser {
       const Token& t = peek();
       if (t.tok.kind == TokKind::LParen) {
         const auto k = left.kind();
-        if (k == Expr::Kind::Name || k == Expr::Kind::Call || k == Expr::Kind::Invoke ||
-            k == Expr::Kind::Paren) {
+        if (k == Expr::Kind::Name || k == Expr::Kind::Call || k == Expr::Kind::Invoke || k == Expr::Kind::Paren) {
           take();
           auto arguments = args();
           if (error_) break;
@@ -476,16 +478,16 @@ class Parser {
         if (c1 && c2) {
           take();
           take();
-          return trimmed_if(op, Expr::ref(ast::Reference::cols(
-                                    std::move(sheet), {c1->first, c2->first, c1->second, c2->second})));
+          return trimmed_if(
+              op, Expr::ref(ast::Reference::cols(std::move(sheet), {c1->first, c2->first, c1->second, c2->second})));
         }
         auto r1 = word_is_row(word);
         auto r2 = word_is_row(*end);
         if (r1 && r2) {
           take();
           take();
-          return trimmed_if(op, Expr::ref(ast::Reference::rows(
-                                    std::move(sheet), {r1->first, r2->first, r1->second, r2->second})));
+          return trimmed_if(
+              op, Expr::ref(ast::Reference::rows(std::move(sheet), {r1->first, r2->first, r1->second, r2->second})));
         }
       }
     }
@@ -595,8 +597,7 @@ std::expected<Expr, ParseError> parse_syntax(std::string_view text, bool localiz
   auto again = parse_once(printed, false, again_near);
   if (!again) {
     const bool length = again.error().message == too_long_message();
-    return std::unexpected(ParseError{length ? too_long_message() : again.error().message,
-                                      length ? text.size() : 0});
+    return std::unexpected(ParseError{length ? too_long_message() : again.error().message, length ? text.size() : 0});
   }
   return result;
 }

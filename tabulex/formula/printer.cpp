@@ -62,9 +62,12 @@ void append_range_op(std::string& out, std::string_view op) {
 // before the colon as a span of sheets ("x:y!A1" is y!A1 on sheets x to y),
 // unless that word is a cell.
 bool sheet_would_join(std::string_view out) {
-  if (out.ends_with(":.")) out.remove_suffix(2);
-  else if (out.ends_with(':')) out.remove_suffix(1);
-  else return false;
+  if (out.ends_with(":."))
+    out.remove_suffix(2);
+  else if (out.ends_with(':'))
+    out.remove_suffix(1);
+  else
+    return false;
   const std::string_view word = trailing_word(out);
   return !word.empty() && !tabulex_core::addr::CellRef::parse(word);
 }
@@ -125,8 +128,10 @@ void quote_into(std::string& out, std::string_view name) {
 
 void sheet_prefix(std::string& out, const SheetSel& sel) {
   if (const auto* s = std::get_if<SheetSel::Sheet>(&sel.v)) {
-    if (sheet_needs_quotes(out, s->name)) quote_into(out, s->name);
-    else out += s->name;
+    if (sheet_needs_quotes(out, s->name))
+      quote_into(out, s->name);
+    else
+      out += s->name;
     out += '!';
   } else if (const auto* span = std::get_if<SheetSel::Span>(&sel.v)) {
     if (sheet_needs_quotes(out, span->first) || needs_quotes(span->last)) {
@@ -161,8 +166,10 @@ void write_name(std::string& out, std::string_view name) {
     return;
   }
   const std::string_view sheet = name.substr(0, bang);
-  if (sheet_needs_quotes(out, sheet)) quote_into(out, sheet);
-  else out += sheet;
+  if (sheet_needs_quotes(out, sheet))
+    quote_into(out, sheet);
+  else
+    out += sheet;
   out += name.substr(bang);
 }
 
@@ -189,9 +196,7 @@ void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
     }
   };
   switch (e.kind()) {
-    case Expr::Kind::Number:
-      out += tabulex_core::value::number_to_text(e.get<Number>()->value);
-      return;
+    case Expr::Kind::Number: out += tabulex_core::value::number_to_text(e.get<Number>()->value); return;
     case Expr::Kind::Text: write_text_literal(out, *e.get<Text>()); return;
     case Expr::Kind::Bool: out += e.get<Bool>()->value ? "TRUE" : "FALSE"; return;
     case Expr::Kind::Error: out += tabulex_core::value::error_literal(e.get<Error>()->value); return;
@@ -245,8 +250,10 @@ void expand(std::string& out, const Expr& e, std::vector<Piece>& stack) {
     case Expr::Kind::Binary: {
       const auto& b = *e.get<Binary>();
       if (b.right) push_node(*b.right);
-      if (b.op == BinOp::Range) push_range_op(binop_text(b.op));
-      else push_text(binop_text(b.op));
+      if (b.op == BinOp::Range)
+        push_range_op(binop_text(b.op));
+      else
+        push_text(binop_text(b.op));
       if (b.left) push_node(*b.left);
       return;
     }
@@ -286,9 +293,12 @@ void write_expr(std::string& out, const Expr& expr) {
   while (!stack.empty()) {
     const Piece p = stack.back();
     stack.pop_back();
-    if (p.node) expand(out, *p.node, stack);
-    else if (p.range_op) append_range_op(out, p.text);
-    else out += p.text;
+    if (p.node)
+      expand(out, *p.node, stack);
+    else if (p.range_op)
+      append_range_op(out, p.text);
+    else
+      out += p.text;
   }
 }
 

@@ -17,9 +17,7 @@ namespace {
 using ast::StructItem;
 namespace txt = support::text;
 
-std::string unexpected(std::string_view what) {
-  return fmt::format("unexpected `{}` in structured reference", what);
-}
+std::string unexpected(std::string_view what) { return fmt::format("unexpected `{}` in structured reference", what); }
 
 std::optional<StructItem> item_keyword(std::string_view s) {
   s = txt::trim(s);

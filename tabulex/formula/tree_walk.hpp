@@ -16,8 +16,10 @@ template <class T>
 class NodeStack {
  public:
   void push(T item) {
-    if (n_ < small_.size()) small_[n_++] = item;
-    else more_.push_back(item);
+    if (n_ < small_.size())
+      small_[n_++] = item;
+    else
+      more_.push_back(item);
   }
   T pop() {
     if (!more_.empty()) {

@@ -26,10 +26,9 @@ const Registry& registry() {
   static const Registry reg = [] {
     Registry r;
     using Group = std::vector<FnSpec> (*)();
-    constexpr std::array<Group, 11> groups = {
-        math::specs,   stat::specs,      ets::specs,  text::specs,
-        date::specs,   lookups::specs,    dynamic::specs, financial::specs,
-        info::specs,   engineering::specs, database::specs};
+    constexpr std::array<Group, 11> groups = {math::specs, stat::specs,        ets::specs,     text::specs,
+                                              date::specs, lookups::specs,     dynamic::specs, financial::specs,
+                                              info::specs, engineering::specs, database::specs};
     for (Group g : groups)
       for (FnSpec& s : g()) r.rows.push_back(s);
     r.by_name.reserve(r.rows.size());
@@ -56,9 +55,7 @@ std::string_view category_name(Category c) {
   return names[static_cast<size_t>(c)];
 }
 
-bool FnSpec::accepts(int64_t n) const {
-  return min_args <= n && (max_args == -1 || n <= max_args) && n < 256;
-}
+bool FnSpec::accepts(int64_t n) const { return min_args <= n && (max_args == -1 || n <= max_args) && n < 256; }
 
 bool FnSpec::scalar_at(size_t i) const {
   if (scalar_args.empty()) return false;
@@ -71,8 +68,7 @@ const FnSpec* lookup(std::string_view name) {
   std::string key(support::text::trim(name));
   for (char& ch : key) ch = support::text::ascii_upper(ch);
   std::string_view rest = key;
-  while (rest.size() >= 6 && (rest.starts_with("_XLFN.") || rest.starts_with("_XLWS.")))
-    rest.remove_prefix(6);
+  while (rest.size() >= 6 && (rest.starts_with("_XLFN.") || rest.starts_with("_XLWS."))) rest.remove_prefix(6);
   const Registry& reg = registry();
   auto it = reg.by_name.find(rest);
   return it == reg.by_name.end() ? nullptr : &reg.rows[it->second];

@@ -19,8 +19,20 @@ namespace tabulex_functions {
 using tabulex_core::value::Value;
 
 enum class Category : uint8_t {
-  Financial, Logical, Text, DateTime, Lookup, MathTrig, Statistical,
-  Engineering, Information, Database, Compatibility, Web, Cube, AddIn
+  Financial,
+  Logical,
+  Text,
+  DateTime,
+  Lookup,
+  MathTrig,
+  Statistical,
+  Engineering,
+  Information,
+  Database,
+  Compatibility,
+  Web,
+  Cube,
+  AddIn
 };
 std::string_view category_name(Category c);
 
@@ -45,8 +57,7 @@ class Ctx {
   virtual double random() = 0;
   // Whether the formula in the criteria cell (row, col) holds for `record`
   // (1-based) of the database; nothing when it cannot say.
-  virtual std::optional<bool> computed_criterion(uint64_t row, uint64_t col,
-                                                 const tabulex_core::value::Array& database,
+  virtual std::optional<bool> computed_criterion(uint64_t row, uint64_t col, const tabulex_core::value::Array& database,
                                                  uint64_t record) = 0;
 };
 
@@ -54,13 +65,10 @@ class Ctx {
 // date system, serial 0, random 0.5 and no criterion answers.
 class FixedCtx final : public Ctx {
  public:
-  tabulex_core::date::DateSystem date_system() const override {
-    return tabulex_core::date::DateSystem::D1900;
-  }
+  tabulex_core::date::DateSystem date_system() const override { return tabulex_core::date::DateSystem::D1900; }
   double now_serial() override { return 0; }
   double random() override { return 0.5; }
-  std::optional<bool> computed_criterion(uint64_t, uint64_t, const tabulex_core::value::Array&,
-                                         uint64_t) override {
+  std::optional<bool> computed_criterion(uint64_t, uint64_t, const tabulex_core::value::Array&, uint64_t) override {
     return std::nullopt;
   }
 };

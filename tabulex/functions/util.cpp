@@ -23,9 +23,7 @@ Res<double> num(Args args, size_t i) {
   return scalar_number(args[i].value);
 }
 
-Res<double> opt_num(Args args, size_t i, double def) {
-  return i >= args.size() ? Res<double>(def) : num(args, i);
-}
+Res<double> opt_num(Args args, size_t i, double def) { return i >= args.size() ? Res<double>(def) : num(args, i); }
 
 Res<int64_t> integer(Args args, size_t i) {
   auto x = num(args, i);
@@ -55,13 +53,9 @@ Res<bool> boolean(Args args, size_t i) {
   return args[i].value.scalar().to_bool();
 }
 
-Res<bool> opt_bool(Args args, size_t i, bool def) {
-  return i >= args.size() ? Res<bool>(def) : boolean(args, i);
-}
+Res<bool> opt_bool(Args args, size_t i, bool def) { return i >= args.size() ? Res<bool>(def) : boolean(args, i); }
 
-bool present(Args args, size_t i) {
-  return i < args.size() && (!args[i].value.is_empty() || args[i].from_ref);
-}
+bool present(Args args, size_t i) { return i < args.size() && (!args[i].value.is_empty() || args[i].from_ref); }
 
 Res<std::vector<double>> numbers(Args args) {
   std::vector<double> out;
@@ -73,8 +67,10 @@ Res<std::vector<double>> numbers(Args args) {
       case Value::Kind::Empty: break;
       case Value::Kind::Array:
         for (const Value& e : v.as_array().data()) {
-          if (e.is_number()) out.push_back(e.as_number());
-          else if (e.is_error()) return Err(e.as_error());
+          if (e.is_number())
+            out.push_back(e.as_number());
+          else if (e.is_error())
+            return Err(e.as_error());
         }
         break;
       case Value::Kind::Text:
@@ -95,7 +91,10 @@ Res<std::vector<double>> numbers_a(Args args) {
   for (const Arg& a : args) {
     const Value& v = a.value;
     if (v.is_empty()) continue;
-    if (v.is_text() && a.from_ref) { out.push_back(0); continue; }
+    if (v.is_text() && a.from_ref) {
+      out.push_back(0);
+      continue;
+    }
     if (v.is_array()) {
       for (const Value& e : v.as_array().data()) {
         switch (e.kind()) {
@@ -123,8 +122,10 @@ Res<std::vector<double>> array_numbers(const Value& v) {
     case Value::Kind::Error: return Err(v.as_error());
     case Value::Kind::Array:
       for (const Value& e : v.as_array().data()) {
-        if (e.is_number()) out.push_back(e.as_number());
-        else if (e.is_error()) return Err(e.as_error());
+        if (e.is_number())
+          out.push_back(e.as_number());
+        else if (e.is_error())
+          return Err(e.as_error());
       }
       return out;
     default: {

@@ -16,7 +16,9 @@ std::optional<CalcMode> calc_mode_named(std::string_view name) {
   return std::nullopt;
 }
 
-void CalcSettings::set_max_iterations(std::uint32_t n) { max_iterations = std::clamp<std::uint32_t>(n, 1, MAX_ITERATIONS_LIMIT); }
+void CalcSettings::set_max_iterations(std::uint32_t n) {
+  max_iterations = std::clamp<std::uint32_t>(n, 1, MAX_ITERATIONS_LIMIT);
+}
 
 bool CalcSettings::set_max_change(double value) {
   if (!std::isfinite(value)) return false;

@@ -53,9 +53,7 @@ struct Formula {
   // now: the builders above record it, so structural edits can pass over the
   // formula without reading its tree; a tree put into `parsed` by hand has
   // none until the record is built again.
-  const tabulex_formula::adjust::Reach* reach() const {
-    return parsed && reach_tree_ == parsed ? &reach_ : nullptr;
-  }
+  const tabulex_formula::adjust::Reach* reach() const { return parsed && reach_tree_ == parsed ? &reach_ : nullptr; }
 
   // Compares text, then trees (by structure, both absent counts as equal),
   // then array ranges.

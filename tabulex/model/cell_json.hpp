@@ -20,8 +20,7 @@ struct FormulaField {
 
 constexpr auto json_record(const Formula*) {
   using support::json::field;
-  return support::json::record<Formula>("Formula", field("text", &Formula::text),
-                                        field("array", &Formula::array));
+  return support::json::record<Formula>("Formula", field("text", &Formula::text), field("array", &Formula::array));
 }
 
 constexpr auto json_record(const Cell*) {
@@ -29,19 +28,17 @@ constexpr auto json_record(const Cell*) {
   using support::json::Field;
   using support::json::Omit;
   using support::json::Presence;
-  return support::json::record<Cell>(
-      "Cell", field("value", &Cell::value),
-      Field<Cell, std::shared_ptr<const Formula>, FormulaField>{"formula", &Cell::formula,
-                                                                Presence::Optional, Omit::Never},
-      field("style", &Cell::style));
+  return support::json::record<Cell>("Cell", field("value", &Cell::value),
+                                     Field<Cell, std::shared_ptr<const Formula>, FormulaField>{
+                                         "formula", &Cell::formula, Presence::Optional, Omit::Never},
+                                     field("style", &Cell::style));
 }
 
 constexpr auto json_record(const CellPicture*) {
   using support::json::field;
   return support::json::record<CellPicture>("CellPicture",
                                             field("data", &CellPicture::data).with<support::base64::Field>(),
-                                            field("mime", &CellPicture::mime),
-                                            field("alt", &CellPicture::alt));
+                                            field("mime", &CellPicture::mime), field("alt", &CellPicture::alt));
 }
 
 }  // namespace tabulex_model::cell

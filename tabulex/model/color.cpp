@@ -76,10 +76,8 @@ Rgb apply_tint(Rgb rgb, double t) {
 
 std::optional<Rgb> Color::resolve(const Theme& theme) const {
   switch (kind_) {
-    case Kind::Auto:
-      return std::nullopt;
-    case Kind::Rgb:
-      return split(rgb_);
+    case Kind::Auto: return std::nullopt;
+    case Kind::Rgb: return split(rgb_);
     case Kind::Theme: {
       std::uint32_t base = slot_ <= 11 ? theme.colors[slot_] : 0;
       return apply_tint(split(base), tint_ / 1000.0);

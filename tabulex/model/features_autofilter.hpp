@@ -57,7 +57,7 @@ struct FontColor {
   friend bool operator==(const FontColor&, const FontColor&) = default;
 };
 struct Icon {
-  std::string set;                 // as "3TrafficLights1"
+  std::string set;                  // as "3TrafficLights1"
   std::optional<std::uint32_t> id;  // the icon's index in the set
   friend bool operator==(const Icon&, const Icon&) = default;
 };

@@ -11,8 +11,8 @@ void Codec<FilterCriterion>::write(Writer& w, const FilterCriterion& v) {
 }
 
 bool Codec<FilterCriterion>::read(Reader& r, FilterCriterion& v) {
-  return TaggedVariant<FilterCriterion::Kind, std::size(FILTER_CRITERION_NAMES)>::read(
-      r, v.kind, "FilterCriterion", FILTER_CRITERION_NAMES);
+  return TaggedVariant<FilterCriterion::Kind, std::size(FILTER_CRITERION_NAMES)>::read(r, v.kind, "FilterCriterion",
+                                                                                       FILTER_CRITERION_NAMES);
 }
 
 }  // namespace support::json

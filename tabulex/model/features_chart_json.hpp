@@ -17,9 +17,8 @@ constexpr auto json_enum(const LegendPos*) {
 constexpr auto json_record(const Chart*) {
   using support::json::field;
   using C = Chart;
-  return support::json::record<C>("Chart", field("id", &C::id), field("kind", &C::kind),
-                                  field("anchor", &C::anchor), field("title", &C::title),
-                                  field("series", &C::series), field("legend", &C::legend),
+  return support::json::record<C>("Chart", field("id", &C::id), field("kind", &C::kind), field("anchor", &C::anchor),
+                                  field("title", &C::title), field("series", &C::series), field("legend", &C::legend),
                                   field("data_labels", &C::data_labels), field("gridlines", &C::gridlines),
                                   field("style", &C::style), field("x_title", &C::x_title),
                                   field("y_title", &C::y_title), field("source", &C::source),

@@ -83,8 +83,7 @@ struct CfValueKind {
   friend bool operator==(const CfValueKind&, const CfValueKind&) = default;
 };
 
-inline constexpr std::string_view CF_VALUE_KIND_NAMES[] = {"Min",     "Max",        "Number",
-                                                           "Percent", "Percentile", "Formula"};
+inline constexpr std::string_view CF_VALUE_KIND_NAMES[] = {"Min", "Max", "Number", "Percent", "Percentile", "Formula"};
 
 // A threshold and its colour.
 using ColorStop = std::pair<CfValueKind, style::Color>;
@@ -186,9 +185,9 @@ struct CfRule {
   using DataBar = cf_rule::DataBar;
   using IconSet = cf_rule::IconSet;
 
-  using Kind = std::variant<CellIs, Expression, ContainsText, NotContainsText, BeginsWith, EndsWith, Blanks,
-                            NoBlanks, Errors, NoErrors, Duplicate, Unique, Top10, AboveAverage, TimePeriod,
-                            ColorScale, DataBar, IconSet>;
+  using Kind =
+      std::variant<CellIs, Expression, ContainsText, NotContainsText, BeginsWith, EndsWith, Blanks, NoBlanks, Errors,
+                   NoErrors, Duplicate, Unique, Top10, AboveAverage, TimePeriod, ColorScale, DataBar, IconSet>;
 
   Kind kind;
 
@@ -200,9 +199,9 @@ struct CfRule {
 };
 
 inline constexpr std::string_view CF_RULE_NAMES[] = {
-    "CellIs",   "Expression", "ContainsText", "NotContainsText", "BeginsWith",   "EndsWith",
-    "Blanks",   "NoBlanks",   "Errors",       "NoErrors",        "Duplicate",    "Unique",
-    "Top10",    "AboveAverage", "TimePeriod", "ColorScale",      "DataBar",      "IconSet"};
+    "CellIs", "Expression",   "ContainsText", "NotContainsText", "BeginsWith", "EndsWith",
+    "Blanks", "NoBlanks",     "Errors",       "NoErrors",        "Duplicate",  "Unique",
+    "Top10",  "AboveAverage", "TimePeriod",   "ColorScale",      "DataBar",    "IconSet"};
 static_assert(std::size(CF_RULE_NAMES) == std::variant_size_v<CfRule::Kind>);
 
 struct CondFormat {

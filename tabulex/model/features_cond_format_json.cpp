@@ -15,7 +15,7 @@ void Codec<CfValueKind>::write(Writer& w, const CfValueKind& v) {
 
 bool Codec<CfValueKind>::read(Reader& r, CfValueKind& v) {
   return TaggedVariant<CfValueKind::Kind, std::size(CF_VALUE_KIND_NAMES)>::read(r, v.kind, "CfValueKind",
-                                                                                  CF_VALUE_KIND_NAMES);
+                                                                                CF_VALUE_KIND_NAMES);
 }
 
 void Codec<CfRule>::write(Writer& w, const CfRule& v) {

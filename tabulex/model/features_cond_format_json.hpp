@@ -31,8 +31,8 @@ namespace cf_rule {
 constexpr auto json_record(const CellIs*) {
   using support::json::field;
   using K = CellIs;
-  return support::json::record<K>("variant CfRule::CellIs", field("op", &K::op), field("a", &K::a),
-                                  field("b", &K::b), field("style", &K::style));
+  return support::json::record<K>("variant CfRule::CellIs", field("op", &K::op), field("a", &K::a), field("b", &K::b),
+                                  field("style", &K::style));
 }
 constexpr auto json_record(const Expression*) {
   using support::json::field;
@@ -41,17 +41,24 @@ constexpr auto json_record(const Expression*) {
                                   field("style", &K::style));
 }
 // Record names of the kinds that share a template, by kind index.
-inline constexpr std::string_view CF_SHARED_KIND_RECORDS[] = {
-    "", "", "variant CfRule::ContainsText", "variant CfRule::NotContainsText", "variant CfRule::BeginsWith",
-    "variant CfRule::EndsWith", "variant CfRule::Blanks", "variant CfRule::NoBlanks", "variant CfRule::Errors",
-    "variant CfRule::NoErrors", "variant CfRule::Duplicate", "variant CfRule::Unique"};
+inline constexpr std::string_view CF_SHARED_KIND_RECORDS[] = {"",
+                                                              "",
+                                                              "variant CfRule::ContainsText",
+                                                              "variant CfRule::NotContainsText",
+                                                              "variant CfRule::BeginsWith",
+                                                              "variant CfRule::EndsWith",
+                                                              "variant CfRule::Blanks",
+                                                              "variant CfRule::NoBlanks",
+                                                              "variant CfRule::Errors",
+                                                              "variant CfRule::NoErrors",
+                                                              "variant CfRule::Duplicate",
+                                                              "variant CfRule::Unique"};
 
 template <std::size_t KIND>
 constexpr auto json_record(const TextTest<KIND>*) {
   using support::json::field;
   using K = TextTest<KIND>;
-  return support::json::record<K>(CF_SHARED_KIND_RECORDS[KIND], field("text", &K::text),
-                                  field("style", &K::style));
+  return support::json::record<K>(CF_SHARED_KIND_RECORDS[KIND], field("text", &K::text), field("style", &K::style));
 }
 template <std::size_t KIND>
 constexpr auto json_record(const StyleOnly<KIND>*) {
@@ -62,22 +69,19 @@ constexpr auto json_record(const StyleOnly<KIND>*) {
 constexpr auto json_record(const Top10*) {
   using support::json::field;
   using K = Top10;
-  return support::json::record<K>("variant CfRule::Top10", field("bottom", &K::bottom),
-                                  field("percent", &K::percent), field("rank", &K::rank),
-                                  field("style", &K::style));
+  return support::json::record<K>("variant CfRule::Top10", field("bottom", &K::bottom), field("percent", &K::percent),
+                                  field("rank", &K::rank), field("style", &K::style));
 }
 constexpr auto json_record(const AboveAverage*) {
   using support::json::field;
   using K = AboveAverage;
-  return support::json::record<K>("variant CfRule::AboveAverage", field("below", &K::below),
-                                  field("equal", &K::equal), field("std_dev", &K::std_dev),
-                                  field("style", &K::style));
+  return support::json::record<K>("variant CfRule::AboveAverage", field("below", &K::below), field("equal", &K::equal),
+                                  field("std_dev", &K::std_dev), field("style", &K::style));
 }
 constexpr auto json_record(const TimePeriod*) {
   using support::json::field;
   using K = TimePeriod;
-  return support::json::record<K>("variant CfRule::TimePeriod", field("period", &K::period),
-                                  field("style", &K::style));
+  return support::json::record<K>("variant CfRule::TimePeriod", field("period", &K::period), field("style", &K::style));
 }
 constexpr auto json_record(const ColorScale*) {
   using support::json::field;
@@ -94,9 +98,8 @@ constexpr auto json_record(const DataBar*) {
 constexpr auto json_record(const IconSet*) {
   using support::json::field;
   using K = IconSet;
-  return support::json::record<K>("variant CfRule::IconSet", field("set", &K::set),
-                                  field("thresholds", &K::thresholds), field("reverse", &K::reverse),
-                                  field("show_value", &K::show_value));
+  return support::json::record<K>("variant CfRule::IconSet", field("set", &K::set), field("thresholds", &K::thresholds),
+                                  field("reverse", &K::reverse), field("show_value", &K::show_value));
 }
 
 }  // namespace cf_rule
@@ -104,8 +107,7 @@ constexpr auto json_record(const IconSet*) {
 constexpr auto json_record(const CondFormat*) {
   using support::json::field;
   return support::json::record<CondFormat>("CondFormat", field("ranges", &CondFormat::ranges),
-                                           field("rule", &CondFormat::rule),
-                                           field("priority", &CondFormat::priority),
+                                           field("rule", &CondFormat::rule), field("priority", &CondFormat::priority),
                                            field("stop_if_true", &CondFormat::stop_if_true));
 }
 

@@ -21,10 +21,21 @@ inline constexpr std::string_view PIVOT_SORT_NAMES[] = {"Asc", "Desc", "None"};
 enum class PivotDateGroup : std::uint8_t { None, Years, Quarters, Months, Days };
 inline constexpr std::string_view PIVOT_DATE_GROUP_NAMES[] = {"None", "Years", "Quarters", "Months", "Days"};
 
-enum class PivotFunc : std::uint8_t { Sum, Count, Average, Max, Min, Product, CountNumbers, StdDev, StdDevP, Var, VarP };
-inline constexpr std::string_view PIVOT_FUNC_NAMES[] = {"Sum",     "Count",        "Average", "Max",
-                                                        "Min",     "Product",      "CountNumbers", "StdDev",
-                                                        "StdDevP", "Var",          "VarP"};
+enum class PivotFunc : std::uint8_t {
+  Sum,
+  Count,
+  Average,
+  Max,
+  Min,
+  Product,
+  CountNumbers,
+  StdDev,
+  StdDevP,
+  Var,
+  VarP
+};
+inline constexpr std::string_view PIVOT_FUNC_NAMES[] = {"Sum",          "Count",  "Average", "Max", "Min", "Product",
+                                                        "CountNumbers", "StdDev", "StdDevP", "Var", "VarP"};
 
 enum class PivotShowAs : std::uint8_t {
   Normal,
@@ -34,9 +45,8 @@ enum class PivotShowAs : std::uint8_t {
   RunningTotal,
   Rank
 };
-inline constexpr std::string_view PIVOT_SHOW_AS_NAMES[] = {"Normal",           "PercentOfGrandTotal",
-                                                           "PercentOfColumnTotal", "PercentOfRowTotal",
-                                                           "RunningTotal",     "Rank"};
+inline constexpr std::string_view PIVOT_SHOW_AS_NAMES[] = {
+    "Normal", "PercentOfGrandTotal", "PercentOfColumnTotal", "PercentOfRowTotal", "RunningTotal", "Rank"};
 
 enum class PivotLayout : std::uint8_t { Compact, Outline, Tabular };
 inline constexpr std::string_view PIVOT_LAYOUT_NAMES[] = {"Compact", "Outline", "Tabular"};
@@ -76,7 +86,7 @@ struct PivotCalcField {
 struct PivotTable {
   std::uint32_t id = 0;
   std::string name = "PivotTable1";
-  std::string source;  // range, table or defined name, as given
+  std::string source;                  // range, table or defined name, as given
   tabulex_core::addr::CellRef anchor;  // top-left cell of the report body
   std::vector<PivotField> rows;
   std::vector<PivotField> columns;

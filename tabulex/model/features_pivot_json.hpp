@@ -29,8 +29,7 @@ constexpr auto json_record(const PivotField*) {
   using support::json::field;
   using F = PivotField;
   return support::json::record<F>("PivotField", field("source_col", &F::source_col).defaulted(),
-                                  field("sort", &F::sort).defaulted(),
-                                  field("date_group", &F::date_group).defaulted(),
+                                  field("sort", &F::sort).defaulted(), field("date_group", &F::date_group).defaulted(),
                                   field("collapsed_items", &F::collapsed_items).defaulted());
 }
 
@@ -66,10 +65,9 @@ constexpr auto json_record(const PivotTable*) {
       field("rows", &P::rows).defaulted(), field("columns", &P::columns).defaulted(),
       field("values", &P::values).defaulted(), field("filters", &P::filters).defaulted(),
       field("layout", &P::layout).defaulted(), field("grand_totals_rows", &P::grand_totals_rows).defaulted(),
-      field("grand_totals_cols", &P::grand_totals_cols).defaulted(),
-      field("subtotals", &P::subtotals).defaulted(), field("subtotals_top", &P::subtotals_top).defaulted(),
-      field("style", &P::style).defaulted(), field("show_headers", &P::show_headers).defaulted(),
-      field("last_range", &P::last_range).defaulted(),
+      field("grand_totals_cols", &P::grand_totals_cols).defaulted(), field("subtotals", &P::subtotals).defaulted(),
+      field("subtotals_top", &P::subtotals_top).defaulted(), field("style", &P::style).defaulted(),
+      field("show_headers", &P::show_headers).defaulted(), field("last_range", &P::last_range).defaulted(),
       field("calculated_fields", &P::calculated_fields).defaulted(),
       field("values_on_rows", &P::values_on_rows).defaulted(),
       field("values_position", &P::values_position).defaulted());

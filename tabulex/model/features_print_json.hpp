@@ -20,19 +20,15 @@ constexpr auto json_record(const PrintSettings*) {
   using support::json::field;
   using P = PrintSettings;
   return support::json::record<P>(
-      "PrintSettings", field("orientation", &P::orientation), field("paper", &P::paper),
-      field("margins", &P::margins), field("print_area", &P::print_area),
-      field("title_rows", &P::title_rows), field("title_cols", &P::title_cols),
+      "PrintSettings", field("orientation", &P::orientation), field("paper", &P::paper), field("margins", &P::margins),
+      field("print_area", &P::print_area), field("title_rows", &P::title_rows), field("title_cols", &P::title_cols),
       field("scale", &P::scale), field("fit_to", &P::fit_to), field("gridlines", &P::gridlines),
-      field("headings", &P::headings), field("center_h", &P::center_h),
-      field("center_v", &P::center_v), field("header", &P::header), field("footer", &P::footer),
-      field("row_breaks", &P::row_breaks), field("col_breaks", &P::col_breaks),
-      field("different_first", &P::different_first).defaulted(),
+      field("headings", &P::headings), field("center_h", &P::center_h), field("center_v", &P::center_v),
+      field("header", &P::header), field("footer", &P::footer), field("row_breaks", &P::row_breaks),
+      field("col_breaks", &P::col_breaks), field("different_first", &P::different_first).defaulted(),
       field("different_odd_even", &P::different_odd_even).defaulted(),
-      field("first_header", &P::first_header).defaulted(),
-      field("first_footer", &P::first_footer).defaulted(),
-      field("even_header", &P::even_header).defaulted(),
-      field("even_footer", &P::even_footer).defaulted(),
+      field("first_header", &P::first_header).defaulted(), field("first_footer", &P::first_footer).defaulted(),
+      field("even_header", &P::even_header).defaulted(), field("even_footer", &P::even_footer).defaulted(),
       field("hf_scale_with_doc", &P::hf_scale_with_doc).defaulted(),
       field("hf_align_with_margins", &P::hf_align_with_margins).defaulted());
 }

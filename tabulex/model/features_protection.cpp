@@ -8,7 +8,8 @@ namespace tabulex_model::features {
 
 namespace {
 
-[[nodiscard]] std::expected<std::optional<password::PasswordHash>, password::PasswordError> new_hash(std::string_view typed) {
+[[nodiscard]] std::expected<std::optional<password::PasswordHash>, password::PasswordError> new_hash(
+    std::string_view typed) {
   if (typed.empty()) return std::nullopt;
   const auto salt = password::new_salt();
   if (!salt) return std::unexpected(salt.error());

@@ -18,12 +18,12 @@ constexpr auto json_record(const SheetProtection*) {
   using P = SheetProtection;
   return support::json::record<P>(
       "SheetProtection", field("password", &P::password).defaulted().omit_if_absent(),
-      field("password_hash", &P::password_hash).defaulted().omit_if_absent(),
-      field("select_locked", &P::select_locked), field("select_unlocked", &P::select_unlocked),
-      field("format_cells", &P::format_cells), field("format_columns", &P::format_columns),
-      field("format_rows", &P::format_rows), field("insert_columns", &P::insert_columns),
-      field("insert_rows", &P::insert_rows), field("delete_columns", &P::delete_columns),
-      field("delete_rows", &P::delete_rows), field("sort", &P::sort), field("autofilter", &P::autofilter));
+      field("password_hash", &P::password_hash).defaulted().omit_if_absent(), field("select_locked", &P::select_locked),
+      field("select_unlocked", &P::select_unlocked), field("format_cells", &P::format_cells),
+      field("format_columns", &P::format_columns), field("format_rows", &P::format_rows),
+      field("insert_columns", &P::insert_columns), field("insert_rows", &P::insert_rows),
+      field("delete_columns", &P::delete_columns), field("delete_rows", &P::delete_rows), field("sort", &P::sort),
+      field("autofilter", &P::autofilter));
 }
 
 constexpr auto json_record(const EditRange*) {

@@ -31,9 +31,9 @@ enum class LineDash : std::uint8_t {
   SysDashDot,
   SysDashDotDot
 };
-inline constexpr std::string_view LINE_DASH_NAMES[] = {"Solid",        "Dot",     "Dash",   "LgDash",
-                                                       "DashDot",      "LgDashDot", "LgDashDotDot", "SysDash",
-                                                       "SysDot",       "SysDashDot", "SysDashDotDot"};
+inline constexpr std::string_view LINE_DASH_NAMES[] = {"Solid",   "Dot",        "Dash",         "LgDash",
+                                                       "DashDot", "LgDashDot",  "LgDashDotDot", "SysDash",
+                                                       "SysDot",  "SysDashDot", "SysDashDotDot"};
 
 // The kinds live outside TrendlineKind so that std::variant sees them complete.
 namespace trendline_kind {

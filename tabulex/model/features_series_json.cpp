@@ -13,7 +13,7 @@ void Codec<TrendlineKind>::write(Writer& w, const TrendlineKind& v) {
 
 bool Codec<TrendlineKind>::read(Reader& r, TrendlineKind& v) {
   return TaggedVariant<TrendlineKind::Kind, std::size(TRENDLINE_KIND_NAMES)>::read(r, v.kind, "TrendlineKind",
-                                                                                    TRENDLINE_KIND_NAMES);
+                                                                                   TRENDLINE_KIND_NAMES);
 }
 
 }  // namespace support::json

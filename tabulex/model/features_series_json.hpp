@@ -27,8 +27,7 @@ constexpr auto json_record(const Trendline*) {
   using T = Trendline;
   return support::json::record<T>("Trendline", field("kind", &T::kind), field("name", &T::name),
                                   field("forward", &T::forward), field("backward", &T::backward),
-                                  field("intercept", &T::intercept),
-                                  field("display_equation", &T::display_equation),
+                                  field("intercept", &T::intercept), field("display_equation", &T::display_equation),
                                   field("display_r_squared", &T::display_r_squared), field("color", &T::color),
                                   field("width", &T::width), field("dash", &T::dash));
 }
@@ -38,8 +37,8 @@ constexpr auto json_record(const Series*) {
   using S = Series;
   return support::json::record<S>("Series", field("name", &S::name), field("categories", &S::categories),
                                   field("values", &S::values), field("bubble_sizes", &S::bubble_sizes),
-                                  field("color", &S::color), field("secondary", &S::secondary),
-                                  field("kind", &S::kind), field("smooth", &S::smooth).defaulted(),
+                                  field("color", &S::color), field("secondary", &S::secondary), field("kind", &S::kind),
+                                  field("smooth", &S::smooth).defaulted(),
                                   field("trendlines", &S::trendlines).defaulted());
 }
 

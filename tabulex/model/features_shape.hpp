@@ -19,20 +19,9 @@
 
 namespace tabulex_model::features {
 
-enum class ShapeKind : std::uint8_t {
-  Rectangle,
-  RoundedRectangle,
-  Ellipse,
-  Triangle,
-  Line,
-  Arrow,
-  TextBox,
-  Icon,
-  Ink
-};
-inline constexpr std::string_view SHAPE_KIND_NAMES[] = {"Rectangle", "RoundedRectangle", "Ellipse",
-                                                        "Triangle",  "Line",             "Arrow",
-                                                        "TextBox",   "Icon",             "Ink"};
+enum class ShapeKind : std::uint8_t { Rectangle, RoundedRectangle, Ellipse, Triangle, Line, Arrow, TextBox, Icon, Ink };
+inline constexpr std::string_view SHAPE_KIND_NAMES[] = {"Rectangle", "RoundedRectangle", "Ellipse", "Triangle", "Line",
+                                                        "Arrow",     "TextBox",          "Icon",    "Ink"};
 
 enum class ShapeTextAlign : std::uint8_t { Left, Center, Right };
 inline constexpr std::string_view SHAPE_TEXT_ALIGN_NAMES[] = {"Left", "Center", "Right"};

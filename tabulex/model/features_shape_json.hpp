@@ -26,18 +26,17 @@ constexpr auto json_record(const ShapeFormat*) {
   using F = ShapeFormat;
   return support::json::record<F>(
       "ShapeFormat", field("no_line", &F::no_line).defaulted(), field("font_size", &F::font_size).defaulted(),
-      field("bold", &F::bold).defaulted(), field("italic", &F::italic).defaulted(),
-      field("font", &F::font).defaulted(), field("text_color", &F::text_color).defaulted(),
-      field("text_outline", &F::text_outline).defaulted(), field("align", &F::align).defaulted(),
-      field("anchor", &F::anchor).defaulted());
+      field("bold", &F::bold).defaulted(), field("italic", &F::italic).defaulted(), field("font", &F::font).defaulted(),
+      field("text_color", &F::text_color).defaulted(), field("text_outline", &F::text_outline).defaulted(),
+      field("align", &F::align).defaulted(), field("anchor", &F::anchor).defaulted());
 }
 
 constexpr auto json_record(const Shape*) {
   using support::json::field;
   using S = Shape;
-  return support::json::record<S>("Shape", field("id", &S::id), field("kind", &S::kind),
-                                  field("anchor", &S::anchor), field("fill", &S::fill), field("line", &S::line),
-                                  field("text", &S::text), field("format", &S::format).defaulted());
+  return support::json::record<S>("Shape", field("id", &S::id), field("kind", &S::kind), field("anchor", &S::anchor),
+                                  field("fill", &S::fill), field("line", &S::line), field("text", &S::text),
+                                  field("format", &S::format).defaulted());
 }
 
 }  // namespace tabulex_model::features

@@ -19,7 +19,7 @@ struct Slicer {
   std::string caption;
   Anchor anchor;
   std::optional<std::vector<std::string>> selected;  // absent: everything selected
-  std::uint32_t columns = 1;                          // columns of items
+  std::uint32_t columns = 1;                         // columns of items
   friend bool operator==(const Slicer&, const Slicer&) = default;
 };
 

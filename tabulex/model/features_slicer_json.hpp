@@ -12,10 +12,9 @@ namespace tabulex_model::features {
 constexpr auto json_record(const Slicer*) {
   using support::json::field;
   using S = Slicer;
-  return support::json::record<S>("Slicer", field("id", &S::id), field("table", &S::table),
-                                  field("column", &S::column), field("caption", &S::caption),
-                                  field("anchor", &S::anchor), field("selected", &S::selected),
-                                  field("columns", &S::columns));
+  return support::json::record<S>("Slicer", field("id", &S::id), field("table", &S::table), field("column", &S::column),
+                                  field("caption", &S::caption), field("anchor", &S::anchor),
+                                  field("selected", &S::selected), field("columns", &S::columns));
 }
 
 }  // namespace tabulex_model::features

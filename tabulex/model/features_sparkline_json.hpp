@@ -17,8 +17,7 @@ constexpr auto json_record(const Sparkline*) {
   using support::json::field;
   using S = Sparkline;
   return support::json::record<S>("Sparkline", field("cell", &S::cell), field("source", &S::source),
-                                  field("kind", &S::kind), field("color", &S::color),
-                                  field("markers", &S::markers));
+                                  field("kind", &S::kind), field("color", &S::color), field("markers", &S::markers));
 }
 
 }  // namespace tabulex_model::features

@@ -25,8 +25,7 @@ constexpr auto json_record(const TableColumn*) {
   return support::json::record<C>("TableColumn", field("name", &C::name), field("totals", &C::totals),
                                   field("totals_label", &C::totals_label).defaulted(),
                                   field("formula", &C::formula).defaulted(),
-                                  field("unique_name", &C::unique_name).defaulted(),
-                                  field("xml", &C::xml).defaulted());
+                                  field("unique_name", &C::unique_name).defaulted(), field("xml", &C::xml).defaulted());
 }
 
 constexpr auto json_record(const Table*) {
@@ -36,9 +35,9 @@ constexpr auto json_record(const Table*) {
       "Table", field("id", &T::id), field("name", &T::name), field("range", &T::range),
       field("header_row", &T::header_row), field("totals_row", &T::totals_row), field("columns", &T::columns),
       field("style", &T::style), field("banded_rows", &T::banded_rows), field("banded_cols", &T::banded_cols),
-      field("first_col", &T::first_col), field("last_col", &T::last_col),
-      field("filter_button", &T::filter_button), field("filter", &T::filter).defaulted(),
-      field("table_type", &T::table_type).defaulted(), field("connection_id", &T::connection_id).defaulted());
+      field("first_col", &T::first_col), field("last_col", &T::last_col), field("filter_button", &T::filter_button),
+      field("filter", &T::filter).defaulted(), field("table_type", &T::table_type).defaulted(),
+      field("connection_id", &T::connection_id).defaulted());
 }
 
 }  // namespace tabulex_model::features

@@ -21,12 +21,12 @@ constexpr auto json_record(const Validation*) {
   using support::json::field;
   using V = Validation;
   return support::json::record<V>(
-      "Validation", field("ranges", &V::ranges), field("kind", &V::kind), field("op", &V::op),
-      field("f1", &V::f1), field("f2", &V::f2), field("allow_blank", &V::allow_blank),
-      field("in_cell_dropdown", &V::in_cell_dropdown), field("input_title", &V::input_title),
-      field("input_message", &V::input_message), field("show_input", &V::show_input),
-      field("error_title", &V::error_title), field("error_message", &V::error_message),
-      field("error_style", &V::error_style), field("show_error", &V::show_error));
+      "Validation", field("ranges", &V::ranges), field("kind", &V::kind), field("op", &V::op), field("f1", &V::f1),
+      field("f2", &V::f2), field("allow_blank", &V::allow_blank), field("in_cell_dropdown", &V::in_cell_dropdown),
+      field("input_title", &V::input_title), field("input_message", &V::input_message),
+      field("show_input", &V::show_input), field("error_title", &V::error_title),
+      field("error_message", &V::error_message), field("error_style", &V::error_style),
+      field("show_error", &V::show_error));
 }
 
 }  // namespace tabulex_model::features

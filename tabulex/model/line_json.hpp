@@ -16,11 +16,10 @@ struct LineSizeField {
 
 constexpr auto json_record(const LineInfo*) {
   using support::json::field;
-  return support::json::record<LineInfo>(
-      "LineInfo", field("size", &LineInfo::size).with<LineSizeField>(),
-      field("hidden", &LineInfo::hidden), field("outline", &LineInfo::outline),
-      field("collapsed", &LineInfo::collapsed), field("style", &LineInfo::style),
-      field("custom", &LineInfo::custom).defaulted());
+  return support::json::record<LineInfo>("LineInfo", field("size", &LineInfo::size).with<LineSizeField>(),
+                                         field("hidden", &LineInfo::hidden), field("outline", &LineInfo::outline),
+                                         field("collapsed", &LineInfo::collapsed), field("style", &LineInfo::style),
+                                         field("custom", &LineInfo::custom).defaulted());
 }
 
 }  // namespace tabulex_model::features

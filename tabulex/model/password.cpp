@@ -92,8 +92,8 @@ std::optional<Digest> digest_named(std::string_view stored) {
 
 }  // namespace
 
-std::vector<std::uint8_t> iterated(Digest digest, std::string_view password,
-                                   std::span<const std::uint8_t> salt, std::uint32_t spin_count) {
+std::vector<std::uint8_t> iterated(Digest digest, std::string_view password, std::span<const std::uint8_t> salt,
+                                   std::uint32_t spin_count) {
   Hasher hasher(digest);
   std::vector<std::uint8_t> h(hasher.size());
   hasher.begin();
@@ -179,7 +179,8 @@ std::expected<std::array<std::uint8_t, 16>, PasswordError> new_salt() {
 
 PasswordHash PasswordHash::new_sha512(std::string_view password, std::span<const std::uint8_t> salt) {
   const std::vector<std::uint8_t> digest = iterated(Digest::Sha512, password, salt, NEW_SPIN_COUNT);
-  return PasswordHash{Iterated{"SHA-512", support::base64::encode(digest), support::base64::encode(salt), NEW_SPIN_COUNT}};
+  return PasswordHash{
+      Iterated{"SHA-512", support::base64::encode(digest), support::base64::encode(salt), NEW_SPIN_COUNT}};
 }
 
 std::expected<bool, PasswordError> PasswordHash::verify(std::string_view password) const {
@@ -197,7 +198,9 @@ std::expected<bool, PasswordError> PasswordHash::verify(std::string_view passwor
   const auto salt = support::base64::decode(stored.salt);
   if (!hash || !salt) return std::unexpected(damaged);
   const auto digest = digest_named(stored.algorithm);
-  if (!digest) return std::unexpected(PasswordError{.kind = PasswordError::Kind::UnsupportedDigest, .algorithm = stored.algorithm});
+  if (!digest)
+    return std::unexpected(
+        PasswordError{.kind = PasswordError::Kind::UnsupportedDigest, .algorithm = stored.algorithm});
   // A stored digest of the wrong length can never match; the spins are skipped.
   if (hash->size() != Hasher(*digest).size()) return false;
   const std::vector<std::uint8_t> computed = iterated(*digest, password, *salt, stored.spin_count);

@@ -63,8 +63,8 @@ struct PasswordHash {
 enum class Digest { Sha256, Sha384, Sha512 };
 
 // H = D(salt, UTF-16LE password); then spin_count times H = D(H, i as u32 LE).
-std::vector<std::uint8_t> iterated(Digest digest, std::string_view password,
-                                   std::span<const std::uint8_t> salt, std::uint32_t spin_count);
+std::vector<std::uint8_t> iterated(Digest digest, std::string_view password, std::span<const std::uint8_t> salt,
+                                   std::uint32_t spin_count);
 
 // The legacy 16-bit hash over every UTF-16 unit of the password.
 std::uint16_t legacy_hash(std::string_view password);

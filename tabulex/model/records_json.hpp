@@ -12,11 +12,10 @@ namespace tabulex_model::workbook {
 
 constexpr auto json_record(const DefinedName*) {
   using support::json::field;
-  return support::json::record<DefinedName>("DefinedName", field("name", &DefinedName::name),
-                                            field("scope", &DefinedName::scope),
-                                            field("formula", &DefinedName::formula),
-                                            field("comment", &DefinedName::comment),
-                                            field("hidden", &DefinedName::hidden));
+  return support::json::record<DefinedName>(
+      "DefinedName", field("name", &DefinedName::name), field("scope", &DefinedName::scope),
+      field("formula", &DefinedName::formula), field("comment", &DefinedName::comment),
+      field("hidden", &DefinedName::hidden));
 }
 
 constexpr auto json_enum(const CalcMode*) { return support::json::enumeration<CalcMode>("CalcMode", CALC_MODE_NAMES); }
@@ -33,8 +32,7 @@ constexpr auto json_record(const DocProps*) {
   using support::json::field;
   return support::json::record<DocProps>("DocProps", field("title", &DocProps::title),
                                          field("subject", &DocProps::subject), field("author", &DocProps::author),
-                                         field("company", &DocProps::company),
-                                         field("keywords", &DocProps::keywords),
+                                         field("company", &DocProps::company), field("keywords", &DocProps::keywords),
                                          field("description", &DocProps::description));
 }
 

@@ -80,8 +80,10 @@ std::shared_ptr<const Formula> rewritten(const Formula& f, std::string_view home
 // Moves the cells and in-cell pictures at or beyond line `at` by `delta`
 // lines; those pushed off the sheet are dropped.
 void shift_lines(sheet::Sheet& sheet, bool cols, std::uint32_t at, std::int64_t delta) {
-  if (cols) sheet.cells.shift_cols(at, delta);
-  else sheet.cells.shift_rows(at, delta);
+  if (cols)
+    sheet.cells.shift_cols(at, delta);
+  else
+    sheet.cells.shift_rows(at, delta);
   const std::int64_t last = cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
   sheet::PictureMap moved;
   for (auto& [key, picture] : sheet.cell_pictures) {
@@ -155,7 +157,8 @@ bool delete_lines(workbook::Workbook& wb, std::size_t sheet, const Edit::DeleteL
   if (!rewrite_for_sheet(wb, sheet, Edit{lines})) return false;
   const std::uint32_t last = lines.cols ? tabulex_core::addr::MAX_COL : tabulex_core::addr::MAX_ROW;
   if (lines.count == 0 || lines.at > last) return true;
-  const auto end = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{lines.at} + lines.count, last + 1ull));
+  const auto end =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{lines.at} + lines.count, last + 1ull));
   sheet::Sheet& target = *wb.sheet_mut(sheet);
   target.cells.take_range(lines.cols ? RangeRef::cols(lines.at, end - 1) : RangeRef::rows(lines.at, end - 1));
   std::erase_if(target.cell_pictures, [&](const auto& entry) {

@@ -72,8 +72,7 @@ void Sheet::set_style(std::uint32_t row, std::uint32_t col, style::StyleId style
   cells.set(row, col, std::move(next));
 }
 
-void Sheet::set_picture(std::uint32_t row, std::uint32_t col,
-                        std::shared_ptr<const cell::CellPicture> picture) {
+void Sheet::set_picture(std::uint32_t row, std::uint32_t col, std::shared_ptr<const cell::CellPicture> picture) {
   style::StyleId style = style_id(row, col);
   cells.set(row, col, Cell::of(Value::error(tabulex_core::value::CellError::Value), style));
   cell_pictures.insert_or_assign(CellRef{row, col}, std::move(picture));
@@ -192,9 +191,7 @@ bool Sheet::is_row_filtered(std::uint32_t row) const {
 }
 
 float Sheet::filter_button_space(std::uint32_t row, std::uint32_t col) const {
-  auto header_cell = [&](const RangeRef& r) {
-    return row == r.start.row && r.start.col <= col && col <= r.end.col;
-  };
+  auto header_cell = [&](const RangeRef& r) { return row == r.start.row && r.start.col <= col && col <= r.end.col; };
   bool button = autofilter && header_cell(autofilter->range);
   for (const features::Table& t : tables) {
     if (button) break;
@@ -213,19 +210,18 @@ bool operator==(const Sheet& a, const Sheet& b) {
   };
   return a.name == b.name && a.cells.len() == b.cells.len() && a.cells.diff(b.cells).empty() &&
          same_pictures(a.cell_pictures, b.cell_pictures) && a.spill_values == b.spill_values &&
-         a.spill_ranges == b.spill_ranges && a.cols == b.cols && a.rows == b.rows &&
-         a.merges == b.merges && a.default_col_width == b.default_col_width &&
-         a.default_row_height == b.default_row_height && a.freeze == b.freeze &&
-         a.tab_color == b.tab_color && a.visibility == b.visibility &&
+         a.spill_ranges == b.spill_ranges && a.cols == b.cols && a.rows == b.rows && a.merges == b.merges &&
+         a.default_col_width == b.default_col_width && a.default_row_height == b.default_row_height &&
+         a.freeze == b.freeze && a.tab_color == b.tab_color && a.visibility == b.visibility &&
          a.show_gridlines == b.show_gridlines && a.show_headings == b.show_headings &&
-         a.show_formulas == b.show_formulas && a.show_zeros == b.show_zeros &&
-         a.right_to_left == b.right_to_left && a.zoom == b.zoom && a.cond_formats == b.cond_formats &&
-         a.validations == b.validations && a.tables == b.tables && a.autofilter == b.autofilter &&
-         a.comments == b.comments && a.hyperlinks == b.hyperlinks && a.charts == b.charts &&
-         a.images == b.images && a.shapes == b.shapes && a.sparklines == b.sparklines &&
-         a.slicers == b.slicers && a.pivots == b.pivots && a.protection == b.protection &&
-         a.edit_ranges == b.edit_ranges && a.print == b.print && a.view_active == b.view_active &&
-         a.view_top_left == b.view_top_left && a.view == b.view && a.preserved == b.preserved;
+         a.show_formulas == b.show_formulas && a.show_zeros == b.show_zeros && a.right_to_left == b.right_to_left &&
+         a.zoom == b.zoom && a.cond_formats == b.cond_formats && a.validations == b.validations &&
+         a.tables == b.tables && a.autofilter == b.autofilter && a.comments == b.comments &&
+         a.hyperlinks == b.hyperlinks && a.charts == b.charts && a.images == b.images && a.shapes == b.shapes &&
+         a.sparklines == b.sparklines && a.slicers == b.slicers && a.pivots == b.pivots &&
+         a.protection == b.protection && a.edit_ranges == b.edit_ranges && a.print == b.print &&
+         a.view_active == b.view_active && a.view_top_left == b.view_top_left && a.view == b.view &&
+         a.preserved == b.preserved;
 }
 
 }  // namespace tabulex_model::sheet

@@ -147,7 +147,6 @@ class Sheet {
 
 // The line at offset `p` among `count` lines of default size `default_size`
 // and the records of `lines`; an offset at a line's top belongs to that line.
-std::uint32_t line_at(double p, double default_size, const features::LineMap& lines,
-                      std::uint32_t count);
+std::uint32_t line_at(double p, double default_size, const features::LineMap& lines, std::uint32_t count);
 
 }  // namespace tabulex_model::sheet

@@ -35,8 +35,7 @@ constexpr auto json_enum(const Visibility*) {
   return support::json::enumeration<Visibility>("Visibility", {"Visible", "Hidden", "VeryHidden"});
 }
 constexpr auto json_enum(const SheetViewMode*) {
-  return support::json::enumeration<SheetViewMode>("SheetViewMode",
-                                                   {"normal", "pageLayout", "pageBreakPreview"});
+  return support::json::enumeration<SheetViewMode>("SheetViewMode", {"normal", "pageLayout", "pageBreakPreview"});
 }
 
 // In-cell pictures as [[cell, picture], ...] in cell order.
@@ -51,23 +50,19 @@ constexpr auto json_record(const Sheet*) {
   return support::json::record<S>(
       "Sheet", field("name", &S::name), field("cells", &S::cells),
       field("cell_pictures", &S::cell_pictures).with<picture_map::Codec>().defaulted().omit_if_empty(),
-      field("cols", &S::cols), field("rows", &S::rows),
-      field("default_col_width", &S::default_col_width),
-      field("default_row_height", &S::default_row_height), field("merges", &S::merges),
-      field("freeze", &S::freeze), field("tab_color", &S::tab_color),
-      field("visibility", &S::visibility), field("show_gridlines", &S::show_gridlines),
-      field("show_headings", &S::show_headings), field("show_formulas", &S::show_formulas),
-      field("show_zeros", &S::show_zeros), field("right_to_left", &S::right_to_left),
-      field("zoom", &S::zoom), field("cond_formats", &S::cond_formats),
-      field("validations", &S::validations), field("tables", &S::tables),
-      field("autofilter", &S::autofilter),
+      field("cols", &S::cols), field("rows", &S::rows), field("default_col_width", &S::default_col_width),
+      field("default_row_height", &S::default_row_height), field("merges", &S::merges), field("freeze", &S::freeze),
+      field("tab_color", &S::tab_color), field("visibility", &S::visibility),
+      field("show_gridlines", &S::show_gridlines), field("show_headings", &S::show_headings),
+      field("show_formulas", &S::show_formulas), field("show_zeros", &S::show_zeros),
+      field("right_to_left", &S::right_to_left), field("zoom", &S::zoom), field("cond_formats", &S::cond_formats),
+      field("validations", &S::validations), field("tables", &S::tables), field("autofilter", &S::autofilter),
       field("comments", &S::comments).with<CellKeyedObject<features::Comment>>(),
-      field("hyperlinks", &S::hyperlinks).with<CellKeyedObject<features::Hyperlink>>(),
-      field("charts", &S::charts), field("images", &S::images), field("shapes", &S::shapes),
-      field("sparklines", &S::sparklines), field("slicers", &S::slicers).defaulted(),
-      field("pivots", &S::pivots).defaulted(), field("protection", &S::protection),
-      field("edit_ranges", &S::edit_ranges).defaulted().omit_if_empty(), field("print", &S::print),
-      field("view_active", &S::view_active), field("view_top_left", &S::view_top_left),
+      field("hyperlinks", &S::hyperlinks).with<CellKeyedObject<features::Hyperlink>>(), field("charts", &S::charts),
+      field("images", &S::images), field("shapes", &S::shapes), field("sparklines", &S::sparklines),
+      field("slicers", &S::slicers).defaulted(), field("pivots", &S::pivots).defaulted(),
+      field("protection", &S::protection), field("edit_ranges", &S::edit_ranges).defaulted().omit_if_empty(),
+      field("print", &S::print), field("view_active", &S::view_active), field("view_top_left", &S::view_top_left),
       field("view", &S::view).defaulted());
 }
 

@@ -33,7 +33,8 @@ std::string_view message(SheetNameError error) {
   switch (error) {
     case SheetNameError::Blank: return "A sheet name can't be blank.";
     case SheetNameError::TooLong: return "A sheet name can't be longer than 31 characters.";
-    case SheetNameError::ForbiddenCharacter: return "A sheet name can't contain any of these characters: : \\ / ? * [ ]";
+    case SheetNameError::ForbiddenCharacter:
+      return "A sheet name can't contain any of these characters: : \\ / ? * [ ]";
     case SheetNameError::EdgeApostrophe: return "A sheet name can't begin or end with an apostrophe.";
     case SheetNameError::Reserved: return "\"History\" is a reserved name.";
     case SheetNameError::Taken: return "That name is already taken. Try a different one.";
@@ -45,7 +46,8 @@ std::expected<void, SheetNameError> Workbook::check_sheet_name(std::string_view 
                                                                std::optional<std::size_t> except) const {
   if (name.empty()) return std::unexpected(SheetNameError::Blank);
   if (char_count(name) > MAX_SHEET_NAME) return std::unexpected(SheetNameError::TooLong);
-  if (name.find_first_of(":\\/?*[]") != std::string_view::npos) return std::unexpected(SheetNameError::ForbiddenCharacter);
+  if (name.find_first_of(":\\/?*[]") != std::string_view::npos)
+    return std::unexpected(SheetNameError::ForbiddenCharacter);
   if (name.front() == '\'' || name.back() == '\'') return std::unexpected(SheetNameError::EdgeApostrophe);
   if (support::text::iequals_ascii(name, "history")) return std::unexpected(SheetNameError::Reserved);
   const auto taken = sheet_index(name);

@@ -22,13 +22,11 @@ constexpr std::uint32_t band_of(std::uint32_t row) { return row >> 6; }
 
 auto chunk_less = [](const ChunkEntry& e, std::uint64_t chunk) { return e.first < chunk; };
 
-bool row_major_less(const std::pair<CellRef, Cell>& a, const std::pair<CellRef, Cell>& b) {
-  return a.first < b.first;
-}
+bool row_major_less(const std::pair<CellRef, Cell>& a, const std::pair<CellRef, Cell>& b) { return a.first < b.first; }
 
 // Range of positions [lo, hi) of the columns first..last within [b, e).
-std::pair<std::size_t, std::size_t> col_span(const Band& band, std::size_t b, std::size_t e,
-                                             std::uint32_t first, std::uint32_t last) {
+std::pair<std::size_t, std::size_t> col_span(const Band& band, std::size_t b, std::size_t e, std::uint32_t first,
+                                             std::uint32_t last) {
   auto begin = band.cols().begin();
   auto lo = std::lower_bound(begin + static_cast<std::ptrdiff_t>(b), begin + static_cast<std::ptrdiff_t>(e), first);
   auto hi = std::upper_bound(lo, begin + static_cast<std::ptrdiff_t>(e), last);
@@ -161,7 +159,8 @@ void CellStore::drop_band(std::uint32_t index) {
 std::vector<std::uint32_t> CellStore::band_indexes(std::uint64_t first, std::uint64_t last) const {
   std::vector<std::uint32_t> out;
   if (first > UINT32_MAX) return out;
-  for_each_band(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(std::min<std::uint64_t>(last, UINT32_MAX)),
+  for_each_band(static_cast<std::uint32_t>(first),
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(last, UINT32_MAX)),
                 [&](std::uint32_t index, const Band&) { out.push_back(index); });
   return out;
 }
@@ -360,12 +359,12 @@ void CellStore::take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
 std::vector<std::pair<CellRef, Cell>> CellStore::take_range(const RangeRef& range) {
   settle();
   std::vector<std::pair<CellRef, Cell>> out;
-  take_where(band_indexes(band_of(range.start.row), band_of(range.end.row)),
-             [&](std::uint32_t row, std::uint32_t col) {
-               return row >= range.start.row && row <= range.end.row && col >= range.start.col &&
-                      col <= range.end.col;
-             },
-             out);
+  take_where(
+      band_indexes(band_of(range.start.row), band_of(range.end.row)),
+      [&](std::uint32_t row, std::uint32_t col) {
+        return row >= range.start.row && row <= range.end.row && col >= range.start.col && col <= range.end.col;
+      },
+      out);
   return out;
 }
 
@@ -441,8 +440,7 @@ namespace {
 
 // Moves each item `delta` lines along and drops those that leave the sheet.
 template <class Line>
-void move_items(std::vector<std::pair<CellRef, Cell>>& items, std::int64_t delta, Line line,
-                std::int64_t limit) {
+void move_items(std::vector<std::pair<CellRef, Cell>>& items, std::int64_t delta, Line line, std::int64_t limit) {
   std::erase_if(items, [&](std::pair<CellRef, Cell>& item) {
     std::int64_t to = std::int64_t{line(item.first)} + delta;
     if (to < 0 || to > limit) return true;
@@ -459,8 +457,8 @@ auto col_of = [](CellRef& c) -> std::uint32_t& { return c.col; };
 void CellStore::shift_rows(std::uint32_t at, std::int64_t delta) {
   settle();
   std::vector<std::pair<CellRef, Cell>> items;
-  take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t row, std::uint32_t) { return row >= at; },
-             items);
+  take_where(
+      band_indexes(0, UINT64_MAX), [&](std::uint32_t row, std::uint32_t) { return row >= at; }, items);
   move_items(items, delta, row_of, MAX_ROW);
   put_sorted(std::move(items));
 }
@@ -468,22 +466,22 @@ void CellStore::shift_rows(std::uint32_t at, std::int64_t delta) {
 void CellStore::shift_cols(std::uint32_t at, std::int64_t delta) {
   settle();
   std::vector<std::pair<CellRef, Cell>> items;
-  take_where(band_indexes(0, UINT64_MAX), [&](std::uint32_t, std::uint32_t col) { return col >= at; },
-             items);
+  take_where(
+      band_indexes(0, UINT64_MAX), [&](std::uint32_t, std::uint32_t col) { return col >= at; }, items);
   move_items(items, delta, col_of, MAX_COL);
   put_sorted(std::move(items));
 }
 
-void CellStore::shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_col,
-                                   std::uint32_t at, std::int64_t delta) {
+void CellStore::shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_col, std::uint32_t at,
+                                   std::int64_t delta) {
   settle();
   auto items = take_range(RangeRef(CellRef{at, first_col}, CellRef{MAX_ROW, last_col}));
   move_items(items, delta, row_of, MAX_ROW);
   put_sorted(std::move(items));
 }
 
-void CellStore::shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row,
-                                   std::uint32_t at, std::int64_t delta) {
+void CellStore::shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row, std::uint32_t at,
+                                   std::int64_t delta) {
   settle();
   auto items = take_range(RangeRef(CellRef{first_row, at}, CellRef{last_row, MAX_COL}));
   move_items(items, delta, col_of, MAX_COL);

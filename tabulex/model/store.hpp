@@ -122,10 +122,8 @@ class CellStore {
   // Cells pushed off the sheet are dropped.
   void shift_rows(std::uint32_t at, std::int64_t delta);
   void shift_cols(std::uint32_t at, std::int64_t delta);
-  void shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_col, std::uint32_t at,
-                          std::int64_t delta);
-  void shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row, std::uint32_t at,
-                          std::int64_t delta);
+  void shift_rows_in_cols(std::uint32_t first_col, std::uint32_t last_col, std::uint32_t at, std::int64_t delta);
+  void shift_cols_in_rows(std::uint32_t first_row, std::uint32_t last_row, std::uint32_t at, std::int64_t delta);
   // Addresses whose cells differ; chunks and bands both stores share are
   // skipped without looking at their cells.
   std::vector<CellRef> diff(const CellStore& other) const;
@@ -155,8 +153,7 @@ class CellStore {
   template <class Item, class Apply>
   void update_sorted(std::vector<Item>& items, Apply apply);
   template <class Pick>
-  void take_where(const std::vector<std::uint32_t>& indexes, Pick pick,
-                  std::vector<std::pair<CellRef, Cell>>& out);
+  void take_where(const std::vector<std::uint32_t>& indexes, Pick pick, std::vector<std::pair<CellRef, Cell>>& out);
   // Stores row-major, distinct items as `set` would, one band at a time.
   void put_sorted(std::vector<std::pair<CellRef, Cell>>&& items);
   void drop_count(std::uint64_t n) { len_ = n > len_ ? 0 : len_ - n; }

@@ -14,8 +14,7 @@ std::size_t Band::find_row(std::uint32_t row) const {
     std::size_t guess = row - rows_.front().row;
     if (guess < rows_.size() && rows_[guess].row == row) return guess;
   }
-  auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
-                             [](const Row& r, std::uint32_t v) { return r.row < v; });
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), row, [](const Row& r, std::uint32_t v) { return r.row < v; });
   if (it == rows_.end() || it->row != row) return rows_.size();
   return static_cast<std::size_t>(it - rows_.begin());
 }
@@ -40,8 +39,7 @@ void Band::index_row(std::size_t i) {
   std::size_t b = row_begin(i), e = rows_[i].end;
   bool gap_free = b < e && cols_[e - 1] - cols_[b] == e - 1 - b;
   if (gap_free && cols_[b] <= UINT16_MAX && e - b <= UINT16_MAX) {
-    s = {row, static_cast<std::uint32_t>(b), static_cast<std::uint16_t>(cols_[b]),
-         static_cast<std::uint16_t>(e - b)};
+    s = {row, static_cast<std::uint32_t>(b), static_cast<std::uint16_t>(cols_[b]), static_cast<std::uint16_t>(e - b)};
   } else if (s.row == row) {
     s = Slot{};
   }
@@ -119,8 +117,8 @@ void Band::append_cell(std::uint32_t col, Cell&& cell) {
 bool Band::put(std::uint32_t row, std::uint32_t col, Cell&& cell) {
   std::size_t i = find_row(row);
   if (i == rows_.size()) {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
-                               [](const Row& r, std::uint32_t v) { return r.row < v; });
+    auto it =
+        std::lower_bound(rows_.begin(), rows_.end(), row, [](const Row& r, std::uint32_t v) { return r.row < v; });
     i = static_cast<std::size_t>(it - rows_.begin());
     rows_.insert(it, Row{row, static_cast<std::uint32_t>(row_begin(i))});
   }

@@ -38,9 +38,7 @@ void write_band(Writer& w, const Band& band) {
   w.end_object();
 }
 
-bool read_key(Reader& r, std::string_view text, std::uint32_t& k) {
-  return MapKey<std::uint32_t>::parse(r, text, k);
-}
+bool read_key(Reader& r, std::string_view text, std::uint32_t& k) { return MapKey<std::uint32_t>::parse(r, text, k); }
 
 // Entries in the order read; sorted by key with the later of equal keys kept.
 template <class T>
@@ -124,8 +122,7 @@ bool read_band(Reader& r, std::shared_ptr<Band>& band) {
       if (!r.begin_array("")) return false;
       if (!r.next_element()) return !r.failed() && r.invalid_length(0, "struct Band with 1 element");
       return read_rows(r, band) && r.end_array();
-    default:
-      return r.invalid_type("struct Band");
+    default: return r.invalid_type("struct Band");
   }
 }
 
@@ -192,8 +189,7 @@ bool Codec<CellStore>::read(Reader& r, CellStore& store) {
       if (!r.next_element()) return !r.failed() && r.invalid_length(1, "struct CellStore with 2 elements");
       if (!r.read_int(len) || !r.end_array()) return false;
       break;
-    default:
-      return r.invalid_type("struct CellStore");
+    default: return r.invalid_type("struct CellStore");
   }
   store = CellStore::from_bands(std::move(bands));
   return true;

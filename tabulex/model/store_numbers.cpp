@@ -14,9 +14,8 @@ std::pmr::memory_resource* column_pool() {
   // Never destroyed: bands held by statics may give storage back at exit.
   using Pool = std::pmr::synchronized_pool_resource;
   alignas(Pool) static unsigned char storage[sizeof(Pool)];
-  static Pool* pool =
-      ::new (storage) Pool(std::pmr::pool_options{0, Band::NUMBERS_MAX * sizeof(double)},
-                           std::pmr::new_delete_resource());
+  static Pool* pool = ::new (storage)
+      Pool(std::pmr::pool_options{0, Band::NUMBERS_MAX * sizeof(double)}, std::pmr::new_delete_resource());
   return pool;
 }
 

@@ -48,9 +48,8 @@ struct Hasher {
 
 bool operator==(const Font& a, const Font& b) {
   bool same_size = a.size == b.size || (std::isnan(a.size) && std::isnan(b.size));
-  return a.name == b.name && same_size && a.bold == b.bold && a.italic == b.italic &&
-         a.underline == b.underline && a.strike == b.strike && a.color == b.color &&
-         a.vert == b.vert;
+  return a.name == b.name && same_size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+         a.strike == b.strike && a.color == b.color && a.vert == b.vert;
 }
 
 NumFmt::NumFmt() : text_(general_text()) {}
@@ -60,16 +59,14 @@ std::size_t StyleHash::operator()(const Style& s) const {
   Hasher h;
   h.add(s.font.name);
   h.add_size(s.font.size);
-  h.add(std::uint64_t{s.font.bold} | std::uint64_t{s.font.italic} << 1 |
-        std::uint64_t{s.font.strike} << 2);
-  h.add(static_cast<std::uint64_t>(s.font.underline) << 8 |
-        static_cast<std::uint64_t>(s.font.vert));
+  h.add(std::uint64_t{s.font.bold} | std::uint64_t{s.font.italic} << 1 | std::uint64_t{s.font.strike} << 2);
+  h.add(static_cast<std::uint64_t>(s.font.underline) << 8 | static_cast<std::uint64_t>(s.font.vert));
   h.add(s.font.color);
   h.add(static_cast<std::uint64_t>(s.fill.pattern));
   h.add(s.fill.fg);
   h.add(s.fill.bg);
-  for (const BorderLine* line : {&s.borders.left, &s.borders.right, &s.borders.top,
-                                 &s.borders.bottom, &s.borders.diag_down, &s.borders.diag_up}) {
+  for (const BorderLine* line : {&s.borders.left, &s.borders.right, &s.borders.top, &s.borders.bottom,
+                                 &s.borders.diag_down, &s.borders.diag_up}) {
     h.add(*line);
   }
   h.add(static_cast<std::uint64_t>(s.align.h) << 8 | static_cast<std::uint64_t>(s.align.v));
@@ -98,8 +95,7 @@ StyleTable StyleTable::from_list(std::vector<Style> styles) {
   return table;
 }
 
-StyleTable::StyleTable(std::vector<Style> styles, Index index)
-    : styles_(std::move(styles)), index_(std::move(index)) {}
+StyleTable::StyleTable(std::vector<Style> styles, Index index) : styles_(std::move(styles)), index_(std::move(index)) {}
 
 const Style& StyleTable::get(StyleId id) const {
   if (id < styles_.size()) return styles_[id];

@@ -21,13 +21,41 @@ using StyleId = std::uint32_t;
 enum class Underline : std::uint8_t { None, Single, Double, SingleAccounting, DoubleAccounting };
 enum class VertAlign : std::uint8_t { Baseline, Superscript, Subscript };
 enum class PatternType : std::uint8_t {
-  None, Solid, Gray50, Gray75, Gray25, Gray125, Gray0625, DarkHorizontal, DarkVertical,
-  DarkDown, DarkUp, DarkGrid, DarkTrellis, LightHorizontal, LightVertical, LightDown,
-  LightUp, LightGrid, LightTrellis
+  None,
+  Solid,
+  Gray50,
+  Gray75,
+  Gray25,
+  Gray125,
+  Gray0625,
+  DarkHorizontal,
+  DarkVertical,
+  DarkDown,
+  DarkUp,
+  DarkGrid,
+  DarkTrellis,
+  LightHorizontal,
+  LightVertical,
+  LightDown,
+  LightUp,
+  LightGrid,
+  LightTrellis
 };
 enum class BorderStyle : std::uint8_t {
-  None, Thin, Medium, Thick, Dashed, Dotted, Double, Hair, MediumDashed, DashDot,
-  MediumDashDot, DashDotDot, MediumDashDotDot, SlantDashDot
+  None,
+  Thin,
+  Medium,
+  Thick,
+  Dashed,
+  Dotted,
+  Double,
+  Hair,
+  MediumDashed,
+  DashDot,
+  MediumDashDot,
+  DashDotDot,
+  MediumDashDotDot,
+  SlantDashDot
 };
 enum class HAlign : std::uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcross, Distributed };
 enum class VAlign : std::uint8_t { Top, Center, Bottom, Justify, Distributed };
@@ -89,9 +117,7 @@ class NumFmt {
   explicit NumFmt(std::string_view code);
   std::string_view code() const { return *text_; }
   const std::shared_ptr<const std::string>& shared() const { return text_; }
-  friend bool operator==(const NumFmt& a, const NumFmt& b) {
-    return a.text_ == b.text_ || *a.text_ == *b.text_;
-  }
+  friend bool operator==(const NumFmt& a, const NumFmt& b) { return a.text_ == b.text_ || *a.text_ == *b.text_; }
 
  private:
   std::shared_ptr<const std::string> text_;

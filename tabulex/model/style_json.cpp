@@ -13,9 +13,7 @@ using tabulex_model::style::Color;
 
 void Codec<Color>::write(Writer& w, const Color& c) {
   switch (c.kind()) {
-    case Color::Kind::Auto:
-      w.string("Auto");
-      return;
+    case Color::Kind::Auto: w.string("Auto"); return;
     case Color::Kind::Rgb:
       w.begin_object();
       w.key("Rgb");
@@ -85,8 +83,7 @@ constexpr auto json_record(const StyleList*) {
 }
 }  // namespace
 
-void Codec<tabulex_model::style::StyleTable>::write(Writer& w,
-                                                    const tabulex_model::style::StyleTable& t) {
+void Codec<tabulex_model::style::StyleTable>::write(Writer& w, const tabulex_model::style::StyleTable& t) {
   w.begin_object();
   w.key("styles");
   Codec<std::vector<tabulex_model::style::Style>>::write(w, t.styles());
@@ -132,18 +129,20 @@ nlohmann::json to_tree(const Color& color) {
   switch (color.kind()) {
     case Color::Kind::Auto: return "Auto";
     case Color::Kind::Rgb: return {{"Rgb", color.rgb_value()}};
-    case Color::Kind::Theme:
-      return {{"Theme", nlohmann::json::array({color.slot(), color.tint()})}};
+    case Color::Kind::Theme: return {{"Theme", nlohmann::json::array({color.slot(), color.tint()})}};
   }
   return "Auto";
 }
 
 nlohmann::json to_tree(const Font& font) {
   nlohmann::json size = std::isfinite(font.size) ? nlohmann::json(double(font.size)) : nlohmann::json();
-  return {{"name", font.name},       {"size", size},
-          {"bold", font.bold},       {"italic", font.italic},
+  return {{"name", font.name},
+          {"size", size},
+          {"bold", font.bold},
+          {"italic", font.italic},
           {"underline", enum_tree(font.underline)},
-          {"strike", font.strike},   {"color", to_tree(font.color)},
+          {"strike", font.strike},
+          {"color", to_tree(font.color)},
           {"vert", enum_tree(font.vert)}};
 }
 
@@ -153,18 +152,29 @@ nlohmann::json to_tree(const Style& s) {
       {"font", to_tree(s.font)},
       {"fill", {{"pattern", enum_tree(s.fill.pattern)}, {"fg", to_tree(s.fill.fg)}, {"bg", to_tree(s.fill.bg)}}},
       {"borders",
-       {{"left", line_tree(b.left)}, {"right", line_tree(b.right)}, {"top", line_tree(b.top)},
-        {"bottom", line_tree(b.bottom)}, {"diag_down", line_tree(b.diag_down)},
+       {{"left", line_tree(b.left)},
+        {"right", line_tree(b.right)},
+        {"top", line_tree(b.top)},
+        {"bottom", line_tree(b.bottom)},
+        {"diag_down", line_tree(b.diag_down)},
         {"diag_up", line_tree(b.diag_up)}}},
       {"align",
-       {{"h", enum_tree(s.align.h)}, {"v", enum_tree(s.align.v)}, {"wrap", s.align.wrap},
-        {"shrink", s.align.shrink}, {"indent", s.align.indent}, {"rotation", s.align.rotation}}},
+       {{"h", enum_tree(s.align.h)},
+        {"v", enum_tree(s.align.v)},
+        {"wrap", s.align.wrap},
+        {"shrink", s.align.shrink},
+        {"indent", s.align.indent},
+        {"rotation", s.align.rotation}}},
       {"num_fmt", std::string(s.num_fmt.code())},
       {"protection", {{"locked", s.protection.locked}, {"hidden", s.protection.hidden}}},
   };
 }
 
-std::expected<Style, support::json::Error> style_from_tree(const nlohmann::json& tree) { return from_tree<Style>(tree); }
-std::expected<Color, support::json::Error> color_from_tree(const nlohmann::json& tree) { return from_tree<Color>(tree); }
+std::expected<Style, support::json::Error> style_from_tree(const nlohmann::json& tree) {
+  return from_tree<Style>(tree);
+}
+std::expected<Color, support::json::Error> color_from_tree(const nlohmann::json& tree) {
+  return from_tree<Color>(tree);
+}
 
 }  // namespace tabulex_model::style

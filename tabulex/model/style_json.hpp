@@ -21,24 +21,22 @@
 namespace tabulex_model::style {
 
 constexpr auto json_enum(const Underline*) {
-  return support::json::enumeration<Underline>(
-      "Underline", {"None", "Single", "Double", "SingleAccounting", "DoubleAccounting"});
+  return support::json::enumeration<Underline>("Underline",
+                                               {"None", "Single", "Double", "SingleAccounting", "DoubleAccounting"});
 }
 constexpr auto json_enum(const VertAlign*) {
   return support::json::enumeration<VertAlign>("VertAlign", {"Baseline", "Superscript", "Subscript"});
 }
 constexpr auto json_enum(const PatternType*) {
   return support::json::enumeration<PatternType>(
-      "PatternType",
-      {"None", "Solid", "Gray50", "Gray75", "Gray25", "Gray125", "Gray0625", "DarkHorizontal",
-       "DarkVertical", "DarkDown", "DarkUp", "DarkGrid", "DarkTrellis", "LightHorizontal",
-       "LightVertical", "LightDown", "LightUp", "LightGrid", "LightTrellis"});
+      "PatternType", {"None", "Solid", "Gray50", "Gray75", "Gray25", "Gray125", "Gray0625", "DarkHorizontal",
+                      "DarkVertical", "DarkDown", "DarkUp", "DarkGrid", "DarkTrellis", "LightHorizontal",
+                      "LightVertical", "LightDown", "LightUp", "LightGrid", "LightTrellis"});
 }
 constexpr auto json_enum(const BorderStyle*) {
   return support::json::enumeration<BorderStyle>(
-      "BorderStyle", {"None", "Thin", "Medium", "Thick", "Dashed", "Dotted", "Double", "Hair",
-                      "MediumDashed", "DashDot", "MediumDashDot", "DashDotDot", "MediumDashDotDot",
-                      "SlantDashDot"});
+      "BorderStyle", {"None", "Thin", "Medium", "Thick", "Dashed", "Dotted", "Double", "Hair", "MediumDashed",
+                      "DashDot", "MediumDashDot", "DashDotDot", "MediumDashDotDot", "SlantDashDot"});
 }
 constexpr auto json_enum(const HAlign*) {
   return support::json::enumeration<HAlign>(
@@ -50,10 +48,10 @@ constexpr auto json_enum(const VAlign*) {
 
 constexpr auto json_record(const Font*) {
   using support::json::field;
-  return support::json::record<Font>(
-      "Font", field("name", &Font::name), field("size", &Font::size), field("bold", &Font::bold),
-      field("italic", &Font::italic), field("underline", &Font::underline),
-      field("strike", &Font::strike), field("color", &Font::color), field("vert", &Font::vert));
+  return support::json::record<Font>("Font", field("name", &Font::name), field("size", &Font::size),
+                                     field("bold", &Font::bold), field("italic", &Font::italic),
+                                     field("underline", &Font::underline), field("strike", &Font::strike),
+                                     field("color", &Font::color), field("vert", &Font::vert));
 }
 constexpr auto json_record(const Fill*) {
   using support::json::field;
@@ -67,17 +65,15 @@ constexpr auto json_record(const BorderLine*) {
 }
 constexpr auto json_record(const Borders*) {
   using support::json::field;
-  return support::json::record<Borders>(
-      "Borders", field("left", &Borders::left), field("right", &Borders::right),
-      field("top", &Borders::top), field("bottom", &Borders::bottom),
-      field("diag_down", &Borders::diag_down), field("diag_up", &Borders::diag_up));
+  return support::json::record<Borders>("Borders", field("left", &Borders::left), field("right", &Borders::right),
+                                        field("top", &Borders::top), field("bottom", &Borders::bottom),
+                                        field("diag_down", &Borders::diag_down), field("diag_up", &Borders::diag_up));
 }
 constexpr auto json_record(const Alignment*) {
   using support::json::field;
-  return support::json::record<Alignment>(
-      "Alignment", field("h", &Alignment::h), field("v", &Alignment::v), field("wrap", &Alignment::wrap),
-      field("shrink", &Alignment::shrink), field("indent", &Alignment::indent),
-      field("rotation", &Alignment::rotation));
+  return support::json::record<Alignment>("Alignment", field("h", &Alignment::h), field("v", &Alignment::v),
+                                          field("wrap", &Alignment::wrap), field("shrink", &Alignment::shrink),
+                                          field("indent", &Alignment::indent), field("rotation", &Alignment::rotation));
 }
 constexpr auto json_record(const Protection*) {
   using support::json::field;
@@ -86,17 +82,14 @@ constexpr auto json_record(const Protection*) {
 }
 constexpr auto json_record(const Style*) {
   using support::json::field;
-  return support::json::record<Style>(
-      "Style", field("font", &Style::font), field("fill", &Style::fill),
-      field("borders", &Style::borders), field("align", &Style::align),
-      field("num_fmt", &Style::num_fmt), field("protection", &Style::protection));
+  return support::json::record<Style>("Style", field("font", &Style::font), field("fill", &Style::fill),
+                                      field("borders", &Style::borders), field("align", &Style::align),
+                                      field("num_fmt", &Style::num_fmt), field("protection", &Style::protection));
 }
 constexpr auto json_record(const Theme*) {
   using support::json::field;
-  return support::json::record<Theme>("Theme", field("name", &Theme::name),
-                                      field("colors", &Theme::colors),
-                                      field("major_font", &Theme::major_font),
-                                      field("minor_font", &Theme::minor_font));
+  return support::json::record<Theme>("Theme", field("name", &Theme::name), field("colors", &Theme::colors),
+                                      field("major_font", &Theme::major_font), field("minor_font", &Theme::minor_font));
 }
 
 // The workbook's named cell styles: [name, style] pairs in list order.

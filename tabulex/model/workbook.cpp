@@ -95,13 +95,13 @@ std::uint32_t Workbook::next_object_id() const {
 bool operator==(const Workbook& a, const Workbook& b) {
   const auto same_sheets = std::equal(a.sheets.begin(), a.sheets.end(), b.sheets.begin(), b.sheets.end(),
                                       [](const auto& x, const auto& y) { return x == y || *x == *y; });
-  const auto same_preserved = a.preserved == b.preserved || (a.preserved && b.preserved && *a.preserved == *b.preserved);
+  const auto same_preserved =
+      a.preserved == b.preserved || (a.preserved && b.preserved && *a.preserved == *b.preserved);
   return same_sheets && same_preserved && a.names == b.names && a.styles == b.styles && a.theme == b.theme &&
-         a.date_system == b.date_system && a.calc == b.calc && a.active_sheet == b.active_sheet &&
-         a.props == b.props && a.protected_structure == b.protected_structure &&
-         a.structure_password == b.structure_password && a.custom_lists == b.custom_lists &&
-         a.cell_styles == b.cell_styles && a.vba_project == b.vba_project && a.csv_delimiter == b.csv_delimiter &&
-         a.source_dir == b.source_dir;
+         a.date_system == b.date_system && a.calc == b.calc && a.active_sheet == b.active_sheet && a.props == b.props &&
+         a.protected_structure == b.protected_structure && a.structure_password == b.structure_password &&
+         a.custom_lists == b.custom_lists && a.cell_styles == b.cell_styles && a.vba_project == b.vba_project &&
+         a.csv_delimiter == b.csv_delimiter && a.source_dir == b.source_dir;
 }
 
 }  // namespace tabulex_model::workbook

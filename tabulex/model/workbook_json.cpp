@@ -18,15 +18,15 @@ namespace {
 constexpr auto workbook_record() {
   using support::json::field;
   using W = Workbook;
-  return support::json::record<W>(
-      "Workbook", field("sheets", &W::sheets), field("names", &W::names), field("styles", &W::styles),
-      field("theme", &W::theme), field("date_system", &W::date_system), field("calc", &W::calc),
-      field("active_sheet", &W::active_sheet), field("props", &W::props),
-      field("protected_structure", &W::protected_structure),
-      field("structure_password", &W::structure_password).defaulted().omit_if_absent(),
-      field("custom_lists", &W::custom_lists), field("cell_styles", &W::cell_styles),
-      field("vba_project", &W::vba_project).with<support::base64::opt::Field>().defaulted(),
-      field("csv_delimiter", &W::csv_delimiter).defaulted().omit_if_absent());
+  return support::json::record<W>("Workbook", field("sheets", &W::sheets), field("names", &W::names),
+                                  field("styles", &W::styles), field("theme", &W::theme),
+                                  field("date_system", &W::date_system), field("calc", &W::calc),
+                                  field("active_sheet", &W::active_sheet), field("props", &W::props),
+                                  field("protected_structure", &W::protected_structure),
+                                  field("structure_password", &W::structure_password).defaulted().omit_if_absent(),
+                                  field("custom_lists", &W::custom_lists), field("cell_styles", &W::cell_styles),
+                                  field("vba_project", &W::vba_project).with<support::base64::opt::Field>().defaulted(),
+                                  field("csv_delimiter", &W::csv_delimiter).defaulted().omit_if_absent());
 }
 
 constexpr auto RECORD = workbook_record();

@@ -53,8 +53,7 @@ std::vector<Tok> date_tokens(std::vector<Tok> toks) {
     if (toks[i].kind == K::Point && i + 1 < toks.size() && toks[i + 1].is_digit('0')) {
       std::size_t j = i + 1;
       while (j < toks.size() && toks[j].is_digit('0')) ++j;
-      out.push_back(
-          Tok::date_part({D::FracSeconds, std::uint8_t(std::min<std::size_t>(j - i - 1, 255))}));
+      out.push_back(Tok::date_part({D::FracSeconds, std::uint8_t(std::min<std::size_t>(j - i - 1, 255))}));
       i = j;
       continue;
     }
@@ -174,9 +173,7 @@ std::vector<Tok> number_tokens(std::vector<Tok> toks, Section& sec) {
           push_lit(out, t.text);
         }
         break;
-      default:
-        push(out, std::move(t));
-        break;
+      default: push(out, std::move(t)); break;
     }
   }
   if (!sec.fraction) return out;

@@ -19,8 +19,7 @@ constexpr std::size_t BUF = 832;
 // returns the exponent of the first one. x must be finite.
 std::int32_t sci_digits(double x, std::size_t n, char* out) {
   char buf[BUF];
-  const auto res =
-      std::to_chars(buf, buf + BUF, std::fabs(x), std::chars_format::scientific, int(n - 1));
+  const auto res = std::to_chars(buf, buf + BUF, std::fabs(x), std::chars_format::scientific, int(n - 1));
   const char* end = res.ptr;
   const char* p = buf;
   std::size_t k = 0;
@@ -60,8 +59,7 @@ std::string exponent_text(std::int32_t e) {
   return s + mag;
 }
 
-std::optional<std::string> plain_form(const Digits& dg, bool negative, std::size_t width,
-                                      std::size_t lead) {
+std::optional<std::string> plain_form(const Digits& dg, bool negative, std::size_t width, std::size_t lead) {
   // Fifteen digits with an exponent of -4 or more end by the 18th decimal;
   // more decimals would only add zeros that are stripped, so a wide column
   // costs no more than a narrow one.

@@ -48,19 +48,16 @@ Formatted format_scalar(const Value& value, const NumberFormat& format, bool dat
       f.colour = sec->colour;
       return f;
     }
-    case Value::Kind::Bool:
-      return plain(value.as_bool() ? "TRUE" : "FALSE");
-    case Value::Kind::Error:
-      return plain(std::string(tabulex_core::value::error_literal(value.as_error())));
+    case Value::Kind::Bool: return plain(value.as_bool() ? "TRUE" : "FALSE");
+    case Value::Kind::Error: return plain(std::string(tabulex_core::value::error_literal(value.as_error())));
     case Value::Kind::Empty:
-    case Value::Kind::Array:
-      break;
+    case Value::Kind::Array: break;
   }
   return plain("");
 }
 
 [[nodiscard]] std::expected<std::string, CellError> text_of_number(double x, const NumberFormat& format,
-                                                     bool date1904) {
+                                                                   bool date1904) {
   if (!std::isfinite(x)) return std::unexpected(CellError::Num);
   FormattedNumber r = format.format_number(x, date1904);
   if (r.overflow) return std::unexpected(CellError::Value);
@@ -84,28 +81,22 @@ Formatted format_value(const Value& value, const NumberFormat& format, bool date
   return format_scalar(value, format, date1904);
 }
 
-std::expected<std::string, CellError> text_function(const Value& value, std::string_view code,
-                                                    bool date1904) {
+std::expected<std::string, CellError> text_function(const Value& value, std::string_view code, bool date1904) {
   if (code.empty()) return std::string();
   if (char_count(code) > MAX_TEXT_CODE_CHARS) return std::unexpected(CellError::Value);
   const NumberFormat format = NumberFormat::parse_cached(code);
   const Value v = value.scalar();
   switch (v.kind()) {
-    case Value::Kind::Number:
-      return text_of_number(v.as_number(), format, date1904);
+    case Value::Kind::Number: return text_of_number(v.as_number(), format, date1904);
     case Value::Kind::Text:
       if (auto x = tabulex_core::parse::parse_number_text(v.as_text())) {
         return text_of_number(*x, format, date1904);
       }
       return through_text_section(format, v.as_text());
-    case Value::Kind::Bool:
-      return through_text_section(format, v.as_bool() ? "TRUE" : "FALSE");
-    case Value::Kind::Error:
-      return std::unexpected(v.as_error());
-    case Value::Kind::Array:
-      return std::unexpected(CellError::Value);
-    case Value::Kind::Empty:
-      break;
+    case Value::Kind::Bool: return through_text_section(format, v.as_bool() ? "TRUE" : "FALSE");
+    case Value::Kind::Error: return std::unexpected(v.as_error());
+    case Value::Kind::Array: return std::unexpected(CellError::Value);
+    case Value::Kind::Empty: break;
   }
   return text_of_number(0, format, date1904);
 }

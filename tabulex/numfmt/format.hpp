@@ -18,8 +18,7 @@ namespace tabulex_numfmt {
 
 // Never fails: non-finite numbers show "#NUM!", dates that cannot be shown a
 // row of # signs.
-Formatted format_value(const tabulex_core::value::Value& value, const NumberFormat& format,
-                       bool date1904);
+Formatted format_value(const tabulex_core::value::Value& value, const NumberFormat& format, bool date1904);
 
 // TEXT(value, code): #VALUE! for a code over 255 characters, an array value or
 // a date that cannot be shown; #NUM! for a non-finite number; errors pass.

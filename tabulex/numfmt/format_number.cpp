@@ -24,9 +24,7 @@ FormattedNumber general_result(double x) {
   return r;
 }
 
-bool holds(const Section& s, double x) {
-  return s.condition && parse::condition_holds(*s.condition, x);
-}
+bool holds(const Section& s, double x) { return s.condition && parse::condition_holds(*s.condition, x); }
 
 // The section for x, or none when the General result applies.
 const Section* choose_section(const Inner& in, double x) {
@@ -72,9 +70,7 @@ FormattedNumber NumberFormat::format_number(double x, bool date1904) const {
   FormattedNumber r;
   render::Out out;
   switch (sec->kind) {
-    case SectionKind::Number:
-      out = render::render_number(*sec, magnitude);
-      break;
+    case SectionKind::Number: out = render::render_number(*sec, magnitude); break;
     case SectionKind::Date: {
       std::optional<render::Out> date;
       if (!minus) date = render::render_date(*sec, x, date1904);
@@ -83,8 +79,7 @@ FormattedNumber NumberFormat::format_number(double x, bool date1904) const {
       break;
     }
     case SectionKind::Text:
-      out = render::render_text(
-          *sec, decimal::format_general_fit(x, GENERAL_WIDTH).value_or(std::string()));
+      out = render::render_text(*sec, decimal::format_general_fit(x, GENERAL_WIDTH).value_or(std::string()));
       break;
     case SectionKind::General:
       out = render::render_general(*sec, magnitude, minus ? GENERAL_WIDTH - 1 : GENERAL_WIDTH);

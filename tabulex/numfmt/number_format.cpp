@@ -18,15 +18,13 @@ using K = parse::Tok::Kind;
 
 bool is_general_code(std::string_view code) {
   const std::string_view t = support::text::trim(code);
-  return t.empty() || support::text::iequals_ascii(t, "general") || t == "checkbox" ||
-         char_count(code) >= 256;
+  return t.empty() || support::text::iequals_ascii(t, "general") || t == "checkbox" || char_count(code) >= 256;
 }
 
 bool has_calendar_part(const Section& s) {
   return std::any_of(s.toks.begin(), s.toks.end(), [](const parse::Tok& t) {
-    return t.kind == K::Date &&
-           (t.date.kind == DatePart::Kind::Year || t.date.kind == DatePart::Kind::Month ||
-            t.date.kind == DatePart::Kind::Day);
+    return t.kind == K::Date && (t.date.kind == DatePart::Kind::Year || t.date.kind == DatePart::Kind::Month ||
+                                 t.date.kind == DatePart::Kind::Day);
   });
 }
 
@@ -79,14 +77,10 @@ FormatKind NumberFormat::kind() const {
   if (in.sections.empty()) return FormatKind::Custom;
   const Section& first = in.sections.front();
   switch (first.kind) {
-    case SectionKind::Text:
-      return FormatKind::Text;
-    case SectionKind::General:
-      return FormatKind::General;
-    case SectionKind::Date:
-      return has_calendar_part(first) ? FormatKind::Date : FormatKind::Time;
-    case SectionKind::Number:
-      return number_section_kind(first);
+    case SectionKind::Text: return FormatKind::Text;
+    case SectionKind::General: return FormatKind::General;
+    case SectionKind::Date: return has_calendar_part(first) ? FormatKind::Date : FormatKind::Time;
+    case SectionKind::Number: return number_section_kind(first);
   }
   return FormatKind::Custom;
 }

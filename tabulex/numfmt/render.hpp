@@ -17,7 +17,7 @@ namespace tabulex_numfmt::render {
 struct Out {
   std::string text;                                      // without the fill character
   std::optional<std::pair<char32_t, std::size_t>> fill;  // character, byte position in text
-  bool is_zero = false;  // every digit shown is zero (number sections only)
+  bool is_zero = false;                                  // every digit shown is zero (number sections only)
 
   // Inserts text at the front, keeping the fill at the same character.
   void prepend(std::string_view s);
@@ -49,17 +49,15 @@ Out render_number(const parse::Section& section, double magnitude);
 
 // Positions of the Digit tokens in [start, end).
 std::vector<std::size_t> digit_indices(const Toks& toks, std::size_t start, std::size_t end);
-void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end,
-                        std::vector<std::size_t>& out);
+void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end, std::vector<std::size_t>& out);
 
 // Spreads a digit text over placeholders, right to left; the leftmost takes
 // every digit left over.
-void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::string_view digits,
-              bool grouping, bool force_zero, std::vector<std::string>& pieces);
+void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::string_view digits, bool grouping,
+              bool force_zero, std::vector<std::string>& pieces);
 
 // Blanks [start, end): spaces when visible, nothing otherwise.
-void blank_range(const Toks& toks, std::size_t start, std::size_t end, bool visible,
-                 std::vector<std::string>& pieces,
+void blank_range(const Toks& toks, std::size_t start, std::size_t end, bool visible, std::vector<std::string>& pieces,
                  std::vector<std::optional<std::string>>& overrides);
 
 // Joins prefixes, pieces and literals in token order.

@@ -18,19 +18,13 @@ constexpr std::int64_t MS_PER_DAY = 86'400'000;
 constexpr double LAST_SERIAL_1900 = 2'958'466;  // first serials after 31 December 9999
 constexpr double LAST_SERIAL_1904 = 2'957'004;
 
-constexpr std::string_view MONTHS[] = {"January",   "February", "March",    "April",
-                                       "May",       "June",     "July",     "August",
-                                       "September", "October",  "November", "December"};
-constexpr std::string_view WEEKDAYS[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
+constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view WEEKDAYS[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-std::string_view month_name(std::int32_t m) {
-  return m >= 1 && m <= 12 ? MONTHS[m - 1] : std::string_view();
-}
+std::string_view month_name(std::int32_t m) { return m >= 1 && m <= 12 ? MONTHS[m - 1] : std::string_view(); }
 
-std::string_view weekday_name(std::int32_t d) {
-  return d >= 0 && d <= 6 ? WEEKDAYS[d] : std::string_view();
-}
+std::string_view weekday_name(std::int32_t d) { return d >= 0 && d <= 6 ? WEEKDAYS[d] : std::string_view(); }
 
 void append_padded(std::string& out, std::int64_t v, std::size_t width) {
   const std::string digits = std::to_string(v);
@@ -43,9 +37,7 @@ void append_field(std::string& out, std::int64_t v, std::uint8_t count) {
   append_padded(out, v, count <= 1 ? 1 : std::min<std::size_t>(count, 20));
 }
 
-void append_name(std::string& out, std::string_view name, std::size_t len) {
-  out += name.substr(0, len);
-}
+void append_name(std::string& out, std::string_view name, std::size_t len) { out += name.substr(0, len); }
 
 struct Fields {
   tabulex_core::date::DateTimeParts cal;
@@ -84,15 +76,9 @@ void append_part(std::string& out, const parse::DatePart& p, const Fields& f) {
         out += weekday_name(f.cal.weekday);
       }
       break;
-    case D::Hour:
-      append_field(out, f.twelve_hour ? (hours % 12 == 0 ? 12 : hours % 12) : hours, p.count);
-      break;
-    case D::Minute:
-      append_field(out, (f.ms / 60'000) % 60, p.count);
-      break;
-    case D::Second:
-      append_field(out, (f.ms / 1'000) % 60, p.count);
-      break;
+    case D::Hour: append_field(out, f.twelve_hour ? (hours % 12 == 0 ? 12 : hours % 12) : hours, p.count); break;
+    case D::Minute: append_field(out, (f.ms / 60'000) % 60, p.count); break;
+    case D::Second: append_field(out, (f.ms / 1'000) % 60, p.count); break;
     case D::FracSeconds: {
       std::string ms;
       append_padded(ms, f.ms % 1'000, 3);
@@ -101,21 +87,11 @@ void append_part(std::string& out, const parse::DatePart& p, const Fields& f) {
       if (p.count > 3) out.append(p.count - 3u, '0');
       break;
     }
-    case D::ElapsedHours:
-      append_field(out, f.elapsed / 3'600'000, p.count);
-      break;
-    case D::ElapsedMinutes:
-      append_field(out, f.elapsed / 60'000, p.count);
-      break;
-    case D::ElapsedSeconds:
-      append_field(out, f.elapsed / 1'000, p.count);
-      break;
-    case D::AmPm:
-      out += f.ms < MS_PER_DAY / 2 ? "AM" : "PM";
-      break;
-    case D::AP:
-      out += f.ms < MS_PER_DAY / 2 ? p.am : p.pm;
-      break;
+    case D::ElapsedHours: append_field(out, f.elapsed / 3'600'000, p.count); break;
+    case D::ElapsedMinutes: append_field(out, f.elapsed / 60'000, p.count); break;
+    case D::ElapsedSeconds: append_field(out, f.elapsed / 1'000, p.count); break;
+    case D::AmPm: out += f.ms < MS_PER_DAY / 2 ? "AM" : "PM"; break;
+    case D::AP: out += f.ms < MS_PER_DAY / 2 ? p.am : p.pm; break;
   }
 }
 
@@ -145,8 +121,7 @@ std::optional<Out> render_date(const parse::Section& sec, double serial, bool da
   const Toks& toks = sec.toks;
   const std::int64_t unit = time_unit(toks);
   double days = std::floor(serial);
-  std::int64_t ms =
-      std::int64_t(std::round((serial - days) * double(MS_PER_DAY) / double(unit))) * unit;
+  std::int64_t ms = std::int64_t(std::round((serial - days) * double(MS_PER_DAY) / double(unit))) * unit;
   if (ms >= MS_PER_DAY) {
     ms -= MS_PER_DAY;
     days += 1;
@@ -156,8 +131,7 @@ std::optional<Out> render_date(const parse::Section& sec, double serial, bool da
   f.elapsed = std::int64_t(days) * MS_PER_DAY + ms;
   f.twelve_hour = has_part(toks, {D::AmPm, D::AP});
   if (has_part(toks, {D::Year, D::Month, D::Day})) {
-    const auto system =
-        date1904 ? tabulex_core::date::DateSystem::D1904 : tabulex_core::date::DateSystem::D1900;
+    const auto system = date1904 ? tabulex_core::date::DateSystem::D1904 : tabulex_core::date::DateSystem::D1900;
     const auto cal = tabulex_core::date::datetime_from_serial(system, days);
     if (!cal) return std::nullopt;
     f.cal = *cal;

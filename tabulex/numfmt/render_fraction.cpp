@@ -91,8 +91,8 @@ bool any_question(const Toks& toks, const std::vector<std::size_t>& pos) {
 // Left-aligned denominator digits, padded with zeros to the 0 placeholders.
 void place_denominator(const Toks& toks, const std::vector<std::size_t>& pos, U64 den, Work& w) {
   std::string digits = std::to_string(den);
-  const std::size_t zeros = std::size_t(
-      std::count_if(pos.begin(), pos.end(), [&](std::size_t i) { return toks[i].is_digit('0'); }));
+  const std::size_t zeros =
+      std::size_t(std::count_if(pos.begin(), pos.end(), [&](std::size_t i) { return toks[i].is_digit('0'); }));
   if (digits.size() < zeros) digits.insert(0, zeros - digits.size(), '0');
   for (std::size_t k = 0; k < pos.size(); ++k) {
     std::string& piece = w.pieces[pos[k]];
@@ -107,24 +107,16 @@ void place_denominator(const Toks& toks, const std::vector<std::size_t>& pos, U6
 
 }  // namespace
 
-void blank_range(const Toks& toks, std::size_t start, std::size_t end, bool visible,
-                 std::vector<std::string>& pieces,
+void blank_range(const Toks& toks, std::size_t start, std::size_t end, bool visible, std::vector<std::string>& pieces,
                  std::vector<std::optional<std::string>>& overrides) {
   for (std::size_t i = start; i < end && i < toks.size(); ++i) {
     const parse::Tok& t = toks[i];
     switch (t.kind) {
       case K::Digit:
-      case K::Slash:
-        pieces[i] = visible ? " " : "";
-        break;
-      case K::Denom:
-        pieces[i] = visible ? std::string(t.text.size(), ' ') : "";
-        break;
-      case K::Lit:
-        overrides[i] = visible ? std::string(char_count(t.text), ' ') : "";
-        break;
-      default:
-        break;
+      case K::Slash: pieces[i] = visible ? " " : ""; break;
+      case K::Denom: pieces[i] = visible ? std::string(t.text.size(), ' ') : ""; break;
+      case K::Lit: overrides[i] = visible ? std::string(char_count(t.text), ' ') : ""; break;
+      default: break;
     }
   }
 }
@@ -183,12 +175,11 @@ Out render_fraction(const parse::Section& sec, double x) {
   const std::string int_text = whole >= 1 ? decimal::fixed(whole, 0).integer : "";
 
   if (!int_pos.empty()) {
-    const bool zero_placeholder = std::any_of(int_pos.begin(), int_pos.end(),
-                                              [&](std::size_t i) { return toks[i].is_digit('0'); });
+    const bool zero_placeholder =
+        std::any_of(int_pos.begin(), int_pos.end(), [&](std::size_t i) { return toks[i].is_digit('0'); });
     if (fr.num == 0 && !zero_placeholder) {
       fill_int(toks, int_pos, int_text, sec.grouping, true, w.pieces);
-      const bool visible =
-          any_question(toks, int_pos) || any_question(toks, num_pos) || any_question(toks, den_pos);
+      const bool visible = any_question(toks, int_pos) || any_question(toks, num_pos) || any_question(toks, den_pos);
       blank_range(toks, region_start, region_end, visible, w.pieces, w.overrides);
       return assemble(toks, w);
     }

@@ -68,8 +68,8 @@ Mantissa scientific(double x, std::size_t m, std::size_t f) {
   return out;
 }
 
-void place_exponent(const Toks& toks, std::size_t exp_at, const std::vector<std::size_t>& exp_pos,
-                    std::int32_t e, Work& w) {
+void place_exponent(const Toks& toks, std::size_t exp_at, const std::vector<std::size_t>& exp_pos, std::int32_t e,
+                    Work& w) {
   const parse::Tok& t = toks[exp_at];
   const std::string letter = t.upper ? "E" : "e";
   const std::string sign = e < 0 ? "-" : t.plus ? "+" : "";
@@ -83,8 +83,7 @@ void place_exponent(const Toks& toks, std::size_t exp_at, const std::vector<std:
   fill_int(toks, exp_pos, digits, false, false, w.pieces);
 }
 
-void place_fraction(const Toks& toks, const std::vector<std::size_t>& frac_pos,
-                    std::string_view frac, Work& w) {
+void place_fraction(const Toks& toks, const std::vector<std::size_t>& frac_pos, std::string_view frac, Work& w) {
   const std::size_t last_nonzero = frac.find_last_not_of('0');
   for (std::size_t k = 0; k < frac_pos.size(); ++k) {
     std::string& piece = w.pieces[frac_pos[k]];
@@ -119,8 +118,7 @@ Work& thread_work(std::size_t n) {
   return work;
 }
 
-void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end,
-                        std::vector<std::size_t>& out) {
+void digit_indices_into(const Toks& toks, std::size_t start, std::size_t end, std::vector<std::size_t>& out) {
   out.clear();
   for (std::size_t i = start; i < end && i < toks.size(); ++i) {
     if (toks[i].kind == K::Digit) out.push_back(i);
@@ -133,8 +131,8 @@ std::vector<std::size_t> digit_indices(const Toks& toks, std::size_t start, std:
   return out;
 }
 
-void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::string_view digits,
-              bool grouping, bool force_zero, std::vector<std::string>& pieces) {
+void fill_int(const Toks& toks, const std::vector<std::size_t>& positions, std::string_view digits, bool grouping,
+              bool force_zero, std::vector<std::string>& pieces) {
   std::size_t remaining = digits.size();
   std::size_t placed = 0;  // characters placed so far, counted from the right
   for (std::size_t k = positions.size(); k-- > 0;) {
@@ -172,9 +170,7 @@ Out assemble(const Toks& toks, const Work& w) {
           out.text += t.text;
         }
         break;
-      case K::Percent:
-        out.text += '%';
-        break;
+      case K::Percent: out.text += '%'; break;
       case K::Fill:
         if (!out.fill) out.fill = {t.fill, out.text.size()};
         break;
@@ -182,11 +178,8 @@ Out assemble(const Toks& toks, const Work& w) {
       case K::Point:
       case K::Exp:
       case K::Slash:
-      case K::Denom:
-        out.text += w.pieces[i];
-        break;
-      default:
-        break;
+      case K::Denom: out.text += w.pieces[i]; break;
+      default: break;
     }
   }
   return out;
@@ -221,9 +214,8 @@ Out render_number(const parse::Section& sec, double magnitude) {
   } else {
     frac_text.assign(f, '0');
   }
-  const bool is_zero =
-      std::all_of(int_text.begin(), int_text.end(), [](char c) { return c == '0'; }) &&
-      std::all_of(frac_text.begin(), frac_text.end(), [](char c) { return c == '0'; });
+  const bool is_zero = std::all_of(int_text.begin(), int_text.end(), [](char c) { return c == '0'; }) &&
+                       std::all_of(frac_text.begin(), frac_text.end(), [](char c) { return c == '0'; });
 
   if (!int_pos.empty()) {
     fill_int(toks, int_pos, int_text, sec.grouping, false, w.pieces);

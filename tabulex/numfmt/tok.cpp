@@ -50,25 +50,17 @@ Tok Tok::date_part(DatePart part) {
 std::string Tok::literal_text() const {
   switch (kind) {
     case Kind::Lit:
-    case Kind::Denom:
-      return text;
-    case Kind::Digit:
-      return std::string(1, placeholder);
-    case Kind::Point:
-      return ".";
-    case Kind::Comma:
-      return ",";
-    case Kind::Percent:
-      return "%";
-    case Kind::Exp:
-      return std::string(upper ? "E" : "e") + (plus ? "+" : "-");
-    case Kind::Slash:
-      return "/";
+    case Kind::Denom: return text;
+    case Kind::Digit: return std::string(1, placeholder);
+    case Kind::Point: return ".";
+    case Kind::Comma: return ",";
+    case Kind::Percent: return "%";
+    case Kind::Exp: return std::string(upper ? "E" : "e") + (plus ? "+" : "-");
+    case Kind::Slash: return "/";
     case Kind::Fill:
     case Kind::At:
     case Kind::General:
-    case Kind::Date:
-      return "";
+    case Kind::Date: return "";
   }
   return "";
 }
@@ -84,18 +76,12 @@ void push_lit(std::vector<Tok>& toks, std::string_view text) {
 
 bool condition_holds(const Condition& c, double x) {
   switch (c.first) {
-    case CondOp::Eq:
-      return x == c.second;
-    case CondOp::Ne:
-      return x != c.second;
-    case CondOp::Lt:
-      return x < c.second;
-    case CondOp::Le:
-      return x <= c.second;
-    case CondOp::Gt:
-      return x > c.second;
-    case CondOp::Ge:
-      return x >= c.second;
+    case CondOp::Eq: return x == c.second;
+    case CondOp::Ne: return x != c.second;
+    case CondOp::Lt: return x < c.second;
+    case CondOp::Le: return x <= c.second;
+    case CondOp::Gt: return x > c.second;
+    case CondOp::Ge: return x >= c.second;
   }
   return false;
 }

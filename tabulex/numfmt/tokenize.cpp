@@ -27,10 +27,8 @@ bool is_currency_char(char32_t c) {
     case U'\u20AB':
     case U'\u20AC':
     case U'\u20B9':
-    case U'\u20BD':
-      return true;
-    default:
-      return false;
+    case U'\u20BD': return true;
+    default: return false;
   }
 }
 
@@ -77,8 +75,7 @@ void read_condition(Raw& raw, std::string_view c) {
 }
 
 void read_bracket(Raw& raw, std::string_view content) {
-  static constexpr std::string_view COLOURS[] = {"black",   "blue", "cyan",  "green",
-                                                 "magenta", "red",  "white", "yellow"};
+  static constexpr std::string_view COLOURS[] = {"black", "blue", "cyan", "green", "magenta", "red", "white", "yellow"};
   const std::string c = lower_ascii(support::text::trim(content));
   for (std::size_t i = 0; i < std::size(COLOURS); ++i) {
     if (c == COLOURS[i]) {
@@ -120,22 +117,15 @@ void read_bracket(Raw& raw, std::string_view content) {
 
 DatePart::Kind date_letter_kind(char lower) {
   switch (lower) {
-    case 'y':
-      return DatePart::Kind::Year;
-    case 'm':
-      return DatePart::Kind::Month;
-    case 'd':
-      return DatePart::Kind::Day;
-    case 'h':
-      return DatePart::Kind::Hour;
-    default:
-      return DatePart::Kind::Second;
+    case 'y': return DatePart::Kind::Year;
+    case 'm': return DatePart::Kind::Month;
+    case 'd': return DatePart::Kind::Day;
+    case 'h': return DatePart::Kind::Hour;
+    default: return DatePart::Kind::Second;
   }
 }
 
-bool is_date_letter(char lower) {
-  return lower == 'y' || lower == 'm' || lower == 'd' || lower == 'h' || lower == 's';
-}
+bool is_date_letter(char lower) { return lower == 'y' || lower == 'm' || lower == 'd' || lower == 'h' || lower == 's'; }
 
 }  // namespace
 
@@ -191,8 +181,7 @@ Raw tokenize(std::string_view s) {
     } else if (is_date_letter(lc)) {
       std::size_t j = i;
       while (j < n && ascii_lower(s[j]) == lc) ++j;
-      raw.toks.push_back(
-          Tok::date_part({date_letter_kind(lc), std::uint8_t(std::min<std::size_t>(j - i, 255))}));
+      raw.toks.push_back(Tok::date_part({date_letter_kind(lc), std::uint8_t(std::min<std::size_t>(j - i, 255))}));
       i = j;
     } else if (lc == 'a' && iequals_ascii(s.substr(i, 5), "am/pm")) {
       raw.toks.push_back(Tok::date_part({DatePart::Kind::AmPm, 0}));

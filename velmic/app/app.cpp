@@ -39,9 +39,7 @@ void open_file(std::string_view target) {
   if (open_handler()) open_handler()(target);
 }
 
-void set_open_file_handler(std::function<void(std::string_view)> handler) {
-  open_handler() = std::move(handler);
-}
+void set_open_file_handler(std::function<void(std::string_view)> handler) { open_handler() = std::move(handler); }
 
 std::vector<FileFilter> open_filters() {
   return {
@@ -76,9 +74,7 @@ void App::run(const UserRequest& request) {
     void operator()(PickRecent pick) const { app.request(PendingAction::recent(pick.index)); }
     void operator()(PromptAnswer answer) const { app.answer_prompt(answer); }
     void operator()(const ChooseFile& chosen) const { app.file_chosen(chosen.file); }
-    void operator()(ClosePanel close) const {
-      (close.panel == Panel::About ? app.show_about : app.show_keys) = false;
-    }
+    void operator()(ClosePanel close) const { (close.panel == Panel::About ? app.show_about : app.show_keys) = false; }
   };
   std::visit(Runner{*this}, request);
 }
@@ -206,9 +202,7 @@ void App::do_pending(PendingAction action) {
     case PendingAction::Kind::Recent:
       if (action.arg < settings.recent.size()) open_path(settings.recent[action.arg]);
       break;
-    case PendingAction::Kind::Quit:
-      quit = true;
-      break;
+    case PendingAction::Kind::Quit: quit = true; break;
   }
 }
 
@@ -226,11 +220,8 @@ void App::answer_prompt(PromptAnswer answer) {
         do_pending(*action);
       }
       break;
-    case PromptAnswer::DontSave:
-      do_pending(*action);
-      break;
-    case PromptAnswer::Cancel:
-      break;
+    case PromptAnswer::DontSave: do_pending(*action); break;
+    case PromptAnswer::Cancel: break;
   }
 }
 
@@ -334,8 +325,11 @@ void App::export_as(std::string_view kind) {
   doc_->sync_word_blocks();
   const std::optional<FileFilter> filter = export_filter(kind);
   if (!filter) return;
-  file_request = FileRequest{FileRequest::Purpose::Export, {*filter}, export_name(filter->extensions.front()),
-                             std::string(kind), std::nullopt};
+  file_request = FileRequest{FileRequest::Purpose::Export,
+                             {*filter},
+                             export_name(filter->extensions.front()),
+                             std::string(kind),
+                             std::nullopt};
 }
 
 void App::write_export(std::string_view kind, const std::filesystem::path& file) {
@@ -379,15 +373,9 @@ void App::file_chosen(const std::optional<std::filesystem::path>& file) {
   file_request.reset();
   if (!request || !file) return;
   switch (request->purpose) {
-    case FileRequest::Purpose::Open:
-      open_path(*file);
-      break;
-    case FileRequest::Purpose::SaveAs:
-      write_to(*file, request->then);
-      break;
-    case FileRequest::Purpose::Export:
-      write_export(request->export_kind, *file);
-      break;
+    case FileRequest::Purpose::Open: open_path(*file); break;
+    case FileRequest::Purpose::SaveAs: write_to(*file, request->then); break;
+    case FileRequest::Purpose::Export: write_export(request->export_kind, *file); break;
   }
 }
 

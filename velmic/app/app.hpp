@@ -22,7 +22,6 @@
 
 namespace Velmic {
 
-
 // Consecutive typing in one paragraph merges into one undo step while set.
 struct TypingRun {
   uint64_t paragraph = 0;

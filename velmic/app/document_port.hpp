@@ -37,7 +37,7 @@ class DocumentPort {
   [[nodiscard]] virtual std::expected<void, Message> save(const std::filesystem::path& file) = 0;
   // Writes an export: "docx", "docx-page", "xlsx", "html" or "pdf".
   [[nodiscard]] virtual std::expected<void, Message> export_to(std::string_view kind,
-                                                 const std::filesystem::path& file) = 0;
+                                                               const std::filesystem::path& file) = 0;
   // The document as one standalone HTML page, for printing.
   [[nodiscard]] virtual std::expected<std::string, Message> html() = 0;
   // Writes the word-processing blocks back to their bytes before any output.

@@ -38,7 +38,8 @@ constexpr Component COMPONENTS[] = {
      "reserved."},
     {"{fmt}", "Copyright © 2012 - present, Victor Zverovich and {fmt} contributors", "MIT", MIT},
     {"JSON for Modern C++ (nlohmann/json)", "Copyright © 2013-2022 Niels Lohmann", "MIT", MIT},
-    {"Vulkan Loader", "Copyright © 2015-2023 The Khronos Group Inc., Valve Corporation and LunarG, Inc.", "Apache License 2.0",
+    {"Vulkan Loader", "Copyright © 2015-2023 The Khronos Group Inc., Valve Corporation and LunarG, Inc.",
+     "Apache License 2.0",
      "Licensed under the Apache "
      "License, Version 2.0; you may obtain a copy of the License at http://www.apache.org/licenses/LICENSE-2.0. "
      "Distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND."},

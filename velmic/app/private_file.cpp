@@ -98,7 +98,7 @@ std::expected<void, std::error_code> create_private_file(const fs::path& file, s
 }
 
 bool owned_regular_file(const fs::path& file) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 

@@ -8,8 +8,8 @@
 namespace Velmic {
 
 std::string window_title(bool modified, const std::optional<std::filesystem::path>& path) {
-  const std::string name = path && !path->filename().empty() ? path->filename().string()
-                                                             : std::string(i18n::tr("Documento senza nome"));
+  const std::string name =
+      path && !path->filename().empty() ? path->filename().string() : std::string(i18n::tr("Documento senza nome"));
   return fmt::format("{}{} — Velmic", modified ? "• " : "", name);
 }
 

@@ -53,9 +53,7 @@ class BlockList {
       ++*this;
       return before;
     }
-    friend bool operator==(const Iterator& a, const Iterator& b) {
-      return a.chunk_ == b.chunk_ && a.slot_ == b.slot_;
-    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.chunk_ == b.chunk_ && a.slot_ == b.slot_; }
 
    private:
     friend class BlockList;

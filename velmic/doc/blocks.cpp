@@ -24,8 +24,8 @@ bool same_bytes(const SharedBytes& a, const SharedBytes& b) {
 
 bool operator==(const SheetView& a, const SheetView& b) {
   const bool same_source = a.source == b.source || (a.source && b.source && *a.source == *b.source);
-  return a.name == b.name && a.rows == b.rows && a.cols == b.cols && a.controls == b.controls &&
-         a.query == b.query && same_source;
+  return a.name == b.name && a.rows == b.rows && a.cols == b.cols && a.controls == b.controls && a.query == b.query &&
+         same_source;
 }
 
 namespace fig {
@@ -57,9 +57,8 @@ bool WordBlock::same_content(const WordBlock& o) const { return page == o.page &
 
 bool shows(const Block& b, std::string_view sheet) {
   const auto* book = std::get_if<Book>(&b);
-  return book && std::any_of(book->sheets.begin(), book->sheets.end(), [&](const SheetView& v) {
-           return support::text::iequals_ascii(v.name, sheet);
-         });
+  return book && std::any_of(book->sheets.begin(), book->sheets.end(),
+                             [&](const SheetView& v) { return support::text::iequals_ascii(v.name, sheet); });
 }
 
 bool same_content(const Block& a, const Block& b) {

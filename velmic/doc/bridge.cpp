@@ -14,7 +14,6 @@
 
 namespace Velmic::doc {
 
-
 std::expected<nlohmann::json, Error> Document::run(std::string_view sheet, tabulex_core::addr::CellRef active_cell,
                                                    tabulex_core::addr::RangeRef range, std::string_view cmd,
                                                    const nlohmann::json& params) {
@@ -60,8 +59,7 @@ Status Document::fill(std::string_view sheet, tabulex_core::addr::RangeRef sourc
   return {};
 }
 
-void Document::fmt(std::string_view sheet, std::string_view range, std::string_view cmd,
-                   const nlohmann::json& params) {
+void Document::fmt(std::string_view sheet, std::string_view range, std::string_view cmd, const nlohmann::json& params) {
   const auto parsed = tabulex_core::addr::RangeRef::parse(range);
   if (!parsed) return;
   (void)run(sheet, parsed->start, *parsed, cmd, params);

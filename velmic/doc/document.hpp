@@ -37,7 +37,7 @@ class Sheet;
 namespace tabulex_engine {
 class Session;
 struct DocState;
-}
+}  // namespace tabulex_engine
 
 namespace Velmic::doc {
 

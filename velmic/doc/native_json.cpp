@@ -74,10 +74,9 @@ struct ParagraphForm {
 };
 constexpr auto json_record(const ParagraphForm*) {
   using P = ParagraphForm;
-  return support::json::record<P>("Paragraph", field("text", &P::text).defaulted(),
-                                  field("runs", &P::runs).defaulted(), field("kind", &P::kind).defaulted(),
-                                  field("align", &P::align).defaulted(), field("indent", &P::indent).defaulted(),
-                                  field("look", &P::look).omit_if_absent());
+  return support::json::record<P>("Paragraph", field("text", &P::text).defaulted(), field("runs", &P::runs).defaulted(),
+                                  field("kind", &P::kind).defaulted(), field("align", &P::align).defaulted(),
+                                  field("indent", &P::indent).defaulted(), field("look", &P::look).omit_if_absent());
 }
 
 inline constexpr std::uint8_t MAX_INDENT = 8;
@@ -173,7 +172,9 @@ template <>
 struct support::json::Codec<Velmic::doc::ControlKind> {
   using T = Velmic::doc::ControlKind;
   static void write(Writer& w, const T& v) { TaggedVariant<T, 4>::write(w, v, Velmic::doc::CONTROL_NAMES); }
-  static bool read(Reader& r, T& v) { return TaggedVariant<T, 4>::read(r, v, "ControlKind", Velmic::doc::CONTROL_NAMES); }
+  static bool read(Reader& r, T& v) {
+    return TaggedVariant<T, 4>::read(r, v, "ControlKind", Velmic::doc::CONTROL_NAMES);
+  }
 };
 template <>
 struct support::json::Codec<Velmic::doc::FigKind> {
@@ -186,20 +187,20 @@ namespace Velmic::doc {
 
 constexpr auto json_record(const CellControl*) {
   using C = CellControl;
-  return support::json::record<C>("CellControl", field("range", &C::range).with<RangeField>(),
-                                  field("kind", &C::kind));
+  return support::json::record<C>("CellControl", field("range", &C::range).with<RangeField>(), field("kind", &C::kind));
 }
 constexpr auto json_record(const SheetView*) {
   using S = SheetView;
-  return support::json::record<S>(
-      "SheetView", field("name", &S::name).defaulted(), field("rows", &S::rows).defaulted(),
-      field("cols", &S::cols).defaulted(), field("controls", &S::controls).defaulted(),
-      field("query", &S::query).omit_if_absent(), field("source", &S::source).with<SourceField>().defaulted().omit_if_absent());
+  return support::json::record<S>("SheetView", field("name", &S::name).defaulted(), field("rows", &S::rows).defaulted(),
+                                  field("cols", &S::cols).defaulted(), field("controls", &S::controls).defaulted(),
+                                  field("query", &S::query).omit_if_absent(),
+                                  field("source", &S::source).with<SourceField>().defaulted().omit_if_absent());
 }
 constexpr auto json_record(const Book*) {
   using B = Book;
-  return support::json::record<B>("Book", field("title", &B::title).defaulted(), field("sheets", &B::sheets).defaulted(),
-                                  field("active", &B::active).defaulted(), field("wrap", &B::wrap).defaulted());
+  return support::json::record<B>("Book", field("title", &B::title).defaulted(),
+                                  field("sheets", &B::sheets).defaulted(), field("active", &B::active).defaulted(),
+                                  field("wrap", &B::wrap).defaulted());
 }
 constexpr auto json_record(const Figure*) {
   using F = Figure;

@@ -175,8 +175,7 @@ Paragraph Paragraph::split_off(std::size_t at) {
 }
 
 bool Paragraph::same_content(const Paragraph& o) const {
-  return text == o.text && runs == o.runs && kind == o.kind && align == o.align && indent == o.indent &&
-         look == o.look;
+  return text == o.text && runs == o.runs && kind == o.kind && align == o.align && indent == o.indent && look == o.look;
 }
 
 std::vector<CharFmt> sync_fmt(std::string_view old_text, std::string_view new_text,

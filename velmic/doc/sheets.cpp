@@ -31,7 +31,8 @@ Status Document::check_name(std::string_view name, std::optional<std::size_t> ex
   if (name.find(' ') != std::string_view::npos) {
     return std::unexpected(Error::fixed("Il nome non può contenere spazi."));
   }
-  if (auto ok = wb().check_sheet_name(name, except); !ok) return std::unexpected(Error::message(std::string(tabulex_model::workbook::message(ok.error()))));
+  if (auto ok = wb().check_sheet_name(name, except); !ok)
+    return std::unexpected(Error::message(std::string(tabulex_model::workbook::message(ok.error()))));
   return {};
 }
 

@@ -60,8 +60,8 @@ constexpr int MAX_DEPTH = 4;
 
 void index_folder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& index) {
   std::error_code ec;
-  std::filesystem::recursive_directory_iterator it(
-      folder, std::filesystem::directory_options::skip_permission_denied, ec);
+  std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                   ec);
   for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it.depth() >= MAX_DEPTH) it.disable_recursion_pending();
     if (!it->is_regular_file(ec)) continue;

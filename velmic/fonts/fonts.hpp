@@ -16,8 +16,8 @@ inline constexpr int FACE_COUNT = 7;
 inline constexpr int STYLE_COUNT = 4;
 
 // Index order is the file format's: a character format stores these indexes.
-inline constexpr std::array<const char*, FACE_COUNT> FAMILIES = {
-    "Calibri", "Arial", "Times New Roman", "Georgia", "Verdana", "Segoe UI", "Courier New"};
+inline constexpr std::array<const char*, FACE_COUNT> FAMILIES = {"Calibri", "Arial",    "Times New Roman", "Georgia",
+                                                                 "Verdana", "Segoe UI", "Courier New"};
 
 // Style index: bit 0 bold, bit 1 italic.
 constexpr int style_of(bool bold, bool italic) { return (bold ? 1 : 0) | (italic ? 2 : 0); }

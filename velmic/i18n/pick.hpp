@@ -11,10 +11,8 @@
 namespace Velmic::i18n {
 
 template <class... Args>
-std::string pick(fmt::format_string<Args...> italian, fmt::format_string<Args...> english,
-                 Args&&... args) {
-  return en() ? fmt::format(english, std::forward<Args>(args)...)
-              : fmt::format(italian, std::forward<Args>(args)...);
+std::string pick(fmt::format_string<Args...> italian, fmt::format_string<Args...> english, Args&&... args) {
+  return en() ? fmt::format(english, std::forward<Args>(args)...) : fmt::format(italian, std::forward<Args>(args)...);
 }
 
 }  // namespace Velmic::i18n

@@ -30,16 +30,19 @@ constexpr std::string_view TABLE =
     "Chiudi\tClose\n"
     "Versione\tVersion\n"
     "Componenti open source e licenze\tOpen-source components and licences\n"
-    "Programma per documenti composti: pagine di testo, fogli di calcolo, immagini e documenti di Word in un unico file.\tA program for compound documents: pages of text, spreadsheets, pictures and Word documents in one file.\n"
+    "Programma per documenti composti: pagine di testo, fogli di calcolo, immagini e documenti di Word in un unico "
+    "file.\tA program for compound documents: pages of text, spreadsheets, pictures and Word documents in one file.\n"
     "Nome file:\tFile name:\n"
     "Cartella:\tFolder:\n"
     "Tipo:\tType:\n"
     "Cartella superiore\tParent folder\n"
     "Impossibile leggere la cartella.\tCannot read the folder.\n"
     "gli esempi non sono ancora disponibili in questa versione\tthe samples are not available yet in this version\n"
-    "questo tipo di file non si può ancora aprire in questa versione\tthis kind of file cannot be opened yet in this version\n"
+    "questo tipo di file non si può ancora aprire in questa versione\tthis kind of file cannot be opened yet in this "
+    "version\n"
     "la stampa non è ancora disponibile in questa versione\tprinting is not available yet in this version\n"
-    "questa esportazione non è ancora disponibile in questa versione\tthis export is not available yet in this version\n"
+    "questa esportazione non è ancora disponibile in questa versione\tthis export is not available yet in this "
+    "version\n"
     "Azione\tAction\n"
     "Tasti\tKeys\n"
     "Pagine\tPages\n"
@@ -50,8 +53,7 @@ constexpr std::string_view TABLE =
     "Apre il documento nel browser per stamparlo (Ctrl+P)\tOpens the document in the browser to print it (Ctrl+P)\n"
     "Nessuna modifica da annullare.\tNothing to undo.\n"
     "Nessuna modifica da ripetere.\tNothing to redo.\n"
-    "Elementi\tItems\n"
-    ;
+    "Elementi\tItems\n";
 
 }  // namespace
 

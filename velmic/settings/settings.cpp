@@ -40,19 +40,15 @@ constexpr auto json_record(const WindowGeometry*) {
 
 constexpr auto json_record(const Settings*) {
   using support::json::field;
-  return support::json::record<Settings>(
-      "Settings", field("recent", &Settings::recent).defaulted(),
-      field("formula_lang", &Settings::formula_lang).defaulted(), field("pec", &Settings::pec).defaulted(),
-      field("window", &Settings::window).defaulted());
+  return support::json::record<Settings>("Settings", field("recent", &Settings::recent).defaulted(),
+                                         field("formula_lang", &Settings::formula_lang).defaulted(),
+                                         field("pec", &Settings::pec).defaulted(),
+                                         field("window", &Settings::window).defaulted());
 }
 
-Env Env::from_process() {
-  return Env{env_var("APPDATA"), env_var("XDG_CONFIG_HOME"), env_var("HOME")};
-}
+Env Env::from_process() { return Env{env_var("APPDATA"), env_var("XDG_CONFIG_HOME"), env_var("HOME")}; }
 
-std::filesystem::path settings_file(const Env& env) {
-  return settings_root(env) / "Velmic" / "impostazioni.json";
-}
+std::filesystem::path settings_file(const Env& env) { return settings_root(env) / "Velmic" / "impostazioni.json"; }
 
 std::filesystem::path legacy_settings_file(const Env& env) {
   return settings_root(env) / "Quorvis" / "impostazioni.json";

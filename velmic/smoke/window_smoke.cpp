@@ -28,7 +28,8 @@ double ms_since(Clock::time_point start) {
 double cpu_ms() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 int failures = 0;
@@ -161,8 +162,7 @@ int main(int argc, char** argv) {
   check_pixel(*frame, w / 2, h - 4, Velmic::ui::STATUS_LINE, "status line");
   // Every face the font table found on this machine draws through a loaded font.
   for (int face = 0; face < Velmic::fonts::FACE_COUNT; ++face) {
-    if (Velmic::fonts::available(face) &&
-        Velmic::ui::face_font(Velmic::fonts::family(face, false, false)) == nullptr) {
+    if (Velmic::fonts::available(face) && Velmic::ui::face_font(Velmic::fonts::family(face, false, false)) == nullptr) {
       std::fprintf(stderr, "FAIL face %s has no font\n", Velmic::fonts::FAMILIES[face]);
       ++failures;
     }
@@ -257,9 +257,10 @@ int main(int argc, char** argv) {
     ++failures;
   }
 
-  std::printf("figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
-              "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
-              window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
+  std::printf(
+      "figures %s: start-up to first frame %.0f ms; idle: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame; "
+      "busy: %ld frames/s, %.0f ms CPU/s, %.1f ms per frame\n",
+      window.renderer_name(), startup, idle_frames, idle_cpu, idle_frame, busy_frames, busy_cpu, busy_frame);
   std::printf("%d passed, %d failed\n", 15 - failures, failures);
   return failures == 0 ? 0 : 1;
 }

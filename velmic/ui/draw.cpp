@@ -48,8 +48,7 @@ bool begin_panel(const char* id, ImVec2 pos, ImVec2 size, uint32_t background, I
 
 void title_band(const App& app, Shell& shell, Area& area) {
   const float height = 34.0f;
-  if (begin_panel("title_band", area.min, ImVec2(area.max.x - area.min.x, height), TITLE_BAND,
-                  ImVec2(10, 5))) {
+  if (begin_panel("title_band", area.min, ImVec2(area.max.x - area.min.x, height), TITLE_BAND, ImVec2(10, 5))) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     paint_sized(ImGui::GetWindowDrawList(), at, ImVec2(at.x + 24, at.y + 24), shell.logo);
     ImGui::Dummy(ImVec2(24, 24));
@@ -127,8 +126,8 @@ UserRequests draw(const App& app, Shell& shell) {
   UserRequests asked;
   shortcuts(app, asked);
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
-  Area area{viewport->WorkPos, ImVec2(viewport->WorkPos.x + viewport->WorkSize.x,
-                                      viewport->WorkPos.y + viewport->WorkSize.y)};
+  Area area{viewport->WorkPos,
+            ImVec2(viewport->WorkPos.x + viewport->WorkSize.x, viewport->WorkPos.y + viewport->WorkSize.y)};
   title_band(app, shell, area);
   area.min.y += ribbon_stand_in(app, shell, area.min.y, asked);
   status_line(app, area);

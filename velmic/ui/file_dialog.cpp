@@ -115,17 +115,16 @@ void file_dialog(const App& app, Shell& shell, UserRequests& asked) {
   if (text_field("##folder", folder)) state.folder = folder;
 
   const float footer = ImGui::GetFrameHeightWithSpacing() * 2 + 8;
-  const FileFilter* filter =
-      request.filters.empty() ? nullptr
-                              : &request.filters[std::clamp<size_t>(state.filter, 0, request.filters.size() - 1)];
+  const FileFilter* filter = request.filters.empty()
+                                 ? nullptr
+                                 : &request.filters[std::clamp<size_t>(state.filter, 0, request.filters.size() - 1)];
   if (ImGui::BeginChild("entries", ImVec2(0, -footer), ImGuiChildFlags_Border)) {
     if (!state.error.empty()) ImGui::TextDisabled("%s", state.error.c_str());
     std::optional<fs::path> enter;
     for (const auto& [name, is_folder] : state.entries) {
       if (!is_folder && filter && !matches(name, *filter)) continue;
       const std::string label = (is_folder ? "▸ " : "   ") + name;
-      if (ImGui::Selectable(label.c_str(), !is_folder && name == state.name,
-                            ImGuiSelectableFlags_AllowDoubleClick)) {
+      if (ImGui::Selectable(label.c_str(), !is_folder && name == state.name, ImGuiSelectableFlags_AllowDoubleClick)) {
         if (is_folder && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
           enter = state.folder / name;
         } else if (!is_folder) {

@@ -18,9 +18,9 @@ constexpr float FACE_SIZE = 16.0f;
 
 // Latin, punctuation, currency, arrows, technical signs, shapes, symbols and
 // pictographs: what the interface's labels and glyph buttons use.
-constexpr ImWchar UI_RANGES[] = {0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x214F,
-                                 0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF, 0x2500, 0x25FF,
-                                 0x2600, 0x27BF, 0x2B00, 0x2BFF, 0x1F300, 0x1F6FF, 0x1F900, 0x1F9FF, 0};
+constexpr ImWchar UI_RANGES[] = {0x0020, 0x024F, 0x2000,  0x206F,  0x20A0,  0x20CF,  0x2100, 0x214F, 0x2190,
+                                 0x21FF, 0x2200, 0x22FF,  0x2300,  0x23FF,  0x2500,  0x25FF, 0x2600, 0x27BF,
+                                 0x2B00, 0x2BFF, 0x1F300, 0x1F6FF, 0x1F900, 0x1F9FF, 0};
 // Document text in the family faces: Latin and punctuation.
 constexpr ImWchar FACE_RANGES[] = {0x0020, 0x017F, 0x2000, 0x206F, 0x20AC, 0x20AC, 0};
 
@@ -37,7 +37,8 @@ ImFont* add(const std::filesystem::path& file, float size, const ImWchar* ranges
 void load_fonts(Shell& shell) {
   const auto folders = fonts::font_folders();
   const fonts::FaceFiles files = fonts::find_faces(folders);
-  const auto symbols = fonts::find_file(folders, {"seguisym.ttf", "Symbola_hint.ttf", "Symbola.ttf", "NotoSansSymbols2-Regular.ttf"});
+  const auto symbols =
+      fonts::find_file(folders, {"seguisym.ttf", "Symbola_hint.ttf", "Symbola.ttf", "NotoSansSymbols2-Regular.ttf"});
   constexpr int UI_FACE = 5;
 
   const auto& ui_files = files[UI_FACE];

@@ -39,7 +39,7 @@ class Renderer {
 // Builds the Vulkan presenter on a window made with SDL_WINDOW_VULKAN, after
 // choosing the adapter (the choice is written to standard error).
 [[nodiscard]] std::expected<std::unique_ptr<Renderer>, std::string> make_vulkan_renderer(SDL_Window* window,
-                                                                           bool software);
+                                                                                         bool software);
 // Builds the OpenGL 3 presenter on a window made with SDL_WINDOW_OPENGL.
 [[nodiscard]] std::expected<std::unique_ptr<Renderer>, std::string> make_opengl_renderer(SDL_Window* window);
 

@@ -96,7 +96,7 @@ class VulkanRenderer final : public Renderer {
   void release(const Texture& texture);
   std::optional<uint32_t> memory_type(uint32_t bits, VkMemoryPropertyFlags flags) const;
   [[nodiscard]] std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> host_buffer(VkDeviceSize size,
-                                                                              VkBufferUsageFlags usage);
+                                                                                            VkBufferUsageFlags usage);
   void free_buffer(VkBuffer buffer, VkDeviceMemory memory) const;
   void run_once(const std::function<void(VkCommandBuffer)>& record);
   void copy_out(VkCommandBuffer cmd, VkImage image);
@@ -404,8 +404,8 @@ std::optional<uint32_t> VulkanRenderer::memory_type(uint32_t bits, VkMemoryPrope
   return std::nullopt;
 }
 
-std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> VulkanRenderer::host_buffer(
-    VkDeviceSize size, VkBufferUsageFlags usage) {
+std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> VulkanRenderer::host_buffer(VkDeviceSize size,
+                                                                                            VkBufferUsageFlags usage) {
   auto info = make<VkBufferCreateInfo>(VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO);
   info.size = size;
   info.usage = usage;
@@ -416,8 +416,8 @@ std::expected<std::pair<VkBuffer, VkDeviceMemory>, std::string> VulkanRenderer::
   }
   VkMemoryRequirements req;
   vkGetBufferMemoryRequirements(device_, buffer, &req);
-  const auto type = memory_type(req.memoryTypeBits,
-                                VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+  const auto type =
+      memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
   auto alloc = make<VkMemoryAllocateInfo>(VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO);
   alloc.allocationSize = req.size;
   alloc.memoryTypeIndex = type.value_or(0);
@@ -574,8 +574,8 @@ void VulkanRenderer::render(ImDrawData* draw_data, bool capture) {
     free_buffer(capture_buffer_, capture_memory_);
     capture_buffer_ = VK_NULL_HANDLE;
     capture_memory_ = VK_NULL_HANDLE;
-    auto buffer = host_buffer(static_cast<VkDeviceSize>(extent_.width) * extent_.height * 4,
-                              VK_BUFFER_USAGE_TRANSFER_DST_BIT);
+    auto buffer =
+        host_buffer(static_cast<VkDeviceSize>(extent_.width) * extent_.height * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (buffer) std::tie(capture_buffer_, capture_memory_) = *buffer;
   }
 

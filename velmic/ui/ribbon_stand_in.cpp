@@ -28,9 +28,7 @@ void menu_body(const App& app, Menu menu, UserRequests& asked) {
   bool hidden = false;  // inside a submenu that is closed
   for (const MenuEntry& entry : menu_entries(menu)) {
     switch (entry.kind) {
-      case MenuEntry::Kind::BeginSubmenu:
-        hidden = !ImGui::BeginMenu(submenu_label(entry.submenu).text());
-        break;
+      case MenuEntry::Kind::BeginSubmenu: hidden = !ImGui::BeginMenu(submenu_label(entry.submenu).text()); break;
       case MenuEntry::Kind::EndSubmenu:
         if (!hidden) ImGui::EndMenu();
         hidden = false;

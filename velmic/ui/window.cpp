@@ -164,9 +164,8 @@ const char* Window::renderer_name() const { return shell_->renderer->name(); }
 std::expected<Image, std::string> Window::last_frame() { return shell_->renderer->last_frame(); }
 
 void Window::handle(const SDL_Event& event) {
-  if (event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-       event.window.windowID == SDL_GetWindowID(window_))) {
+  if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                 event.window.windowID == SDL_GetWindowID(window_))) {
     if (app_.request_close()) closing_ = true;
     redraw_frames_ = 2;
     return;
@@ -189,8 +188,8 @@ bool Window::step(std::optional<int> timeout_ms) {
     int timeout = timeout_ms.value_or(-1);
     // While jobs run, wake at the next 200 ms tick at the latest.
     if (app_.busy()) {
-      const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(
-          last_frame_ + BUSY_REPAINT - std::chrono::steady_clock::now());
+      const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(last_frame_ + BUSY_REPAINT -
+                                                                             std::chrono::steady_clock::now());
       const int until_tick = static_cast<int>(std::max<int64_t>(0, due.count()));
       timeout = timeout < 0 ? until_tick : std::min(timeout, until_tick);
     }

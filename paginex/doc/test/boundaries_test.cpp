@@ -24,11 +24,11 @@ TEST(Boundaries, ClustersKeepSyllablesTogether) {
     std::size_t next;
   };
   const Case cases[] = {
-      {U({0x1000, 0x1039, 0x1000}), 0, 9},         // stacked Myanmar consonant
-      {U({0x1780, 0x17D2, 0x1780}), 0, 9},         // Khmer coeng
-      {U({0x1A20, 0x1A60, 0x1A20}), 0, 9},         // Tai Tham sakot
-      {U({'e', 0x301}), 0, 3},                     // e + combining acute
-      {U({0x1000, 0x102C, 0x1000}), 0, 6},         // consonant + dependent vowel sign
+      {U({0x1000, 0x1039, 0x1000}), 0, 9},  // stacked Myanmar consonant
+      {U({0x1780, 0x17D2, 0x1780}), 0, 9},  // Khmer coeng
+      {U({0x1A20, 0x1A60, 0x1A20}), 0, 9},  // Tai Tham sakot
+      {U({'e', 0x301}), 0, 3},              // e + combining acute
+      {U({0x1000, 0x102C, 0x1000}), 0, 6},  // consonant + dependent vowel sign
       {"ab", 0, 1},
       {"ab", 2, 2},
   };
@@ -36,7 +36,8 @@ TEST(Boundaries, ClustersKeepSyllablesTogether) {
     EXPECT_EQ(P(c.text).next_boundary(c.from), c.next) << c.text;
     EXPECT_EQ(P(c.text).prev_boundary(c.next), c.from == c.next ? P(c.text).prev_boundary(c.next) : c.from) << c.text;
   }
-  EXPECT_EQ(cluster::cluster_starts(U({0x1000, 0x1039, 0x1000, 'a', 'e', 0x301})), (std::vector<std::size_t>{0, 9, 10}));
+  EXPECT_EQ(cluster::cluster_starts(U({0x1000, 0x1039, 0x1000, 'a', 'e', 0x301})),
+            (std::vector<std::size_t>{0, 9, 10}));
   EXPECT_TRUE(cluster::cluster_starts("").empty());
   EXPECT_FALSE(cluster::is_cluster_boundary(U({0x1000, 0x1039, 0x1000}), 6));
   EXPECT_FALSE(cluster::is_cluster_boundary("\xC3\xA9", 1));
@@ -73,7 +74,9 @@ TEST(Boundaries, Words) {
   EXPECT_EQ(p.word_start(0), 0u);
   EXPECT_EQ(P("don't stop").word_end(0), 6u);
   EXPECT_EQ(P("'quoted").word_end(0), 1u);
-  const para::Paragraph nbsp = P("ab\xC2\xA0" "cd");
+  const para::Paragraph nbsp =
+      P("ab\xC2\xA0"
+        "cd");
   EXPECT_EQ(nbsp.word_end(0), 4u);
   EXPECT_EQ(nbsp.word_at(1), (para::Range{0, 2}));
   const para::Paragraph two = P("ab  cd");

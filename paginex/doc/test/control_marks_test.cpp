@@ -80,7 +80,8 @@ TEST(ControlMarks, WalkControlsOrder) {
   t.rows[0].cells[0].controls.open = {control::ContentControl{raw::Object::parse(R"({"tag":"cell"})")}};
   t.rows[0].cells[0].blocks = BlockList{para_block(PX("|", {R"({"type":"controlStart","control":{"tag":"inner"}})"}))};
   std::vector<std::string> tags;
-  control::walk_controls(BlockList{TB(t)}, [&](const control::ContentControl& c) { tags.push_back(*c.members.string_at("tag")); });
+  control::walk_controls(BlockList{TB(t)},
+                         [&](const control::ContentControl& c) { tags.push_back(*c.members.string_at("tag")); });
   EXPECT_EQ(tags, (std::vector<std::string>{"table", "row", "cell", "inner"}));
 }
 
@@ -96,9 +97,9 @@ TEST(ControlMarks, RangesAndContainment) {
 
 TEST(ControlMarks, InnermostControl) {
   // A: [0]@0 .. [0]@12; B nested: [0]@4 .. [0]@8.
-  const Document d = doc({para_block(PX("|x|y|z|", {R"({"type":"controlStart","control":{"tag":"A"}})",
-                                                   R"({"type":"controlStart","control":{"tag":"B"}})", CTL_END,
-                                                   CTL_END}))});
+  const Document d =
+      doc({para_block(PX("|x|y|z|", {R"({"type":"controlStart","control":{"tag":"A"}})",
+                                     R"({"type":"controlStart","control":{"tag":"B"}})", CTL_END, CTL_END}))});
   const auto ranges = d.control_ranges(B);
   ASSERT_EQ(ranges.size(), 2u);
   EXPECT_EQ(ranges[0].control.members.string_at("tag"), "B");
@@ -108,9 +109,9 @@ TEST(ControlMarks, InnermostControl) {
 }
 
 TEST(ControlMarks, TypingPosition) {
-  const Document d = doc({para_block(PX("||ab", {ctl_start(true), ctl_start(true)})),
-                          para_block(PX("cd||", {CTL_END, CTL_END})), para_block(PX("|ef", {ctl_start()})),
-                          para_block(PX("|", {CTL_END}))});
+  const Document d =
+      doc({para_block(PX("||ab", {ctl_start(true), ctl_start(true)})), para_block(PX("cd||", {CTL_END, CTL_END})),
+           para_block(PX("|ef", {ctl_start()})), para_block(PX("|", {CTL_END}))});
   EXPECT_EQ(d.typing_pos(Pos::body(0, 0)), Pos::body(0, 6));
   EXPECT_EQ(d.typing_pos(Pos::body(0, 3)), Pos::body(0, 6));
   EXPECT_EQ(d.typing_pos(Pos::body(1, 8)), Pos::body(1, 2));
@@ -134,7 +135,8 @@ TEST(ControlMarks, ControlText) {
   const auto ranges = d.control_ranges(B);
   ASSERT_EQ(ranges.size(), 1u);
   EXPECT_EQ(d.control_text(ranges[0]), "ab\n\ncRd");
-  const Document pic = doc({para_block(PX("|x|y|", {ctl_start(), R"({"type":"image","media":"m","w":1,"h":1})", CTL_END}))});
+  const Document pic =
+      doc({para_block(PX("|x|y|", {ctl_start(), R"({"type":"image","media":"m","w":1,"h":1})", CTL_END}))});
   EXPECT_EQ(pic.control_text(pic.control_ranges(B)[0]), "xy");
 }
 
@@ -142,9 +144,9 @@ TEST(ControlMarks, FillableControls) {
   auto locked = [](const char* lock) {
     return std::string(R"({"type":"controlStart","control":{"lock":")") + lock + "\"}}";
   };
-  Document d = doc({para_block(PX("|a||b||c||d|", {locked("unlocked"), CTL_END, locked("sdtLocked"), CTL_END,
-                                                    locked("contentLocked"), CTL_END, locked("sdtContentLocked"),
-                                                    CTL_END}))});
+  Document d =
+      doc({para_block(PX("|a||b||c||d|", {locked("unlocked"), CTL_END, locked("sdtLocked"), CTL_END,
+                                          locked("contentLocked"), CTL_END, locked("sdtContentLocked"), CTL_END}))});
   d.parts.mut()[1] = Part{PartKind::Header, BlockList{para_block(PX("|h|", {ctl_start(), CTL_END}))}, {}};
   EXPECT_EQ(d.fillable_controls(), 3u);
 }

@@ -50,9 +50,8 @@ TEST(Edit, AHyperlinkNeverReachesAMark) {
   EXPECT_EQ(d.body[0].para()->mark, char_props(R"({"style":"Strong"})"));
   EXPECT_EQ(d.body[0].para()->runs[0].props.link(), "https://x");
   d.body.make_mut(0).para()->mark = char_props(R"({"style":"Hyperlink"})");
-  ASSERT_TRUE(d.format_range(Pos::body(0, 0), Pos::body(0, 4), [](props::CharProps& p) {
-    p.overlay(char_props(R"({"link":"https://y"})"));
-  }));
+  ASSERT_TRUE(d.format_range(Pos::body(0, 0), Pos::body(0, 4),
+                             [](props::CharProps& p) { p.overlay(char_props(R"({"link":"https://y"})")); }));
   EXPECT_TRUE(d.body[0].para()->mark.is_empty());
 }
 
@@ -75,7 +74,8 @@ TEST(Edit, FormatParagraphsLeavesAParagraphTouchedAtItsStart) {
 
 TEST(Edit, RestyleCopiesOnlyTheBlocksThatUseTheStyle) {
   Document d = doc({PB("a"), para_block(para::Paragraph::styled(P("b"), "Old")), TB(T({{{"c"}}}))});
-  d.body.make_mut(2).table()->rows[0].cells[0].blocks.make_mut(0).para()->runs[0].props = char_props(R"({"style":"Old"})");
+  d.body.make_mut(2).table()->rows[0].cells[0].blocks.make_mut(0).para()->runs[0].props =
+      char_props(R"({"style":"Old"})");
   const Document snap = d;
   EXPECT_EQ(d.restyle("Missing", std::string("New")), 0u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(d.body.same_block(i, snap.body, i));

@@ -28,7 +28,8 @@ TEST(Encoding, CodePages) {
   EXPECT_EQ(oem_byte(1252, 0x82), U'\u00E9');
   EXPECT_EQ(oem_byte(850, 0x41), U'A');
   for (std::uint16_t cp : {932, 936, 949, 950, 65001}) EXPECT_FALSE(is_byte_code_page(cp)) << cp;
-  for (std::uint16_t cp : {437, 737, 850, 852, 857, 866, 874, 1250, 1252, 1258, 10000}) EXPECT_TRUE(is_byte_code_page(cp)) << cp;
+  for (std::uint16_t cp : {437, 737, 850, 852, 857, 866, 874, 1250, 1252, 1258, 10000})
+    EXPECT_TRUE(is_byte_code_page(cp)) << cp;
 }
 
 TEST(Encoding, SymbolFonts) {
@@ -46,7 +47,10 @@ TEST(Encoding, SymbolFonts) {
   EXPECT_EQ(symbol_char("Wingdings", char32_t(0x7F)), std::nullopt);
   EXPECT_EQ(symbol_char("Symbol (PCL6)", U'b'), U'\u03B2');
   EXPECT_EQ(symbol_char("Arial", U'a'), std::nullopt);
-  EXPECT_EQ(symbol_fonts::map_text("Wingdings", "J\xE2\x82\xAC" "J"), "\xE2\x98\xBA\xE2\x82\xAC\xE2\x98\xBA");
+  EXPECT_EQ(symbol_fonts::map_text("Wingdings",
+                                   "J\xE2\x82\xAC"
+                                   "J"),
+            "\xE2\x98\xBA\xE2\x82\xAC\xE2\x98\xBA");
   EXPECT_EQ(symbol_fonts::map_text("Arial", "abc"), "abc");
 }
 
@@ -54,20 +58,35 @@ TEST(Encoding, ShownTextMapsSymbolRunsNotObjects) {
   para::Paragraph p = P("a");
   p.runs[0].props = char_props(R"({"font":"Arial","symFont":"Wingdings"})");
   ASSERT_TRUE(p.insert_text(1, "a", char_props(R"({"font":"Symbol","symFont":"   "})")));
-  ASSERT_TRUE(p.insert_object(2, object(R"({"type":"field","instr":"X","result":"a"})"),
-                              char_props(R"({"font":"Symbol"})")));
+  ASSERT_TRUE(
+      p.insert_object(2, object(R"({"type":"field","instr":"X","result":"a"})"), char_props(R"({"font":"Symbol"})")));
   ASSERT_TRUE(p.insert_text(5, "a", {}));
-  EXPECT_EQ(p.shown_text(), "\xE2\x99\x8B" "\xCE\xB1" "a" "a");  // U+264B (Wingdings a), alpha, field, a
+  EXPECT_EQ(p.shown_text(),
+            "\xE2\x99\x8B"
+            "\xCE\xB1"
+            "a"
+            "a");  // U+264B (Wingdings a), alpha, field, a
 }
 
 TEST(Encoding, SafeLinks) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://example.com/a", true}, {"mailto:a@b.c", true},    {"#anchor", true},
-      {"docs/readme.html", true},      {"dir/a:b", true},         {"HTTP://X", true},
-      {"javascript:alert(1)", false},  {"JaVaScRiPt:x", false},   {" javascript:x", false},
-      {"java\tscript:x", false},       {"//evil.com", false},     {"\\\\host\\share", false},
-      {"file:///etc/passwd", false},   {"C:\\Windows", false},    {"   ", false},
-      {"", false},                     {"data:text/html,x", false},
+      {"https://example.com/a", true},
+      {"mailto:a@b.c", true},
+      {"#anchor", true},
+      {"docs/readme.html", true},
+      {"dir/a:b", true},
+      {"HTTP://X", true},
+      {"javascript:alert(1)", false},
+      {"JaVaScRiPt:x", false},
+      {" javascript:x", false},
+      {"java\tscript:x", false},
+      {"//evil.com", false},
+      {"\\\\host\\share", false},
+      {"file:///etc/passwd", false},
+      {"C:\\Windows", false},
+      {"   ", false},
+      {"", false},
+      {"data:text/html,x", false},
   };
   for (const auto& [href, safe] : cases) EXPECT_EQ(link::is_safe_href(href), safe) << href;
   EXPECT_TRUE(link::is_web_or_mail_link("HtTpS://x"));

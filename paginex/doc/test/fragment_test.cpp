@@ -38,8 +38,11 @@ TEST(Fragment, CopyWithinOneList) {
 }
 
 TEST(Fragment, AnOffsetInsideACharacterDoesNotCopyTheWholeParagraph) {
-  Document d = doc({PB("a\xC3\xA9" "bc")});
-  EXPECT_EQ(texts(d.copy_range(Pos::body(0, 2), Pos::body(0, 4))), std::vector<std::string>{"\xC3\xA9" "b"});
+  Document d =
+      doc({PB("a\xC3\xA9"
+              "bc")});
+  EXPECT_EQ(texts(d.copy_range(Pos::body(0, 2), Pos::body(0, 4))), std::vector<std::string>{"\xC3\xA9"
+                                                                                            "b"});
 }
 
 TEST(Fragment, SectionBreakTravelsOnlyWithTheWholeParagraph) {

@@ -90,15 +90,18 @@ TEST(JsonFile, ReadingErrors) {
       {R"({"body": [{"text": "a", "runs": []}]})", "missing field `kind` at line 1 column 35"},
       {R"({"body": [{"kind": "para", "kind": "para", "text": "a", "runs": []}]})",
        "duplicate field `kind` at line 1 column 33"},
-      {R"({"body": ["para"]})", "invalid type: string \"para\", expected internally tagged enum Block at line 1 column 16"},
+      {R"({"body": ["para"]})",
+       "invalid type: string \"para\", expected internally tagged enum Block at line 1 column 16"},
       {R"({"body": [{"kind": "para", "runs": []}]})", "missing field `text` at line 1 column 38"},
-      {R"({"body": [{"kind": "para", "text": "", "runs": [{"props": {}}]}]})", "missing field `len` at line 1 column 61"},
+      {R"({"body": [{"kind": "para", "text": "", "runs": [{"props": {}}]}]})",
+       "missing field `len` at line 1 column 61"},
       {R"({"parts": {"x": {"kind": "header", "blocks": []}}})",
        "invalid value: expected key to be a number in quotes at line 1 column 14"},
       {R"({"parts": {"4294967296": {"kind": "header", "blocks": []}}})",
        "invalid value: integer `4294967296`, expected u32 at line 1 column 23"},
       {R"({"parts": {"1": {"kind": "Header", "blocks": []}}})",
-       "unknown variant `Header`, expected one of `header`, `footer`, `footnote`, `endnote`, `comment`, `textBox` at line 1 column 33"},
+       "unknown variant `Header`, expected one of `header`, `footer`, `footnote`, `endnote`, `comment`, `textBox` at "
+       "line 1 column 33"},
       {R"({"parts": {"1": {"kind": "header"}}})", "missing field `blocks` at line 1 column 34"},
       {R"({"parts": {"1": ["header"]}})", "invalid length 1, expected struct Part with 3 elements at line 1 column 26"},
       {R"({"parts": {"1": {"kind": "textBox", "blocks": [], "body": {"inset": [1, 2, 3]}}}})",
@@ -147,7 +150,8 @@ TEST(JsonFile, NestingIsBounded) {
 TEST(JsonFile, OpeningRestoresTheRulesWithoutLosingObjects) {
   const std::string o = "\\ufffc";
   const std::string file = R"({"body": [
-      {"kind": "para", "text": "a)" + o + "b" + o + R"(", "runs": [{"len": 99}],
+      {"kind": "para", "text": "a)" +
+                           o + "b" + o + R"(", "runs": [{"len": 99}],
        "objects": [{"type": "bookmarkStart", "name": "kept"}]},
       {"kind": "para", "text": "x", "runs": [],
        "objects": [{"type": "commentStart", "id": 1}, {"type": "commentEnd", "id": 1}]},
@@ -216,7 +220,8 @@ TEST(InlineObjectJson, TypeAnywhereByNameOrIndex) {
       {R"({"type":"noteRef","kind":"side","id":1})",
        "unknown variant `side`, expected one of `footnote`, `endnote` at line 1 column 31"},
       {R"({"type":"noteRef","kind":"footnote"})", "missing field `id` at line 1 column 36"},
-      {R"({"type":"commentEnd","id":4294967296})", "invalid value: integer `4294967296`, expected u32 at line 1 column 36"},
+      {R"({"type":"commentEnd","id":4294967296})",
+       "invalid value: integer `4294967296`, expected u32 at line 1 column 36"},
       {R"({"type":"commentEnd","id":-1})", "invalid value: integer `-1`, expected u32 at line 1 column 28"},
       {R"({"type":"bookmarkStart"})", "missing field `name` at line 1 column 24"},
       {R"({"type":"controlStart"})", "missing field `control` at line 1 column 23"},

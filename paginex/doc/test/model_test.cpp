@@ -35,7 +35,9 @@ TEST(Model, FromTextSplitsLinesAndTrimsCarriageReturns) {
       {"one\r\n\r\nthree", {"one", "", "three"}},
       {"a\r\r", {"a"}},
       {"a\rb", {"a\rb"}},
-      {"a\tb\xEF\xBF\xBC" "c", {"a\tbc"}},
+      {"a\tb\xEF\xBF\xBC"
+       "c",
+       {"a\tbc"}},
   };
   for (const auto& c : cases) {
     const Document d = Document::from_text(c.text);
@@ -62,8 +64,7 @@ TEST(Model, EnsureNonemptyRepairsEveryListAtEveryDepth) {
   EXPECT_EQ(d.parts->at(1).blocks.size(), 1u);
   EXPECT_EQ(d.parts->at(2).blocks.size(), 2u);
   // The inner cell's new paragraph, the one after the inner table, the one after the outer table.
-  EXPECT_EQ(d.para_paths(StoryRef::body()),
-            (std::vector<Path>{Path{0, 0, 0, 0, 0, 0, 0}, Path{0, 0, 0, 1}, Path{1}}));
+  EXPECT_EQ(d.para_paths(StoryRef::body()), (std::vector<Path>{Path{0, 0, 0, 0, 0, 0, 0}, Path{0, 0, 0, 1}, Path{1}}));
 }
 
 TEST(Model, EnsureNonemptyLeavesSoundDocumentsShared) {

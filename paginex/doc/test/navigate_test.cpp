@@ -108,8 +108,8 @@ TEST(Navigate, ParagraphListsAndRanges) {
 }
 
 TEST(Navigate, NeighboursCrossTablesAndMatchTheWalk) {
-  const Document d = doc({PB("a"), TB(T({{{"x"}, {"y", "z"}}, {{}, {"v"}}})), cell_table({cell_table({PB("q")})}),
-                          PB("b")});
+  const Document d =
+      doc({PB("a"), TB(T({{{"x"}, {"y", "z"}}, {{}, {"v"}}})), cell_table({cell_table({PB("q")})}), PB("b")});
   const StoryRef B = StoryRef::body();
   const auto all = d.para_paths(B);
   for (std::size_t i = 0; i < all.size(); ++i) {

@@ -17,7 +17,8 @@ std::string shape(std::uint32_t story) {
 
 TEST(Objects, ObjectsMutCopiesOnlyWhatItChanges) {
   Document d = doc({PB("a"), para_block(PX("|", {R"({"type":"image","media":"m","w":1,"h":1})"}))});
-  d.parts.mut()[1] = Part{PartKind::Header, BlockList{para_block(PX("|", {R"({"type":"image","media":"h","w":1,"h":1})"})), PB("x")}, {}};
+  d.parts.mut()[1] = Part{
+      PartKind::Header, BlockList{para_block(PX("|", {R"({"type":"image","media":"h","w":1,"h":1})"})), PB("x")}, {}};
   const Document snap = d;
   d.objects_mut([](const para::InlineObject&) { return false; }, [](para::InlineObject&) {});
   EXPECT_TRUE(d.parts.shares(snap.parts));
@@ -89,7 +90,8 @@ TEST(Objects, NextShapeIdUsesTheIdRule) {
                               {"x":0,"y":0,"obj":{"type":"shape","kind":"line","w":1,"h":1,"extra":{"id":9}}}]})"}))},
                           {}};
   EXPECT_EQ(d.next_shape_id(), 10u);
-  Document full = doc({para_block(PX("|", {R"({"type":"shape","kind":"line","w":1,"h":1,"extra":{"id":4294967295}})"}))});
+  Document full =
+      doc({para_block(PX("|", {R"({"type":"shape","kind":"line","w":1,"h":1,"extra":{"id":4294967295}})"}))});
   EXPECT_EQ(full.next_shape_id(), 1u);
 }
 
@@ -108,7 +110,8 @@ TEST(Objects, Media) {
 TEST(Objects, Bookmarks) {
   Document d = doc({para_block(PX("ab|", {R"({"type":"bookmarkStart","name":"_Hidden"})"})),
                     cell_table({para_block(PX("|", {R"({"type":"bookmarkStart","name":"cell"})"}))}), PB("")});
-  d.parts.mut()[1] = Part{PartKind::Header, BlockList{para_block(PX("|", {R"({"type":"bookmarkStart","name":"h"})"}))}, {}};
+  d.parts.mut()[1] =
+      Part{PartKind::Header, BlockList{para_block(PX("|", {R"({"type":"bookmarkStart","name":"h"})"}))}, {}};
   const auto marks = d.bookmarks();
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0], (std::pair<std::string, Pos>{"_Hidden", Pos::body(0, 2)}));

@@ -77,16 +77,22 @@ TEST(Para, InsertedTextJoinsOrSplitsRuns) {
 }
 
 TEST(Para, DeleteOrdersAndChecksItsOffsets) {
-  para::Paragraph p = P("ab\xC3\xA9" "defg");
+  para::Paragraph p =
+      P("ab\xC3\xA9"
+        "defg");
   ASSERT_TRUE(p.remove(7, 2));
   EXPECT_EQ(p.text, "abg");
-  para::Paragraph q = P("ab\xC3\xA9" "defg");
+  para::Paragraph q =
+      P("ab\xC3\xA9"
+        "defg");
   auto r = q.remove(3, 1);
   ASSERT_FALSE(r);
   EXPECT_EQ(err(r.error()), "offset 3 is not a character boundary in the paragraph");
   r = q.remove(20, 2);
   EXPECT_EQ(err(r.error()), "offset 20 is not a character boundary in the paragraph");
-  EXPECT_EQ(q.text, "ab\xC3\xA9" "defg");
+  EXPECT_EQ(q.text,
+            "ab\xC3\xA9"
+            "defg");
 }
 
 TEST(Para, DeletingEverythingKeepsTheFirstFormattingInTheMark) {
@@ -99,9 +105,10 @@ TEST(Para, DeletingEverythingKeepsTheFirstFormattingInTheMark) {
 }
 
 TEST(Para, DeleteRemovesExactlyTheObjectsInRange) {
-  para::Paragraph p = with_objects("a" + O + "b" + O + O + "c" + O,
-                                   {R"({"type":"bookmarkStart","name":"1"})", R"({"type":"bookmarkStart","name":"2"})",
-                                    R"({"type":"bookmarkStart","name":"3"})", R"({"type":"bookmarkStart","name":"4"})"});
+  para::Paragraph p =
+      with_objects("a" + O + "b" + O + O + "c" + O,
+                   {R"({"type":"bookmarkStart","name":"1"})", R"({"type":"bookmarkStart","name":"2"})",
+                    R"({"type":"bookmarkStart","name":"3"})", R"({"type":"bookmarkStart","name":"4"})"});
   ASSERT_TRUE(p.remove(4, 11));  // "b", objects 2 and 3
   ASSERT_EQ(p.objects.size(), 2u);
   EXPECT_EQ(p.objects[0].as<para::BookmarkStart>()->name, "1");
@@ -142,7 +149,9 @@ TEST(Para, NormalizeRestoresTheRunRules) {
   q.normalize();
   EXPECT_EQ(runs(q), R"(2:{"bold":true} 1:{"italic":true})");
   para::Paragraph r;
-  r.text = "a\xE2\x82\xAC" "b";
+  r.text =
+      "a\xE2\x82\xAC"
+      "b";
   r.runs = {para::Run{2, BOLD}, para::Run{0, {}}, para::Run{1, ITALIC}, para::Run{9, BOLD}};
   r.normalize();
   EXPECT_EQ(runs(r), R"(4:{"bold":true} 1:{"italic":true})");
@@ -224,9 +233,8 @@ TEST(Para, ObjectLookupsStayFastOnLongParagraphs) {
 }
 
 TEST(Para, TextWithoutLeavesOutTheUnionOfRanges) {
-  para::Paragraph p = with_objects("ab" + O + "cd" + O + "ef",
-                                   {R"({"type":"field","instr":"PAGE","result":"1"})",
-                                    R"({"type":"field","instr":"PAGE","result":"2"})"});
+  para::Paragraph p = with_objects("ab" + O + "cd" + O + "ef", {R"({"type":"field","instr":"PAGE","result":"1"})",
+                                                                R"({"type":"field","instr":"PAGE","result":"2"})"});
   EXPECT_EQ(p.plain_text(), "ab1cd2ef");
   EXPECT_EQ(p.text_without({{4, 6}, {1, 3}, {2, 5}}), "ad2ef");
   EXPECT_EQ(p.text_without({{9, 100}}), "ab1cd2");

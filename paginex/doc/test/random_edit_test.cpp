@@ -59,13 +59,9 @@ class Editor {
       case 1:
         what = "insert_object";
         return d.insert_object(random_pos(d), random_object(), random_props()).has_value();
-      case 2:
-        what = "split_paragraph";
-        return d.split_paragraph(random_pos(d)).has_value();
+      case 2: what = "split_paragraph"; return d.split_paragraph(random_pos(d)).has_value();
       case 3:
-      case 4:
-        what = "delete_range";
-        return d.delete_range(random_pos(d), random_pos(d)).has_value();
+      case 4: what = "delete_range"; return d.delete_range(random_pos(d), random_pos(d)).has_value();
       case 5: {
         what = "format_range";
         const auto p = random_props();
@@ -79,11 +75,10 @@ class Editor {
         what = "insert_block";
         const Pos at = random_pos(d);
         BlockRef b = chance(50) ? PB(random_text()) : TB(T({{{"c1"}, {"c2", ""}}}));
-        return d.insert_block(B, at.path.with_last(at.path.last() + static_cast<std::uint32_t>(pick(2))), b).has_value();
+        return d.insert_block(B, at.path.with_last(at.path.last() + static_cast<std::uint32_t>(pick(2))), b)
+            .has_value();
       }
-      case 8:
-        what = "remove_block";
-        return d.remove_block(B, random_pos(d).path).has_value();
+      case 8: what = "remove_block"; return d.remove_block(B, random_pos(d).path).has_value();
       case 9: {
         what = "copy and paste";
         const edit::Fragment f = d.copy_range(random_pos(d), random_pos(d));

@@ -45,12 +45,12 @@ TEST(Stories, PartIds) {
 TEST(Stories, ConvertFootnotesToEndnotes) {
   para::Paragraph body_para = PX("see|and", {note(3)});
   body_para.runs.clear();
-  body_para.runs = {para::Run{3, {}}, para::Run{3, char_props(R"({"style":"FootnoteReference"})")},
-                    para::Run{3, {}}};
+  body_para.runs = {para::Run{3, {}}, para::Run{3, char_props(R"({"style":"FootnoteReference"})")}, para::Run{3, {}}};
   Document d = doc({para_block(body_para), PB("untouched")});
   para::Paragraph in_note = PX("|text", {note(3)});
   in_note.props = para_props(R"({"style":"FootnoteText"})");
-  d.parts.mut()[3] = Part{PartKind::Footnote, BlockList{para_block(in_note), para_block(para::Paragraph::styled(P("n"), "Normal"))}, {}};
+  d.parts.mut()[3] = Part{
+      PartKind::Footnote, BlockList{para_block(in_note), para_block(para::Paragraph::styled(P("n"), "Normal"))}, {}};
   const Document snap = d;
   EXPECT_EQ(d.convert_notes(false, false), 0u);
   EXPECT_EQ(d.convert_notes(false, true), 0u);
@@ -104,8 +104,7 @@ TEST(Stories, CountedStoriesFollowNotesAndBoxes) {
   d.parts.mut()[4] = box({para_block(PX("|", {note(6, "endnote")}))});
   d.parts.mut()[5] = Part{PartKind::Footnote, BlockList{PB("only from a header")}, {}};
   d.parts.mut()[6] = Part{PartKind::Endnote, BlockList{PB("e")}, {}};
-  EXPECT_EQ(d.counted_stories(),
-            (std::vector<StoryRef>{B, StoryRef::part(2), StoryRef::part(4), StoryRef::part(6)}));
+  EXPECT_EQ(d.counted_stories(), (std::vector<StoryRef>{B, StoryRef::part(2), StoryRef::part(4), StoryRef::part(6)}));
 }
 
 TEST(Stories, Chains) {
@@ -114,11 +113,8 @@ TEST(Stories, Chains) {
     std::vector<std::vector<std::uint32_t>> want;
   };
   const Case cases[] = {
-      {{{1, 2}, {2, 3}, {3, std::nullopt}}, {{1, 2, 3}}},
-      {{{1, 1}}, {}},
-      {{{1, 9}}, {}},
-      {{{1, 2}, {2, std::nullopt}, {3, 2}}, {{1, 2}}},
-      {{{1, 2}, {2, 1}}, {}},
+      {{{1, 2}, {2, 3}, {3, std::nullopt}}, {{1, 2, 3}}}, {{{1, 1}}, {}},         {{{1, 9}}, {}},
+      {{{1, 2}, {2, std::nullopt}, {3, 2}}, {{1, 2}}},    {{{1, 2}, {2, 1}}, {}},
   };
   for (const auto& c : cases) {
     Document d;
@@ -130,7 +126,8 @@ TEST(Stories, Chains) {
   d.parts.mut()[1] = box({PB("")}, 9);
   EXPECT_TRUE(d.text_box_chains().empty());
   Document row;
-  for (std::uint32_t i = 1; i <= 300; ++i) row.parts.mut()[i] = box({PB("")}, i < 300 ? std::optional(i + 1) : std::nullopt);
+  for (std::uint32_t i = 1; i <= 300; ++i)
+    row.parts.mut()[i] = box({PB("")}, i < 300 ? std::optional(i + 1) : std::nullopt);
   const auto chains = row.text_box_chains();
   ASSERT_EQ(chains.size(), 1u);
   EXPECT_EQ(chains[0].size(), 256u);

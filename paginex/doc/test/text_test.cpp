@@ -32,19 +32,26 @@ TEST(Text, CountWords) {
       {"  Hello,  world! ", 2},
       {"\xE2\x80\x94 & \xE2\x80\xA6", 0},
       {"well-known 3.5 kg", 3},
-      {"a\xEF\xBF\xBC" "b", 2},
+      {"a\xEF\xBF\xBC"
+       "b",
+       2},
       {"\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF\xE4\xB8\x96\xE7\x95\x8C\xE4\xBA\xBA", 1},
-      {"don't e-mail and/or \xC2\xA7" "12", 4},
-      {"a\xE3\x80\x80" "b\xC2\xA0" "c", 3},
+      {"don't e-mail and/or \xC2\xA7"
+       "12",
+       4},
+      {"a\xE3\x80\x80"
+       "b\xC2\xA0"
+       "c",
+       3},
   };
   for (const auto& [text, n] : cases) EXPECT_EQ(count_words(text), n) << text;
 }
 
 Document numbered(const char* format) {
   Document d = doc({PB("First step")});
-  d.numbering = numbering::Numbering::from_members(raw::Object::parse(
-      std::string(R"({"abstracts":[{"id":0,"levels":[{"start":1,"format":")") + format +
-      R"(","text":"%1."}]}],"nums":[{"id":1,"abstractId":0}]})"));
+  d.numbering = numbering::Numbering::from_members(
+      raw::Object::parse(std::string(R"({"abstracts":[{"id":0,"levels":[{"start":1,"format":")") + format +
+                         R"(","text":"%1."}]}],"nums":[{"id":1,"abstractId":0}]})"));
   d.body.make_mut(0).para()->props.set_num(props::NumRef{1, 0});
   return d;
 }

@@ -25,33 +25,95 @@ using tabulex_core::value::Array;
 namespace {
 
 enum class Form : std::uint8_t {
-  If, Ifs, Iferror, Ifna, Choose, Switch, Let, Text, Groupby, Pivotby, Volatile, Subtotal, Aggregate,
-  Row, Column, Rows, Columns, Areas, Isref, Sheet, Sheets, Isformula, Formulatext, Indirect, Index,
-  Offset, Xlookup, Trimrange, Cell, Lambda, Isomitted, Map, Reduce, Scan, Byrow, Bycol, Makearray
+  If,
+  Ifs,
+  Iferror,
+  Ifna,
+  Choose,
+  Switch,
+  Let,
+  Text,
+  Groupby,
+  Pivotby,
+  Volatile,
+  Subtotal,
+  Aggregate,
+  Row,
+  Column,
+  Rows,
+  Columns,
+  Areas,
+  Isref,
+  Sheet,
+  Sheets,
+  Isformula,
+  Formulatext,
+  Indirect,
+  Index,
+  Offset,
+  Xlookup,
+  Trimrange,
+  Cell,
+  Lambda,
+  Isomitted,
+  Map,
+  Reduce,
+  Scan,
+  Byrow,
+  Bycol,
+  Makearray
 };
 
 const std::unordered_map<std::string_view, Form>& forms() {
-  static const std::unordered_map<std::string_view, Form> table = {
-      {"IF", Form::If}, {"IFS", Form::Ifs}, {"IFERROR", Form::Iferror}, {"IFNA", Form::Ifna},
-      {"CHOOSE", Form::Choose}, {"SWITCH", Form::Switch}, {"LET", Form::Let}, {"TEXT", Form::Text},
-      {"GROUPBY", Form::Groupby}, {"PIVOTBY", Form::Pivotby}, {"NOW", Form::Volatile},
-      {"TODAY", Form::Volatile}, {"RAND", Form::Volatile}, {"RANDBETWEEN", Form::Volatile},
-      {"RANDARRAY", Form::Volatile}, {"SUBTOTAL", Form::Subtotal}, {"AGGREGATE", Form::Aggregate},
-      {"ROW", Form::Row}, {"COLUMN", Form::Column}, {"ROWS", Form::Rows}, {"COLUMNS", Form::Columns},
-      {"AREAS", Form::Areas}, {"ISREF", Form::Isref}, {"SHEET", Form::Sheet}, {"SHEETS", Form::Sheets},
-      {"ISFORMULA", Form::Isformula}, {"FORMULATEXT", Form::Formulatext}, {"INDIRECT", Form::Indirect},
-      {"INDEX", Form::Index}, {"OFFSET", Form::Offset}, {"XLOOKUP", Form::Xlookup},
-      {"TRIMRANGE", Form::Trimrange}, {"CELL", Form::Cell}, {"LAMBDA", Form::Lambda},
-      {"ISOMITTED", Form::Isomitted}, {"MAP", Form::Map}, {"REDUCE", Form::Reduce}, {"SCAN", Form::Scan},
-      {"BYROW", Form::Byrow}, {"BYCOL", Form::Bycol}, {"MAKEARRAY", Form::Makearray}};
+  static const std::unordered_map<std::string_view, Form> table = {{"IF", Form::If},
+                                                                   {"IFS", Form::Ifs},
+                                                                   {"IFERROR", Form::Iferror},
+                                                                   {"IFNA", Form::Ifna},
+                                                                   {"CHOOSE", Form::Choose},
+                                                                   {"SWITCH", Form::Switch},
+                                                                   {"LET", Form::Let},
+                                                                   {"TEXT", Form::Text},
+                                                                   {"GROUPBY", Form::Groupby},
+                                                                   {"PIVOTBY", Form::Pivotby},
+                                                                   {"NOW", Form::Volatile},
+                                                                   {"TODAY", Form::Volatile},
+                                                                   {"RAND", Form::Volatile},
+                                                                   {"RANDBETWEEN", Form::Volatile},
+                                                                   {"RANDARRAY", Form::Volatile},
+                                                                   {"SUBTOTAL", Form::Subtotal},
+                                                                   {"AGGREGATE", Form::Aggregate},
+                                                                   {"ROW", Form::Row},
+                                                                   {"COLUMN", Form::Column},
+                                                                   {"ROWS", Form::Rows},
+                                                                   {"COLUMNS", Form::Columns},
+                                                                   {"AREAS", Form::Areas},
+                                                                   {"ISREF", Form::Isref},
+                                                                   {"SHEET", Form::Sheet},
+                                                                   {"SHEETS", Form::Sheets},
+                                                                   {"ISFORMULA", Form::Isformula},
+                                                                   {"FORMULATEXT", Form::Formulatext},
+                                                                   {"INDIRECT", Form::Indirect},
+                                                                   {"INDEX", Form::Index},
+                                                                   {"OFFSET", Form::Offset},
+                                                                   {"XLOOKUP", Form::Xlookup},
+                                                                   {"TRIMRANGE", Form::Trimrange},
+                                                                   {"CELL", Form::Cell},
+                                                                   {"LAMBDA", Form::Lambda},
+                                                                   {"ISOMITTED", Form::Isomitted},
+                                                                   {"MAP", Form::Map},
+                                                                   {"REDUCE", Form::Reduce},
+                                                                   {"SCAN", Form::Scan},
+                                                                   {"BYROW", Form::Byrow},
+                                                                   {"BYCOL", Form::Bycol},
+                                                                   {"MAKEARRAY", Form::Makearray}};
   return table;
 }
 
 constexpr std::string_view SPECIAL[] = {
-    "IF", "IFS", "ROW", "LET", "MAP", "IFNA", "ROWS", "CELL", "TEXT", "SCAN", "AREAS",
-    "ISREF", "SHEET", "INDEX", "BYROW", "BYCOL", "CHOOSE", "SWITCH", "COLUMN", "SHEETS", "OFFSET", "LAMBDA",
-    "REDUCE", "IFERROR", "COLUMNS", "INDIRECT", "SUBTOTAL", "ISFORMULA", "TRIMRANGE", "AGGREGATE",
-    "ISOMITTED", "MAKEARRAY", "FORMULATEXT"};
+    "IF",        "IFS",       "ROW",       "LET",       "MAP",       "IFNA",       "ROWS",    "CELL",     "TEXT",
+    "SCAN",      "AREAS",     "ISREF",     "SHEET",     "INDEX",     "BYROW",      "BYCOL",   "CHOOSE",   "SWITCH",
+    "COLUMN",    "SHEETS",    "OFFSET",    "LAMBDA",    "REDUCE",    "IFERROR",    "COLUMNS", "INDIRECT", "SUBTOTAL",
+    "ISFORMULA", "TRIMRANGE", "AGGREGATE", "ISOMITTED", "MAKEARRAY", "FORMULATEXT"};
 
 bool is_missing(const Expr& e) { return e.kind() == Expr::Kind::Missing; }
 
@@ -80,75 +142,46 @@ Ev Evaluator::call(const std::string& fname, Args args) {
   if (found == table.end()) return builtin(fname, args);
   const std::size_t n = args.size();
   switch (found->second) {
-    case Form::If:
-      return n >= 1 && n <= 3 ? form_if(args) : Ev::error(CellError::Value);
+    case Form::If: return n >= 1 && n <= 3 ? form_if(args) : Ev::error(CellError::Value);
     case Form::Ifs:
       // Other counts reach the table row, which answers an odd count with #N/A.
       return n >= 2 && n % 2 == 0 ? form_ifs(args) : builtin(fname, args);
     case Form::Iferror:
-    case Form::Ifna:
-      return n == 2 ? form_iferror(args, found->second == Form::Ifna) : Ev::error(CellError::Value);
-    case Form::Choose:
-      return n >= 2 ? form_choose(fname, args) : Ev::error(CellError::Value);
-    case Form::Switch:
-      return n >= 3 ? form_switch(args) : Ev::error(CellError::Value);
-    case Form::Let:
-      return form_let(args);
-    case Form::Text:
-      return n == 2 ? form_text(args) : Ev::error(CellError::Value);
-    case Form::Groupby:
-      return form_groupby(fname, args, 2);
-    case Form::Pivotby:
-      return form_groupby(fname, args, 3);
-    case Form::Volatile:
-      host.note_volatile();
-      return builtin(fname, args);
-    case Form::Subtotal:
-      return n >= 2 ? form_subtotal(args, false) : Ev::error(CellError::Value);
-    case Form::Aggregate:
-      return n >= 3 ? form_subtotal(args, true) : Ev::error(CellError::Value);
+    case Form::Ifna: return n == 2 ? form_iferror(args, found->second == Form::Ifna) : Ev::error(CellError::Value);
+    case Form::Choose: return n >= 2 ? form_choose(fname, args) : Ev::error(CellError::Value);
+    case Form::Switch: return n >= 3 ? form_switch(args) : Ev::error(CellError::Value);
+    case Form::Let: return form_let(args);
+    case Form::Text: return n == 2 ? form_text(args) : Ev::error(CellError::Value);
+    case Form::Groupby: return form_groupby(fname, args, 2);
+    case Form::Pivotby: return form_groupby(fname, args, 3);
+    case Form::Volatile: host.note_volatile(); return builtin(fname, args);
+    case Form::Subtotal: return n >= 2 ? form_subtotal(args, false) : Ev::error(CellError::Value);
+    case Form::Aggregate: return n >= 3 ? form_subtotal(args, true) : Ev::error(CellError::Value);
     case Form::Row:
-    case Form::Column:
-      return form_row_col(args, found->second == Form::Column);
+    case Form::Column: return form_row_col(args, found->second == Form::Column);
     case Form::Rows:
     case Form::Columns:
       return n == 1 ? form_rows_cols(args, found->second == Form::Columns) : Ev::error(CellError::Value);
-    case Form::Areas:
-      return n >= 1 ? form_areas(args) : Ev::error(CellError::Value);
-    case Form::Isref:
-      return form_isref(args);
+    case Form::Areas: return n >= 1 ? form_areas(args) : Ev::error(CellError::Value);
+    case Form::Isref: return form_isref(args);
     case Form::Sheet:
-    case Form::Sheets:
-      return form_sheet(args, found->second == Form::Sheets);
+    case Form::Sheets: return form_sheet(args, found->second == Form::Sheets);
     case Form::Isformula:
-    case Form::Formulatext:
-      return form_formula(args, found->second == Form::Formulatext);
-    case Form::Indirect:
-      return n >= 1 && n <= 2 ? form_indirect(args) : Ev::error(CellError::Value);
-    case Form::Index:
-      return index(args);
-    case Form::Offset:
-      return offset(args);
-    case Form::Xlookup:
-      return xlookup(args);
-    case Form::Trimrange:
-      return form_trimrange(args);
-    case Form::Cell:
-      return n >= 1 ? form_cell(args) : Ev::error(CellError::Value);
-    case Form::Lambda:
-      return form_lambda(args);
-    case Form::Isomitted:
-      return form_isomitted(args);
-    case Form::Map:
-      return form_map(args);
+    case Form::Formulatext: return form_formula(args, found->second == Form::Formulatext);
+    case Form::Indirect: return n >= 1 && n <= 2 ? form_indirect(args) : Ev::error(CellError::Value);
+    case Form::Index: return index(args);
+    case Form::Offset: return offset(args);
+    case Form::Xlookup: return xlookup(args);
+    case Form::Trimrange: return form_trimrange(args);
+    case Form::Cell: return n >= 1 ? form_cell(args) : Ev::error(CellError::Value);
+    case Form::Lambda: return form_lambda(args);
+    case Form::Isomitted: return form_isomitted(args);
+    case Form::Map: return form_map(args);
     case Form::Reduce:
-    case Form::Scan:
-      return form_reduce(args, found->second == Form::Scan);
+    case Form::Scan: return form_reduce(args, found->second == Form::Scan);
     case Form::Byrow:
-    case Form::Bycol:
-      return form_byrow(args, found->second == Form::Bycol);
-    case Form::Makearray:
-      return form_makearray(args);
+    case Form::Bycol: return form_byrow(args, found->second == Form::Bycol);
+    case Form::Makearray: return form_makearray(args);
   }
   return builtin(fname, args);
 }
@@ -304,12 +337,15 @@ Ev Evaluator::call_table(const tabulex_functions::FnSpec& spec, std::string_view
       const RangeRef& r = areas->front().range;
       size = {{std::uint64_t{r.end.row} - r.start.row + 1, std::uint64_t{r.end.col} - r.start.col + 1}};
     } else if (const Value* v = evs[0].value()) {
-      size = v->is_array() ? std::pair<std::uint64_t, std::uint64_t>{v->as_array().rows(), v->as_array().cols()} : std::pair<std::uint64_t, std::uint64_t>{1, 1};
+      size = v->is_array() ? std::pair<std::uint64_t, std::uint64_t>{v->as_array().rows(), v->as_array().cols()}
+                           : std::pair<std::uint64_t, std::uint64_t>{1, 1};
     }
     if (auto* areas = std::get_if<1>(&evs[2].v); size && areas && areas->size() == 1) {
       RangeRef& r = areas->front().range;
-      r.end.row = static_cast<std::uint32_t>(std::min<std::uint64_t>(r.start.row + size->first - 1, tabulex_core::addr::MAX_ROW));
-      r.end.col = static_cast<std::uint32_t>(std::min<std::uint64_t>(r.start.col + size->second - 1, tabulex_core::addr::MAX_COL));
+      r.end.row = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(r.start.row + size->first - 1, tabulex_core::addr::MAX_ROW));
+      r.end.col = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(r.start.col + size->second - 1, tabulex_core::addr::MAX_COL));
     }
   }
   std::optional<Area> criteria;
@@ -358,10 +394,8 @@ Ev Evaluator::aggregate(AggKind kind, Args args) {
     }
   }
   switch (kind) {
-    case AggKind::Sum:
-      return finite_number(totals.sum);
-    case AggKind::Count:
-      return Value::number(static_cast<double>(totals.count));
+    case AggKind::Sum: return finite_number(totals.sum);
+    case AggKind::Count: return Value::number(static_cast<double>(totals.count));
     case AggKind::Average:
       if (totals.count == 0) return Ev::error(CellError::Div0);
       return finite_number(totals.sum / static_cast<double>(totals.count));

@@ -39,9 +39,7 @@ struct DepthGuard {
 
 }  // namespace
 
-bool Evaluator::date1904() const {
-  return host.workbook().date_system == tabulex_core::date::DateSystem::D1904;
-}
+bool Evaluator::date1904() const { return host.workbook().date_system == tabulex_core::date::DateSystem::D1904; }
 
 tabulex_core::date::DateSystem Evaluator::date_system() const { return host.workbook().date_system; }
 
@@ -57,33 +55,24 @@ Ev Evaluator::eval_inner(const Expr& node) {
       const double x = node.get<ast::Number>()->value;
       return finite_number(x);
     }
-    case Expr::Kind::Text:
-      return Value::text(node.get<ast::Text>()->value);
-    case Expr::Kind::Bool:
-      return Value::boolean(node.get<ast::Bool>()->value);
-    case Expr::Kind::Error:
-      return Value::error(node.get<ast::Error>()->value);
-    case Expr::Kind::Missing:
-      return Value();
-    case Expr::Kind::Array:
-      return eval_array(*node.get<ast::Array>());
+    case Expr::Kind::Text: return Value::text(node.get<ast::Text>()->value);
+    case Expr::Kind::Bool: return Value::boolean(node.get<ast::Bool>()->value);
+    case Expr::Kind::Error: return Value::error(node.get<ast::Error>()->value);
+    case Expr::Kind::Missing: return Value();
+    case Expr::Kind::Array: return eval_array(*node.get<ast::Array>());
     case Expr::Kind::Ref: {
       auto areas = reference_areas(node.get<ast::Ref>()->ref);
       if (!areas) return Ev::error(areas.error());
       return Ev::ref(std::move(*areas));
     }
-    case Expr::Kind::Name:
-      return name(node.get<ast::Name>()->name);
-    case Expr::Kind::Struct:
-      return eval_struct(node.get<ast::Struct>()->ref);
+    case Expr::Kind::Name: return name(node.get<ast::Name>()->name);
+    case Expr::Kind::Struct: return eval_struct(node.get<ast::Struct>()->ref);
     case Expr::Kind::Paren: {
       const auto& inner = node.get<ast::Paren>()->inner;
       return inner ? eval(*inner) : Ev(Value());
     }
-    case Expr::Kind::Unary:
-      return eval_unary(*node.get<ast::Unary>());
-    case Expr::Kind::Binary:
-      return eval_binary(node);
+    case Expr::Kind::Unary: return eval_unary(*node.get<ast::Unary>());
+    case Expr::Kind::Binary: return eval_binary(node);
     case Expr::Kind::Call: {
       const auto& c = *node.get<ast::Call>();
       return call(c.name, c.args);
@@ -185,10 +174,8 @@ Ev Evaluator::eval_unary(const ast::Unary& u) {
   switch (u.op.kind) {
     case ast::UnOp::Kind::Neg:
     case ast::UnOp::Kind::Plus:
-    case ast::UnOp::Kind::Percent:
-      return map_unary(value(*u.operand), u.op.kind, date1904());
-    case ast::UnOp::Kind::Trim:
-      return trim_ref(*u.operand, u.op.trim);
+    case ast::UnOp::Kind::Percent: return map_unary(value(*u.operand), u.op.kind, date1904());
+    case ast::UnOp::Kind::Trim: return trim_ref(*u.operand, u.op.trim);
     case ast::UnOp::Kind::Implicit: {
       Ev r = eval(*u.operand);
       if (r.is_lambda()) return r;

@@ -43,8 +43,8 @@ struct AggTotals {
 
 class Evaluator {
  public:
-  Evaluator(Host& host, std::size_t sheet, std::uint32_t row, std::uint32_t col,
-            std::vector<Binding> locals = {}, std::size_t depth = 1)
+  Evaluator(Host& host, std::size_t sheet, std::uint32_t row, std::uint32_t col, std::vector<Binding> locals = {},
+            std::size_t depth = 1)
       : locals(std::move(locals)), host(host), sheet(sheet), row(row), col(col), depth(depth) {}
 
   std::vector<Binding> locals;
@@ -88,7 +88,7 @@ class Evaluator {
   // Trimmed ranges.
   Ev trim_ref(const Expr& operand, tabulex_formula::ast::TrimMode mode);
   [[nodiscard]] std::expected<Ev, CellError> trim_ev(const Ev& ev, bool lead_rows, bool trail_rows, bool lead_cols,
-                                       bool trail_cols);
+                                                     bool trail_cols);
   RangeRef trim_lines(const Area& area);
 
   // The shared "take as a whole number" reading: truncated toward zero,

@@ -29,8 +29,7 @@ std::string_view trim_ws(std::string_view s) {
 }  // namespace
 
 std::optional<bool> FnCtx::computed_criterion(std::uint64_t row_off, std::uint64_t col_off,
-                                              const tabulex_core::value::Array& database,
-                                              std::uint64_t record) {
+                                              const tabulex_core::value::Array& database, std::uint64_t record) {
   if (!criteria) return std::nullopt;
   const auto cell = criteria->range.start.offset(static_cast<std::int64_t>(std::min<std::uint64_t>(row_off, 1u << 31)),
                                                  static_cast<std::int64_t>(std::min<std::uint64_t>(col_off, 1u << 31)));
@@ -52,8 +51,7 @@ std::optional<bool> FnCtx::computed_criterion(std::uint64_t row_off, std::uint64
     Value v = record < database.rows() ? database.at(record, c) : Value();
     bindings.emplace_back(std::string(field), Ev(std::move(v)));
   }
-  Evaluator inner(evaluator.host, criteria->sheet, cell->row, cell->col, std::move(bindings),
-                  evaluator.depth + 1);
+  Evaluator inner(evaluator.host, criteria->sheet, cell->row, cell->col, std::move(bindings), evaluator.depth + 1);
   Value v = inner.depth > MAX_DEPTH ? Value::error(CellError::Calc) : inner.deref(inner.eval_inner(shifted));
   auto b = v.scalar().to_bool();
   return b ? *b : false;

@@ -12,8 +12,7 @@ namespace tabulex_calc::eval {
 
 class FnCtx final : public tabulex_functions::Ctx {
  public:
-  FnCtx(Evaluator& evaluator, std::optional<Area> criteria = std::nullopt)
-      : criteria(criteria), evaluator(evaluator) {}
+  FnCtx(Evaluator& evaluator, std::optional<Area> criteria = std::nullopt) : criteria(criteria), evaluator(evaluator) {}
 
   std::optional<Area> criteria;
   Evaluator& evaluator;
@@ -22,8 +21,7 @@ class FnCtx final : public tabulex_functions::Ctx {
   double now_serial() override;
   double random() override;
   std::optional<bool> computed_criterion(std::uint64_t row, std::uint64_t col,
-                                         const tabulex_core::value::Array& database,
-                                         std::uint64_t record) override;
+                                         const tabulex_core::value::Array& database, std::uint64_t record) override;
 };
 
 }  // namespace tabulex_calc::eval

@@ -178,7 +178,7 @@ Ev Evaluator::form_makearray(Args args) {
   for (std::int64_t i = 1; i <= rows; ++i)
     for (std::int64_t j = 1; j <= cols; ++j)
       out.push_back(deref(call_lambda_values(*fn, {{fn->params[0], Ev(Value::number(static_cast<double>(i)))},
-                                                    {fn->params[1], Ev(Value::number(static_cast<double>(j)))}}))
+                                                   {fn->params[1], Ev(Value::number(static_cast<double>(j)))}}))
                         .scalar());
   return from_cells(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(cols), std::move(out));
 }

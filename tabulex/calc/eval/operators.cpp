@@ -63,12 +63,9 @@ Value binary_scalar(BinOp op, const Value& a, const Value& b, bool date1904) {
       auto y = b.to_number_in(system_of(date1904));
       if (!y) return Value::error(y.error());
       switch (op) {
-        case BinOp::Add:
-          return finite_number(*x + *y);
-        case BinOp::Sub:
-          return finite_number(*x - *y);
-        case BinOp::Mul:
-          return finite_number(*x * *y);
+        case BinOp::Add: return finite_number(*x + *y);
+        case BinOp::Sub: return finite_number(*x - *y);
+        case BinOp::Mul: return finite_number(*x * *y);
         case BinOp::Div:
           if (*y == 0) return Value::error(CellError::Div0);
           return finite_number(*x / *y);
@@ -95,22 +92,15 @@ Value binary_scalar(BinOp op, const Value& a, const Value& b, bool date1904) {
     case BinOp::Ge: {
       const Ordering o = tabulex_core::value::compare(a, b);
       switch (op) {
-        case BinOp::Eq:
-          return Value::boolean(o == Ordering::Equal);
-        case BinOp::Ne:
-          return Value::boolean(o != Ordering::Equal);
-        case BinOp::Lt:
-          return Value::boolean(o == Ordering::Less);
-        case BinOp::Gt:
-          return Value::boolean(o == Ordering::Greater);
-        case BinOp::Le:
-          return Value::boolean(o != Ordering::Greater);
-        default:
-          return Value::boolean(o != Ordering::Less);
+        case BinOp::Eq: return Value::boolean(o == Ordering::Equal);
+        case BinOp::Ne: return Value::boolean(o != Ordering::Equal);
+        case BinOp::Lt: return Value::boolean(o == Ordering::Less);
+        case BinOp::Gt: return Value::boolean(o == Ordering::Greater);
+        case BinOp::Le: return Value::boolean(o != Ordering::Greater);
+        default: return Value::boolean(o != Ordering::Less);
       }
     }
-    default:
-      return Value::error(CellError::Value);
+    default: return Value::error(CellError::Value);
   }
 }
 
@@ -132,12 +122,9 @@ Value map_unary(const Value& v, UnOp::Kind op, bool date1904) {
   auto x = v.to_number_in(system_of(date1904));
   if (!x) return Value::error(x.error());
   switch (op) {
-    case UnOp::Kind::Neg:
-      return finite_number(-*x);
-    case UnOp::Kind::Percent:
-      return finite_number(*x / 100);
-    default:
-      return finite_number(*x);
+    case UnOp::Kind::Neg: return finite_number(-*x);
+    case UnOp::Kind::Percent: return finite_number(*x / 100);
+    default: return finite_number(*x);
   }
 }
 

@@ -16,8 +16,8 @@ namespace ast = tabulex_formula::ast;
 
 namespace {
 
-constexpr std::string_view VOLATILE[] = {"NOW", "TODAY", "RAND", "RANDBETWEEN", "RANDARRAY",
-                                         "CELL", "INFO", "OFFSET", "INDIRECT"};
+constexpr std::string_view VOLATILE[] = {"NOW",  "TODAY", "RAND",   "RANDBETWEEN", "RANDARRAY",
+                                         "CELL", "INFO",  "OFFSET", "INDIRECT"};
 
 bool is_literal(const Expr& e) {
   switch (e.kind()) {
@@ -25,10 +25,8 @@ bool is_literal(const Expr& e) {
     case Expr::Kind::Text:
     case Expr::Kind::Bool:
     case Expr::Kind::Error:
-    case Expr::Kind::Array:
-      return true;
-    default:
-      return false;
+    case Expr::Kind::Array: return true;
+    default: return false;
   }
 }
 
@@ -77,9 +75,7 @@ class Walker {
         break;
       }
       case Expr::Kind::Name:
-      case Expr::Kind::Struct:
-        p.volatile_ = true;
-        break;
+      case Expr::Kind::Struct: p.volatile_ = true; break;
       case Expr::Kind::Binary: {
         const auto& b = *e.get<ast::Binary>();
         if (b.op != ast::BinOp::Range || !b.left || !b.right) break;
@@ -99,11 +95,8 @@ class Walker {
         p.areas.insert(p.areas.end(), merged.begin(), merged.end());
         break;
       }
-      case Expr::Kind::Call:
-        visit_call(*e.get<ast::Call>(), p);
-        break;
-      default:
-        break;
+      case Expr::Kind::Call: visit_call(*e.get<ast::Call>(), p); break;
+      default: break;
     }
   }
 
@@ -117,8 +110,9 @@ class Walker {
         const std::uint64_t last_row = std::uint64_t{t.start.row} + (f.end.row - f.start.row);
         const std::uint64_t last_col = std::uint64_t{t.start.col} + (f.end.col - f.start.col);
         const RangeRef resized = RangeRef::as_written(
-            t.start, CellRef{static_cast<std::uint32_t>(std::min<std::uint64_t>(last_row, tabulex_core::addr::MAX_ROW)),
-                             static_cast<std::uint32_t>(std::min<std::uint64_t>(last_col, tabulex_core::addr::MAX_COL))});
+            t.start,
+            CellRef{static_cast<std::uint32_t>(std::min<std::uint64_t>(last_row, tabulex_core::addr::MAX_ROW)),
+                    static_cast<std::uint32_t>(std::min<std::uint64_t>(last_col, tabulex_core::addr::MAX_COL))});
         ref_areas(third->ref, resized, sheet_, wb_, p.areas);
       } else if (!is_literal(c.args[2]) && c.args[2].kind() != Expr::Kind::Missing) {
         p.volatile_ = true;

@@ -43,7 +43,8 @@ Part read_part(std::string_view p, std::uint32_t current, std::uint32_t limit, L
     if (n > 0xFFFFFFFFull) return Part::NotR1C1;
   }
   if (relative) {
-    const std::int64_t at = std::int64_t{current} + (negative ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n));
+    const std::int64_t at =
+        std::int64_t{current} + (negative ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n));
     if (at < 0 || at >= limit) return Part::OutOfRange;
     out = {static_cast<std::uint32_t>(at), false};
     return Part::Ok;
@@ -75,7 +76,7 @@ Part convert_end(std::string_view end, std::uint32_t row, std::uint32_t col, std
 }  // namespace
 
 std::expected<std::optional<std::string>, CellError> r1c1_to_a1(std::string_view text, std::uint32_t row,
-                                                                 std::uint32_t col) {
+                                                                std::uint32_t col) {
   // The sheet prefix is kept as written, quotes and "!" included.
   const std::string_view rest = tabulex_core::addr::split_sheet_prefix(text).rest;
   std::string out(text.substr(0, text.size() - rest.size()));

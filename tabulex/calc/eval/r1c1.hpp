@@ -13,8 +13,7 @@ namespace tabulex_calc::eval {
 
 // A1 text; none when the text is not R1C1 notation; #REF! when it points
 // outside the sheet. Row and column are 0-based.
-[[nodiscard]] std::expected<std::optional<std::string>, tabulex_core::value::CellError> r1c1_to_a1(std::string_view text,
-                                                                                      std::uint32_t row,
-                                                                                      std::uint32_t col);
+[[nodiscard]] std::expected<std::optional<std::string>, tabulex_core::value::CellError> r1c1_to_a1(
+    std::string_view text, std::uint32_t row, std::uint32_t col);
 
 }  // namespace tabulex_calc::eval

@@ -72,8 +72,8 @@ Ev Evaluator::offset(Args args) {
   const std::int64_t c1 = ww > 0 ? left : add_sat(left, add_sat(ww, 1));
   const std::int64_t c2 = ww > 0 ? add_sat(left, ww - 1) : left;
   if (r1 < 0 || c1 < 0 || r2 > MAX_ROW || c2 > MAX_COL) return Ev::error(CellError::Ref);
-  return Ev::area({span(static_cast<std::uint32_t>(r1), static_cast<std::uint32_t>(c1),
-                        static_cast<std::uint32_t>(r2), static_cast<std::uint32_t>(c2)),
+  return Ev::area({span(static_cast<std::uint32_t>(r1), static_cast<std::uint32_t>(c1), static_cast<std::uint32_t>(r2),
+                        static_cast<std::uint32_t>(c2)),
                    a.sheet});
 }
 
@@ -156,12 +156,14 @@ Ev Evaluator::index_one(const Ev& first, std::int64_t r, std::int64_t c, std::in
     if (r == 0 && c == 0) return v;
     if (r == 0) {
       std::vector<Value> col_v;
-      for (std::int64_t i = 0; i < rows; ++i) col_v.push_back(a.at(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(c - 1)));
+      for (std::int64_t i = 0; i < rows; ++i)
+        col_v.push_back(a.at(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(c - 1)));
       return Value::array(Array::column(std::move(col_v)));
     }
     if (c == 0) {
       std::vector<Value> row_v;
-      for (std::int64_t j = 0; j < cols; ++j) row_v.push_back(a.at(static_cast<std::uint64_t>(r - 1), static_cast<std::uint64_t>(j)));
+      for (std::int64_t j = 0; j < cols; ++j)
+        row_v.push_back(a.at(static_cast<std::uint64_t>(r - 1), static_cast<std::uint64_t>(j)));
       return Value::array(Array::row(std::move(row_v)));
     }
     return a.at(static_cast<std::uint64_t>(r - 1), static_cast<std::uint64_t>(c - 1));
@@ -309,7 +311,8 @@ Ev Evaluator::form_indirect(Args args) {
   auto tree = tabulex_formula::parser::parse(text);
   if (!tree) return Ev::error(CellError::Ref);
   const auto kind = tree->kind();
-  if (kind != Expr::Kind::Name && kind != Expr::Kind::Struct && kind != Expr::Kind::Ref) return Ev::error(CellError::Ref);
+  if (kind != Expr::Kind::Name && kind != Expr::Kind::Struct && kind != Expr::Kind::Ref)
+    return Ev::error(CellError::Ref);
   if (kind == Expr::Kind::Ref && unconverted_r1c1) return Ev::error(CellError::Ref);
   Ev r = eval(*tree);
   if (!r.is_ref()) return Ev::error(CellError::Ref);

@@ -34,9 +34,7 @@ namespace {
 
 bool profiling() { return support::log::enabled(support::log::Level::Debug); }
 
-double ms_since(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 bool same_value(const Value& a, const Value& b) {
   if (a.is_number() && b.is_number()) return a.as_number() == b.as_number();
@@ -148,7 +146,8 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
       if (auto old = clear_spill(*wb.sheet_mut(k.sheet), k.cell)) cleared.push_back({k.sheet, *old});
     }
     if (cell && cell->formula)
-      if (auto* m = wb.sheet_mut(k.sheet)->cells.get_mut(k.cell.row, k.cell.col)) m->value = Value::error(CellError::Name);
+      if (auto* m = wb.sheet_mut(k.sheet)->cells.get_mut(k.cell.row, k.cell.col))
+        m->value = Value::error(CellError::Name);
   }
   graph.settle();
 
@@ -247,7 +246,8 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
     }
     for (const Area& a : graph.node(id).areas) {
       const RangeRef& r = a.range;
-      const std::uint64_t cells = (std::uint64_t{r.end.row} - r.start.row + 1) * (std::uint64_t{r.end.col} - r.start.col + 1);
+      const std::uint64_t cells =
+          (std::uint64_t{r.end.row} - r.start.row + 1) * (std::uint64_t{r.end.col} - r.start.col + 1);
       if (cells <= 64) {
         // The store says which of them are formulas; only those are looked up.
         const auto* sheet = a.sheet < wb.sheets.size() ? wb.sheets[a.sheet].get() : nullptr;
@@ -349,7 +349,8 @@ void Calc::run_seeds(tabulex_model::workbook::Workbook& wb, std::vector<Seed> se
     auto spills = std::move(host.spills);
     evaluated = host.computed;
     cycles = std::move(host.cycles);
-    if (profiling()) support::log::debug("recalc", fmt::format("eval {} formulas {:.1f} ms", evaluated, ms_since(eval_start)));
+    if (profiling())
+      support::log::debug("recalc", fmt::format("eval {} formulas {:.1f} ms", evaluated, ms_since(eval_start)));
     const auto write_start = Clock::now();
     // Members are in (sheet, row, column) order: changed values go to the
     // store sheet by sheet, each band made writable once; a sheet with no
@@ -416,8 +417,8 @@ void Calc::iterate(tabulex_model::workbook::Workbook& wb, PassHost& host, const 
     if (++passes == limit) break;
   }
   if (profiling())
-    support::log::debug("recalc", fmt::format("iterative calculation: {} passes over {} formulas", passes,
-                                              host.loop_dependent.size()));
+    support::log::debug(
+        "recalc", fmt::format("iterative calculation: {} passes over {} formulas", passes, host.loop_dependent.size()));
 }
 
 }  // namespace tabulex_calc::recalc

@@ -243,8 +243,7 @@ void Graph::dependents_of_range(std::uint64_t sheet, const RangeRef& range, std:
   const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
   if (rows * cols > 4096) {
     list_index_.for_each([&](const CellKey& p, std::uint32_t) {
-      if (p.sheet == sheet && range.contains(p.cell))
-        each_cell_reader(p, [&](NodeId id) { out.push_back(keys_[id]); });
+      if (p.sheet == sheet && range.contains(p.cell)) each_cell_reader(p, [&](NodeId id) { out.push_back(keys_[id]); });
     });
   } else {
     for (std::uint64_t r = range.start.row; r <= range.end.row; ++r)

@@ -74,9 +74,10 @@ class Intervals {
     for (const Item& it : pending_)
       if (it.first <= last && it.last >= first) visit(it.payload);
     if (items_.empty()) return;
-    const std::size_t limit = static_cast<std::size_t>(
-        std::upper_bound(items_.begin(), items_.end(), last, [](std::uint32_t v, const Item& it) { return v < it.first; }) -
-        items_.begin());
+    const std::size_t limit =
+        static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), last,
+                                                  [](std::uint32_t v, const Item& it) { return v < it.first; }) -
+                                 items_.begin());
     if (limit == 0) return;
     walk(first, limit, visit);
   }

@@ -18,8 +18,7 @@ tabulex_core::value::Value evaluate(const tabulex_model::workbook::Workbook& wor
 }
 
 tabulex_core::value::Value evaluate_expr(const tabulex_model::workbook::Workbook& workbook, std::size_t sheet,
-                                         std::uint32_t row, std::uint32_t col,
-                                         const tabulex_formula::ast::Expr& tree) {
+                                         std::uint32_t row, std::uint32_t col, const tabulex_formula::ast::Expr& tree) {
   const double now = now_serial();
   std::uint64_t rng = ONE_OFF_SEED;
   PassHost host(workbook, rng, now);

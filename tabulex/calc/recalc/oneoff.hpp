@@ -22,7 +22,6 @@ inline constexpr std::uint64_t ONE_OFF_SEED = 0x123456789ABCDEF0ull;
 tabulex_core::value::Value evaluate(const tabulex_model::workbook::Workbook& workbook, std::size_t sheet,
                                     std::uint32_t row, std::uint32_t col, std::string_view text);
 tabulex_core::value::Value evaluate_expr(const tabulex_model::workbook::Workbook& workbook, std::size_t sheet,
-                                         std::uint32_t row, std::uint32_t col,
-                                         const tabulex_formula::ast::Expr& tree);
+                                         std::uint32_t row, std::uint32_t col, const tabulex_formula::ast::Expr& tree);
 
 }  // namespace tabulex_calc::recalc

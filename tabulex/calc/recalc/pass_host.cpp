@@ -23,7 +23,8 @@ using tabulex_core::value::CellError;
 RangeRef spill_area(const CellRef& anchor, std::uint64_t rows, std::uint64_t cols) {
   const std::uint64_t last_row = std::min<std::uint64_t>(anchor.row + rows - 1, 0xFFFFFFFFull);
   const std::uint64_t last_col = std::min<std::uint64_t>(anchor.col + cols - 1, 0xFFFFFFFFull);
-  return RangeRef::as_written(anchor, CellRef{static_cast<std::uint32_t>(last_row), static_cast<std::uint32_t>(last_col)});
+  return RangeRef::as_written(anchor,
+                              CellRef{static_cast<std::uint32_t>(last_row), static_cast<std::uint32_t>(last_col)});
 }
 
 void PassSlots::begin(std::size_t id_bound) {
@@ -244,7 +245,9 @@ std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& ran
   std::vector<Value> out(rows * cols);
   if (sheet >= wb.sheets.size()) return out;
   const auto& sh = *wb.sheets[sheet];
-  auto pos = [&](const CellRef& c) { return (std::uint64_t{c.row} - range.start.row) * cols + (c.col - range.start.col); };
+  auto pos = [&](const CellRef& c) {
+    return (std::uint64_t{c.row} - range.start.row) * cols + (c.col - range.start.col);
+  };
   std::vector<CellRef> formula_cells;
   for_each_stored(sh.cells, range, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
     if (cell.formula) {
@@ -306,20 +309,21 @@ bool PassHost::total_range(std::size_t sheet, const RangeRef& range, bool stop_a
   Tally tally{totals.sum, totals.count};
   std::optional<Value> error;
   Value computed;
-  tally_stored(sh.cells, range, tally, [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
-    const Value* v = &cell.value;
-    if (cell.formula) {
-      computed = cell_value(sheet, row, col);
-      v = &computed;
-    }
-    if (error) return;
-    if (v->is_number()) {
-      tally.add(v->as_number());
-    } else if (stop_at_error && v->is_error()) {
-      error = *v;
-      tally.adding = false;
-    }
-  });
+  tally_stored(sh.cells, range, tally,
+               [&](std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell) {
+                 const Value* v = &cell.value;
+                 if (cell.formula) {
+                   computed = cell_value(sheet, row, col);
+                   v = &computed;
+                 }
+                 if (error) return;
+                 if (v->is_number()) {
+                   tally.add(v->as_number());
+                 } else if (stop_at_error && v->is_error()) {
+                   error = *v;
+                   tally.adding = false;
+                 }
+               });
   if (declined || sheet_has_spills(sheet)) return false;
   totals.sum = tally.sum;
   totals.count = tally.count;

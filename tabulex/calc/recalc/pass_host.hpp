@@ -54,8 +54,8 @@ struct PassSlots {
 class PassHost final : public tabulex_calc::eval::Host {
  public:
   // A pass computing the cells `slots` marks, whose formulas `graph` holds.
-  PassHost(const tabulex_model::workbook::Workbook& workbook, const Graph& graph, PassSlots& slots,
-           std::uint64_t& rng, double now);
+  PassHost(const tabulex_model::workbook::Workbook& workbook, const Graph& graph, PassSlots& slots, std::uint64_t& rng,
+           double now);
   // A pass without formula cells: everything reads as stored.
   PassHost(const tabulex_model::workbook::Workbook& workbook, std::uint64_t& rng, double now);
 

@@ -20,8 +20,7 @@ class Compiler {
   bool emit(const ast::Expr& e, int depth) {
     if (depth > PROGRAM_DEPTH) return false;
     switch (e.kind()) {
-      case ast::Expr::Kind::Number:
-        return push({Op::Code::Number, 0, 0, 0, e.get<ast::Number>()->value});
+      case ast::Expr::Kind::Number: return push({Op::Code::Number, 0, 0, 0, e.get<ast::Number>()->value});
       case ast::Expr::Kind::Bool:
         return push({Op::Code::Bool, static_cast<std::uint8_t>(e.get<ast::Bool>()->value), 0, 0, 0});
       case ast::Expr::Kind::Error:
@@ -48,16 +47,14 @@ class Compiler {
       }
       case ast::Expr::Kind::Binary: {
         const auto& b = *e.get<ast::Binary>();
-        if (!b.left || !b.right || b.op == ast::BinOp::Range || b.op == ast::BinOp::Union ||
-            b.op == ast::BinOp::Isect)
+        if (!b.left || !b.right || b.op == ast::BinOp::Range || b.op == ast::BinOp::Union || b.op == ast::BinOp::Isect)
           return false;
         if (!emit(*b.left, depth + 1) || !emit(*b.right, depth + 1)) return false;
         out_.push_back({Op::Code::Binary, static_cast<std::uint8_t>(b.op), 0, 0, 0});
         --height_;
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 

@@ -94,24 +94,17 @@ tabulex_core::value::Value run_with(std::span<const Op> program, Read&& read, bo
   std::size_t cells = 0;
   for (const Op& op : program) {
     switch (op.code) {
-      case Op::Code::Number:
-        stack.push(tabulex_calc::eval::finite_number(op.number));
-        break;
-      case Op::Code::Bool:
-        stack.push(Value::boolean(op.sub != 0));
-        break;
-      case Op::Code::Error:
-        stack.push(Value::error(static_cast<tabulex_core::value::CellError>(op.sub)));
-        break;
-      case Op::Code::Cell:
-        stack.push(read(cells++, op));
-        break;
+      case Op::Code::Number: stack.push(tabulex_calc::eval::finite_number(op.number)); break;
+      case Op::Code::Bool: stack.push(Value::boolean(op.sub != 0)); break;
+      case Op::Code::Error: stack.push(Value::error(static_cast<tabulex_core::value::CellError>(op.sub))); break;
+      case Op::Code::Cell: stack.push(read(cells++, op)); break;
       case Op::Code::Unary:
         stack.back() = tabulex_calc::eval::map_unary(stack.back(), static_cast<ast::UnOp::Kind>(op.sub), date1904);
         break;
       case Op::Code::Binary: {
         const Value right = stack.pop();
-        stack.back() = tabulex_calc::eval::binary_values(static_cast<ast::BinOp>(op.sub), stack.back(), right, date1904);
+        stack.back() =
+            tabulex_calc::eval::binary_values(static_cast<ast::BinOp>(op.sub), stack.back(), right, date1904);
         break;
       }
     }

@@ -39,8 +39,7 @@ using tabulex_model::store::CellStore;
 // worth it when the range's rows outnumber them by far.
 inline bool walks_bands(const CellStore& store, const RangeRef& range) {
   const std::uint64_t span = std::uint64_t{range.end.row} - range.start.row + 1;
-  const std::uint64_t most_bands =
-      std::min<std::uint64_t>(store.len(), (tabulex_core::addr::MAX_ROW + 1) / 64);
+  const std::uint64_t most_bands = std::min<std::uint64_t>(store.len(), (tabulex_core::addr::MAX_ROW + 1) / 64);
   return span >= 8 * most_bands;
 }
 
@@ -74,8 +73,8 @@ inline bool covers(const Band& band, const RangeRef& range) {
 
 // One cell met by a total, by its number-column code.
 template <class Look>
-void tally_code(double code, std::uint32_t row, std::uint32_t col,
-                const tabulex_model::cell::Cell& cell, Tally& tally, Look& look) {
+void tally_code(double code, std::uint32_t row, std::uint32_t col, const tabulex_model::cell::Cell& cell, Tally& tally,
+                Look& look) {
   namespace numbers = tabulex_model::store::numbers;
   if (numbers::is_number(code)) {
     tally.add(code);
@@ -138,20 +137,18 @@ inline void prefetch_arrays(const Band& band) {
 
 // `visit(row, col, cell)` for each stored cell of `range`.
 template <class Visit>
-void for_each_stored(const tabulex_model::store::CellStore& store,
-                     const tabulex_core::addr::RangeRef& range, Visit&& visit) {
+void for_each_stored(const tabulex_model::store::CellStore& store, const tabulex_core::addr::RangeRef& range,
+                     Visit&& visit) {
   namespace d = range_walk_detail;
   if (!d::walks_bands(store, range)) {
     for (const auto& item : store.iter_range(range)) visit(item.at.row, item.at.col, item.cell);
     return;
   }
-  store.for_each_band(
-      range.start.row / 64, range.end.row / 64, [&](std::uint32_t, const d::Band& band) {
-        const auto& cells = band.cells();
-        d::each_position(band, range, [&](std::uint32_t row, std::uint32_t col, std::size_t p) {
-          visit(row, col, cells[p]);
-        });
-      });
+  store.for_each_band(range.start.row / 64, range.end.row / 64, [&](std::uint32_t, const d::Band& band) {
+    const auto& cells = band.cells();
+    d::each_position(band, range,
+                     [&](std::uint32_t row, std::uint32_t col, std::size_t p) { visit(row, col, cells[p]); });
+  });
 }
 
 // Adds the plain numbers of `range`'s stored cells to `tally` in row-major
@@ -162,8 +159,8 @@ void for_each_stored(const tabulex_model::store::CellStore& store,
 // of numbers; the walk goes on for the looks). Bands wholly inside the range
 // are read from their number columns without touching the cells they pass.
 template <class Look>
-void tally_stored(const tabulex_model::store::CellStore& store,
-                  const tabulex_core::addr::RangeRef& range, Tally& tally, Look&& look) {
+void tally_stored(const tabulex_model::store::CellStore& store, const tabulex_core::addr::RangeRef& range, Tally& tally,
+                  Look&& look) {
   namespace d = range_walk_detail;
   namespace numbers = tabulex_model::store::numbers;
   if (!d::walks_bands(store, range)) {
@@ -202,12 +199,11 @@ void tally_stored(const tabulex_model::store::CellStore& store,
     }
     n = 0;
   };
-  store.for_each_band(range.start.row / 64, range.end.row / 64,
-                      [&](std::uint32_t index, const d::Band& band) {
-                        if (n < HEADER_AHEAD) d::prefetch_header(band);
-                        batch[n++] = {index, &band};
-                        if (n == batch.size()) run();
-                      });
+  store.for_each_band(range.start.row / 64, range.end.row / 64, [&](std::uint32_t index, const d::Band& band) {
+    if (n < HEADER_AHEAD) d::prefetch_header(band);
+    batch[n++] = {index, &band};
+    if (n == batch.size()) run();
+  });
   run();
 }
 

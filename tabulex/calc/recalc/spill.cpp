@@ -103,8 +103,8 @@ void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, con
       if (d != seed) follow_up.push_back(d);
     if (old) {
       auto now = sh->spill_ranges.find(seed.cell);
-      const bool covers = now != sh->spill_ranges.end() && now->second.contains(affected->start) &&
-                          now->second.contains(affected->end);
+      const bool covers =
+          now != sh->spill_ranges.end() && now->second.contains(affected->start) && now->second.contains(affected->end);
       if (!covers) vacated.push_back({seed.sheet, *affected});
     }
   }

@@ -35,7 +35,6 @@ void recheck_vacated(const tabulex_model::workbook::Workbook& workbook, const Gr
                      const std::vector<Vacated>& vacated, std::vector<CellKey>& follow_up);
 
 void spill_seeds(const tabulex_model::workbook::Workbook& workbook, const Graph& graph,
-                 const std::vector<CellKey>& changed, const std::vector<Vacated>& cleared,
-                 std::vector<CellKey>& seeds);
+                 const std::vector<CellKey>& changed, const std::vector<Vacated>& cleared, std::vector<CellKey>& seeds);
 
 }  // namespace tabulex_calc::recalc

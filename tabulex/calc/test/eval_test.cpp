@@ -44,18 +44,19 @@ TEST_P(EvalTest, Evaluates) {
   EXPECT_EQ(eval_at(wb, c.formula, c.at), c.expected) << c.formula;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operators, EvalTest,
-    ::testing::Values(Case{"=1+2", "3"}, Case{"1+2", "3"}, Case{"==1+2", "3"}, Case{"", "#NAME?"},
-                      Case{"=1/0", "#DIV/0!"}, Case{"=0^0", "#NUM!"}, Case{"=0^-1", "#DIV/0!"},
-                      Case{"=(-8)^(1/3)", "#NUM!"}, Case{"=1E308*10", "#NUM!"}, Case{"=-0", "0"},
-                      Case{"=\"3\"+1", "4"}, Case{"=\"x\"+1", "#VALUE!"}, Case{"=TRUE+1", "2"},
-                      Case{"=Z9+1", "1"}, Case{"=+\"x\"", "'x"}, Case{"=-\"x\"", "#VALUE!"}, Case{"=50%", "0.5"},
-                      Case{"=#N/A+#DIV/0!", "#N/A"}, Case{"=1&#REF!", "#REF!"}, Case{"=\"a\"=\"A\"", "TRUE"},
-                      Case{"=1<\"1\"", "TRUE"}, Case{"=TRUE>1", "TRUE"}, Case{"=Z9=0", "TRUE"},
-                      Case{"=Z9=\"\"", "TRUE"}, Case{"=Z9=FALSE", "TRUE"},
-                      Case{"={1,2,3}+{10;20}", "{11,12,13;21,22,23}"}, Case{"={1,2}*{1,2,3}", "{1,4,#N/A}"},
-                      Case{"={1,2}+1", "{2,3}"}, Case{"={1,2;3,4}", "{1,2;3,4}"}, Case{"=Z9", "<empty>"}));
+INSTANTIATE_TEST_SUITE_P(Operators, EvalTest,
+                         ::testing::Values(Case{"=1+2", "3"}, Case{"1+2", "3"}, Case{"==1+2", "3"}, Case{"", "#NAME?"},
+                                           Case{"=1/0", "#DIV/0!"}, Case{"=0^0", "#NUM!"}, Case{"=0^-1", "#DIV/0!"},
+                                           Case{"=(-8)^(1/3)", "#NUM!"}, Case{"=1E308*10", "#NUM!"}, Case{"=-0", "0"},
+                                           Case{"=\"3\"+1", "4"}, Case{"=\"x\"+1", "#VALUE!"}, Case{"=TRUE+1", "2"},
+                                           Case{"=Z9+1", "1"}, Case{"=+\"x\"", "'x"}, Case{"=-\"x\"", "#VALUE!"},
+                                           Case{"=50%", "0.5"}, Case{"=#N/A+#DIV/0!", "#N/A"},
+                                           Case{"=1&#REF!", "#REF!"}, Case{"=\"a\"=\"A\"", "TRUE"},
+                                           Case{"=1<\"1\"", "TRUE"}, Case{"=TRUE>1", "TRUE"}, Case{"=Z9=0", "TRUE"},
+                                           Case{"=Z9=\"\"", "TRUE"}, Case{"=Z9=FALSE", "TRUE"},
+                                           Case{"={1,2,3}+{10;20}", "{11,12,13;21,22,23}"},
+                                           Case{"={1,2}*{1,2,3}", "{1,4,#N/A}"}, Case{"={1,2}+1", "{2,3}"},
+                                           Case{"={1,2;3,4}", "{1,2;3,4}"}, Case{"=Z9", "<empty>"}));
 
 INSTANTIATE_TEST_SUITE_P(
     References, EvalTest,
@@ -68,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"=E1:E9", "{<empty>;<empty>;<empty>;<empty>;<empty>;<empty>;<empty>;<empty>;<empty>}"},
                       Case{"=ROWS(B:B)", "1048576"}, Case{"=A1#", "#REF!"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, EvalTest,
-    ::testing::Values(Case{"=Rel", "3", "C1"}, Case{"=Rel", "'x", "C2"}, Case{"=Total", "1"}, Case{"=Sheet2!Total", "2"},
-                      Case{"=Twice(4)", "8"}, Case{"=Bad", "#NAME?"}, Case{"=Nothing", "#NAME?"},
-                      Case{"=Nope!Total", "#NAME?"}, Case{"=NOSUCHFUNC(1)", "#NAME?"}));
+INSTANTIATE_TEST_SUITE_P(Names, EvalTest,
+                         ::testing::Values(Case{"=Rel", "3", "C1"}, Case{"=Rel", "'x", "C2"}, Case{"=Total", "1"},
+                                           Case{"=Sheet2!Total", "2"}, Case{"=Twice(4)", "8"}, Case{"=Bad", "#NAME?"},
+                                           Case{"=Nothing", "#NAME?"}, Case{"=Nope!Total", "#NAME?"},
+                                           Case{"=NOSUCHFUNC(1)", "#NAME?"}));
 
 // The parser joins a sheet-scoped name as "sheet!name"; a sheet name holding
 // "!" must not be cut at its own "!".
@@ -118,45 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"=MAKEARRAY(4000,4001,LAMBDA(r,c,1))", "#VALUE!"}, Case{"=ISOMITTED(A1)", "FALSE"},
         Case{"=ISOMITTED()", "FALSE"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ReferenceForms, EvalTest,
-    ::testing::Values(
-        Case{"=OFFSET(B1,1,1)", "20"}, Case{"=ROWS(OFFSET(C5,0,0,-3))", "3"}, Case{"=OFFSET(A1,-1,0)", "#REF!"},
-        Case{"=OFFSET(A1,0,0,0)", "#REF!"}, Case{"=OFFSET(5,0,0)", "#VALUE!"}, Case{"=OFFSET(A1,0)", "#VALUE!"},
-        Case{"=ROWS(OFFSET(A1,0,0,4,2))", "4"}, Case{"=INDEX(B1:C3,2,2)", "20"}, Case{"=INDEX(B1:C3,0,2)", "{10;20;30}"},
-        Case{"=INDEX(B1:C3,2,0)", "{2,20}"}, Case{"=INDEX(B1:C3,4,1)", "#REF!"}, Case{"=INDEX(B1:C3,-1,1)", "#VALUE!"},
-        Case{"=INDEX(B1:B3,3)", "3"}, Case{"=INDEX((B1:B3,C1:C3),1,1,2)", "10"},
-        Case{"=INDEX((B1:B3,C1:C3),1,1,3)", "#REF!"}, Case{"=INDEX({1,2,3},2)", "2"},
-        Case{"=INDEX({1,2;3,4},0,2)", "{2;4}"}, Case{"=INDEX(7,1,1)", "7"}, Case{"=INDEX(7,2)", "#REF!"},
-        Case{"=INDEX(B1:C3,{1,3},2)", "{10,30}"}, Case{"=INDEX(B1:C3,{1;2},0)", "{#CALC!;#CALC!}"}));
+INSTANTIATE_TEST_SUITE_P(ReferenceForms, EvalTest,
+                         ::testing::Values(Case{"=OFFSET(B1,1,1)", "20"}, Case{"=ROWS(OFFSET(C5,0,0,-3))", "3"},
+                                           Case{"=OFFSET(A1,-1,0)", "#REF!"}, Case{"=OFFSET(A1,0,0,0)", "#REF!"},
+                                           Case{"=OFFSET(5,0,0)", "#VALUE!"}, Case{"=OFFSET(A1,0)", "#VALUE!"},
+                                           Case{"=ROWS(OFFSET(A1,0,0,4,2))", "4"}, Case{"=INDEX(B1:C3,2,2)", "20"},
+                                           Case{"=INDEX(B1:C3,0,2)", "{10;20;30}"}, Case{"=INDEX(B1:C3,2,0)", "{2,20}"},
+                                           Case{"=INDEX(B1:C3,4,1)", "#REF!"}, Case{"=INDEX(B1:C3,-1,1)", "#VALUE!"},
+                                           Case{"=INDEX(B1:B3,3)", "3"}, Case{"=INDEX((B1:B3,C1:C3),1,1,2)", "10"},
+                                           Case{"=INDEX((B1:B3,C1:C3),1,1,3)", "#REF!"}, Case{"=INDEX({1,2,3},2)", "2"},
+                                           Case{"=INDEX({1,2;3,4},0,2)", "{2;4}"}, Case{"=INDEX(7,1,1)", "7"},
+                                           Case{"=INDEX(7,2)", "#REF!"}, Case{"=INDEX(B1:C3,{1,3},2)", "{10,30}"},
+                                           Case{"=INDEX(B1:C3,{1;2},0)", "{#CALC!;#CALC!}"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ReferenceInfo, EvalTest,
-    ::testing::Values(
-        Case{"=ROW()", "5", "C5"}, Case{"=COLUMN()", "3", "C5"}, Case{"=ROW(B2:B4)", "{2;3;4}"},
-        Case{"=COLUMN(B2:D2)", "{2,3,4}"}, Case{"=ROW(B7)", "7"}, Case{"=ROW(A:A)", "{1;2;3;4;5}"},
-        Case{"=ROWS((A1:A2,B1:B5))", "#REF!"}, Case{"=ROWS({1,2;3,4})", "2"}, Case{"=ROWS(5)", "1"},
-        Case{"=AREAS((A1,B2,C3))", "3"}, Case{"=AREAS(5)", "#VALUE!"}, Case{"=ISREF(A1)", "TRUE"},
-        Case{"=ISREF(1)", "FALSE"}, Case{"=ISREF()", "FALSE"}, Case{"=ISREF(1/0)", "FALSE"}, Case{"=SHEET()", "1"},
-        Case{"=SHEETS()", "3"}, Case{"=SHEET(\"sheet3\")", "3"}, Case{"=SHEET(\"zz\")", "#N/A"},
-        Case{"=FORMULATEXT(E5)", "'=B1*2"}, Case{"=FORMULATEXT(B1)", "#N/A"}, Case{"=ISFORMULA(E5)", "TRUE"},
-        Case{"=ISFORMULA(B1)", "FALSE"}, Case{"=INDIRECT(\"B2\")", "2"}, Case{"=INDIRECT(\"R[1]C[-1]\",FALSE)", "2", "C1"},
-        Case{"=INDIRECT(\"B2\",FALSE)", "#REF!"}, Case{"=INDIRECT(\"1+\")", "#REF!"}, Case{"=SUM(INDIRECT(\"Rel\"))", "1"}));
+    ::testing::Values(Case{"=ROW()", "5", "C5"}, Case{"=COLUMN()", "3", "C5"}, Case{"=ROW(B2:B4)", "{2;3;4}"},
+                      Case{"=COLUMN(B2:D2)", "{2,3,4}"}, Case{"=ROW(B7)", "7"}, Case{"=ROW(A:A)", "{1;2;3;4;5}"},
+                      Case{"=ROWS((A1:A2,B1:B5))", "#REF!"}, Case{"=ROWS({1,2;3,4})", "2"}, Case{"=ROWS(5)", "1"},
+                      Case{"=AREAS((A1,B2,C3))", "3"}, Case{"=AREAS(5)", "#VALUE!"}, Case{"=ISREF(A1)", "TRUE"},
+                      Case{"=ISREF(1)", "FALSE"}, Case{"=ISREF()", "FALSE"}, Case{"=ISREF(1/0)", "FALSE"},
+                      Case{"=SHEET()", "1"}, Case{"=SHEETS()", "3"}, Case{"=SHEET(\"sheet3\")", "3"},
+                      Case{"=SHEET(\"zz\")", "#N/A"}, Case{"=FORMULATEXT(E5)", "'=B1*2"},
+                      Case{"=FORMULATEXT(B1)", "#N/A"}, Case{"=ISFORMULA(E5)", "TRUE"}, Case{"=ISFORMULA(B1)", "FALSE"},
+                      Case{"=INDIRECT(\"B2\")", "2"}, Case{"=INDIRECT(\"R[1]C[-1]\",FALSE)", "2", "C1"},
+                      Case{"=INDIRECT(\"B2\",FALSE)", "#REF!"}, Case{"=INDIRECT(\"1+\")", "#REF!"},
+                      Case{"=SUM(INDIRECT(\"Rel\"))", "1"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Trim, EvalTest,
-    ::testing::Values(Case{"=ROWS(B.:.B)", "3"}, Case{"=ROWS(B1.:B9)", "9"}, Case{"=ROWS(B1:.B9)", "3"}, Case{"=ROWS(TRIMRANGE(B1:C10))", "3"},
-                      Case{"=TRIMRANGE(B1:C10,4)", "#VALUE!"}, Case{"=TRIMRANGE((B1,C1))", "#VALUE!"},
-                      Case{"=TRIMRANGE(F1:F9)", "#CALC!"}, Case{"=TRIMRANGE({0,1,0})", "{0,1,0}"},
-                      Case{"=ROWS(TRIMRANGE(B1:C10,0,0))", "10"}));
+INSTANTIATE_TEST_SUITE_P(Trim, EvalTest,
+                         ::testing::Values(Case{"=ROWS(B.:.B)", "3"}, Case{"=ROWS(B1.:B9)", "9"},
+                                           Case{"=ROWS(B1:.B9)", "3"}, Case{"=ROWS(TRIMRANGE(B1:C10))", "3"},
+                                           Case{"=TRIMRANGE(B1:C10,4)", "#VALUE!"},
+                                           Case{"=TRIMRANGE((B1,C1))", "#VALUE!"}, Case{"=TRIMRANGE(F1:F9)", "#CALC!"},
+                                           Case{"=TRIMRANGE({0,1,0})", "{0,1,0}"},
+                                           Case{"=ROWS(TRIMRANGE(B1:C10,0,0))", "10"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CellInfo, EvalTest,
-    ::testing::Values(Case{"=CELL(\"row\")", "5", "C5"}, Case{"=CELL(\"ROW\",B2:D9)", "2"},
-                      Case{"=CELL(\"sheetname\",Sheet2!B2)", "'Sheet2"}, Case{"=CELL(\"nope\")", "#VALUE!"},
-                      Case{"=CELL(\"row\",5)", "#VALUE!"}, Case{"=CELL(\"address\",AB10)", "'$AB$10"},
-                      Case{"=CELL(\"type\",Z1)", "'b"}, Case{"=CELL(\"type\",D2)", "'l"}, Case{"=CELL(\"type\",B1)", "'v"},
-                      Case{"=CELL(\"width\")", "8"}, Case{"=CELL(\"format\")", "'G"}));
+INSTANTIATE_TEST_SUITE_P(CellInfo, EvalTest,
+                         ::testing::Values(Case{"=CELL(\"row\")", "5", "C5"}, Case{"=CELL(\"ROW\",B2:D9)", "2"},
+                                           Case{"=CELL(\"sheetname\",Sheet2!B2)", "'Sheet2"},
+                                           Case{"=CELL(\"nope\")", "#VALUE!"}, Case{"=CELL(\"row\",5)", "#VALUE!"},
+                                           Case{"=CELL(\"address\",AB10)", "'$AB$10"}, Case{"=CELL(\"type\",Z1)", "'b"},
+                                           Case{"=CELL(\"type\",D2)", "'l"}, Case{"=CELL(\"type\",B1)", "'v"},
+                                           Case{"=CELL(\"width\")", "8"}, Case{"=CELL(\"format\")", "'G"}));
 
 TEST(EvalDepth, NestingBeyondTheLimitIsCalc) {
   using tabulex_formula::ast::BinOp;

@@ -186,19 +186,19 @@ TEST_P(PrecedentsTest, FromTree) {
   EXPECT_EQ(p.volatile_, c.volatile_) << c.formula;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrecedentsTest,
-    ::testing::Values(PrecCase{"SUM(A1:B2,Sheet2!C3)", "0!A1:B2 1!C3", false},
-                      PrecCase{"SUM(A1,A1)", "0!A1 0!A1", false},
-                      PrecCase{"Sheet1:Sheet3!A1", "0!A1 1!A1 2!A1", false}, PrecCase{"NoSuch!A1", "", false},
-                      PrecCase{"NOW()", "", true}, PrecCase{"RAND()+1", "", true},
-                      PrecCase{"OFFSET(A1,1,1)", "0!A1", true}, PrecCase{"Total*2", "", true},
-                      PrecCase{"LET(x,A1,x+1)", "0!A1", true}, PrecCase{"Table1[Amount]", "", true},
-                      PrecCase{"SUMIF(A1:A10,5,C1)", "0!C1:C10 0!A1:A10 0!C1", false},
-                      PrecCase{"SUMIF(A1:A10,5,C1:C2)", "0!C1:C10 0!A1:A10 0!C1:C2", false},
-                      PrecCase{"SUMIF(A1:A10,5,IF(TRUE,C1))", "0!A1:A10 0!C1", true},
-                      PrecCase{"A1:INDEX(B1:B9,2)", "0!A1:B9 0!A1 0!B1:B9", false},
-                      PrecCase{"MYFUNC(1)", "", true}, PrecCase{"A1#", "0!A1", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, PrecedentsTest,
+                         ::testing::Values(PrecCase{"SUM(A1:B2,Sheet2!C3)", "0!A1:B2 1!C3", false},
+                                           PrecCase{"SUM(A1,A1)", "0!A1 0!A1", false},
+                                           PrecCase{"Sheet1:Sheet3!A1", "0!A1 1!A1 2!A1", false},
+                                           PrecCase{"NoSuch!A1", "", false}, PrecCase{"NOW()", "", true},
+                                           PrecCase{"RAND()+1", "", true}, PrecCase{"OFFSET(A1,1,1)", "0!A1", true},
+                                           PrecCase{"Total*2", "", true}, PrecCase{"LET(x,A1,x+1)", "0!A1", true},
+                                           PrecCase{"Table1[Amount]", "", true},
+                                           PrecCase{"SUMIF(A1:A10,5,C1)", "0!C1:C10 0!A1:A10 0!C1", false},
+                                           PrecCase{"SUMIF(A1:A10,5,C1:C2)", "0!C1:C10 0!A1:A10 0!C1:C2", false},
+                                           PrecCase{"SUMIF(A1:A10,5,IF(TRUE,C1))", "0!A1:A10 0!C1", true},
+                                           PrecCase{"A1:INDEX(B1:B9,2)", "0!A1:B9 0!A1 0!B1:B9", false},
+                                           PrecCase{"MYFUNC(1)", "", true}, PrecCase{"A1#", "0!A1", false}));
 
 }  // namespace
 }  // namespace tabulex_calc::testing

@@ -16,11 +16,11 @@
 
 namespace tabulex_calc::testing {
 
+using tabulex_calc::recalc::CellKey;
 using tabulex_core::value::Array;
 using tabulex_core::value::CellError;
 using tabulex_core::value::Value;
 using tabulex_model::workbook::Workbook;
-using tabulex_calc::recalc::CellKey;
 
 inline CellKey key(std::string_view a1, std::size_t sheet = 0) {
   return CellKey{sheet, *tabulex_core::addr::CellRef::parse(a1)};

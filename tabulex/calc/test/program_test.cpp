@@ -39,11 +39,11 @@ TEST_P(Compiled, MatchesTheEvaluator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, Compiled,
-                         ::testing::Values("A1*2+1", "A1", "-A2", "+A1", "A1%", "A1^2^-1", "(A1+A2)*(A1-A2)",
-                                           "A1&A3", "A3&A1", "A1=3", "A3>A1", "A1<>A6", "A1<=A2", "A3+1", "A4+1",
-                                           "A1+A4", "A4&A3", "A5+1", "A5&A3", "Z99", "Z99+1", "Z99&A3",
-                                           "1/0", "1/Z99", "#N/A", "#REF!+A1", "TRUE", "FALSE+1", "((((A1))))",
-                                           "1E300*1E300", "-0", "0.1+0.2", "A6/A1-A2*A2"));
+                         ::testing::Values("A1*2+1", "A1", "-A2", "+A1", "A1%", "A1^2^-1", "(A1+A2)*(A1-A2)", "A1&A3",
+                                           "A3&A1", "A1=3", "A3>A1", "A1<>A6", "A1<=A2", "A3+1", "A4+1", "A1+A4",
+                                           "A4&A3", "A5+1", "A5&A3", "Z99", "Z99+1", "Z99&A3", "1/0", "1/Z99", "#N/A",
+                                           "#REF!+A1", "TRUE", "FALSE+1", "((((A1))))", "1E300*1E300", "-0", "0.1+0.2",
+                                           "A6/A1-A2*A2"));
 
 class NotCompiled : public ::testing::TestWithParam<const char*> {};
 
@@ -56,8 +56,8 @@ TEST_P(NotCompiled, KeepsTheTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, NotCompiled,
-                         ::testing::Values("\"text\"", "SUM(A1)", "A1:A2", "Sheet1!A1", "A:A", "@A1", "A1#",
-                                           "Total", "A1 A2", "(A1,A2)", "A1+SUM(A2)"));
+                         ::testing::Values("\"text\"", "SUM(A1)", "A1:A2", "Sheet1!A1", "A:A", "@A1", "A1#", "Total",
+                                           "A1 A2", "(A1,A2)", "A1+SUM(A2)"));
 
 TEST(Compiled, DeepTreesKeepTheTree) {
   std::string deep = "1";

@@ -27,22 +27,18 @@ using Seen = std::vector<std::tuple<std::uint32_t, std::uint32_t, double>>;
 TEST(RangeWalk, MatchesTheStoreWalk) {
   CellStore store;
   for (std::uint32_t r : {0u, 5u, 63u, 64u, 65u, 200u, 4000u, 70000u, 1048575u})
-    for (std::uint32_t c : {0u, 2u, 3u, 16383u})
-      store.set(r, c, Cell::of(Value::number(r * 10.0 + c)));
+    for (std::uint32_t c : {0u, 2u, 3u, 16383u}) store.set(r, c, Cell::of(Value::number(r * 10.0 + c)));
   const std::vector<RangeRef> ranges = {
-      *RangeRef::parse("A:A"),       *RangeRef::parse("C:D"),
-      *RangeRef::parse("1:1048576"), *RangeRef::parse("B6:D66"),
-      *RangeRef::parse("A65:XFD65"), *RangeRef::parse("D1:D1048576"),
-      *RangeRef::parse("B1:B9999"),  *RangeRef::parse("A4001:C4001"),
-      *RangeRef::parse("C6:D70001")};
+      *RangeRef::parse("A:A"),      *RangeRef::parse("C:D"),         *RangeRef::parse("1:1048576"),
+      *RangeRef::parse("B6:D66"),   *RangeRef::parse("A65:XFD65"),   *RangeRef::parse("D1:D1048576"),
+      *RangeRef::parse("B1:B9999"), *RangeRef::parse("A4001:C4001"), *RangeRef::parse("C6:D70001")};
   for (const RangeRef& range : ranges) {
     Seen expected, got;
     for (const auto& item : store.iter_range(range))
       expected.emplace_back(item.at.row, item.at.col, item.cell.value.as_number());
-    recalc::for_each_stored(store, range,
-                            [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
-                              got.emplace_back(row, col, cell.value.as_number());
-                            });
+    recalc::for_each_stored(store, range, [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
+      got.emplace_back(row, col, cell.value.as_number());
+    });
     EXPECT_EQ(got, expected) << range.a1();
   }
 }
@@ -61,17 +57,16 @@ struct Total {
 Total total_from_cells(const CellStore& store, const RangeRef& range) {
   recalc::Tally tally;
   Total out{};
-  recalc::for_each_stored(
-      store, range, [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
-        const Value& v = cell.value;
-        if (cell.formula || v.is_error() || (v.is_number() && std::isnan(v.as_number()))) {
-          out.looked.emplace_back(row, col);
-          tally.add(row);
-          if (!cell.formula && v.is_error()) tally.adding = false;
-        } else if (v.is_number()) {
-          tally.add(v.as_number());
-        }
-      });
+  recalc::for_each_stored(store, range, [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
+    const Value& v = cell.value;
+    if (cell.formula || v.is_error() || (v.is_number() && std::isnan(v.as_number()))) {
+      out.looked.emplace_back(row, col);
+      tally.add(row);
+      if (!cell.formula && v.is_error()) tally.adding = false;
+    } else if (v.is_number()) {
+      tally.add(v.as_number());
+    }
+  });
   out.sum_bits = std::bit_cast<std::uint64_t>(tally.sum);
   out.count = tally.count;
   return out;
@@ -80,38 +75,31 @@ Total total_from_cells(const CellStore& store, const RangeRef& range) {
 Total total_from_numbers(const CellStore& store, const RangeRef& range) {
   recalc::Tally tally;
   Total out{};
-  recalc::tally_stored(store, range, tally,
-                       [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
-                         out.looked.emplace_back(row, col);
-                         tally.add(row);
-                         if (!cell.formula && cell.value.is_error()) tally.adding = false;
-                       });
+  recalc::tally_stored(store, range, tally, [&](std::uint32_t row, std::uint32_t col, const Cell& cell) {
+    out.looked.emplace_back(row, col);
+    tally.add(row);
+    if (!cell.formula && cell.value.is_error()) tally.adding = false;
+  });
   out.sum_bits = std::bit_cast<std::uint64_t>(tally.sum);
   out.count = tally.count;
   return out;
 }
 
 // Large and small magnitudes, so that a sum taken in another order shows.
-double number_at(std::uint32_t r, std::uint32_t c) {
-  return (r % 3 == 0 ? 1e16 : r % 3 == 1 ? 1.0 : -1e16) + c * 0.1;
-}
+double number_at(std::uint32_t r, std::uint32_t c) { return (r % 3 == 0 ? 1e16 : r % 3 == 1 ? 1.0 : -1e16) + c * 0.1; }
 
 CellStore mixed_store() {
   CellStore store;
-  for (std::uint32_t r = 0; r < 3000; ++r)
-    store.set(r, 0, Cell::of(Value::number(number_at(r, 0))));
-  for (std::uint32_t r = 0; r < 3000; r += 3)
-    store.set(r, 2, Cell::of(Value::number(number_at(r, 2))));
+  for (std::uint32_t r = 0; r < 3000; ++r) store.set(r, 0, Cell::of(Value::number(number_at(r, 0))));
+  for (std::uint32_t r = 0; r < 3000; r += 3) store.set(r, 2, Cell::of(Value::number(number_at(r, 2))));
   for (std::uint32_t r = 1; r < 3000; r += 97) store.set(r, 0, Cell::of(Value::text("t")));
   for (std::uint32_t r = 5; r < 3000; r += 101)
     store.set(r, 0, Cell::with_formula(tabulex_model::cell::Formula::stored("1")));
   for (std::uint32_t r = 7; r < 3000; r += 211) store.set(r, 0, Cell::of(Value::boolean(true)));
-  for (std::uint32_t r = 9; r < 3000; r += 307)
-    store.set(r, 0, Cell::of(Value::number(std::nan(""))));
+  for (std::uint32_t r = 9; r < 3000; r += 307) store.set(r, 0, Cell::of(Value::number(std::nan(""))));
   for (std::uint32_t r = 11; r < 3000; r += 401) store.set(r, 0, Cell::of(Value(), 2));
   store.set(2500, 0, Cell::of(Value::error(CellError::Div0)));
-  for (std::uint32_t c = 0; c < 700; ++c)
-    store.set(1000, c, Cell::of(Value::number(c)));  // one wide band
+  for (std::uint32_t c = 0; c < 700; ++c) store.set(1000, c, Cell::of(Value::number(c)));  // one wide band
   store.set(1048575, 0, Cell::of(Value::number(5)));
   return store;
 }
@@ -136,8 +124,8 @@ TEST(RangeWalk, TotalsSeeWhatGetMutWrote) {
     EXPECT_EQ(total_from_numbers(store, range), total_from_cells(store, range)) << a1;
   }
   store.get_mut(301, 0)->value = Value::error(CellError::Ref);  // and the first write settles
-  store.get_mut(302, 0)->formula = std::make_shared<const tabulex_model::cell::Formula>(
-      tabulex_model::cell::Formula::stored("2"));
+  store.get_mut(302, 0)->formula =
+      std::make_shared<const tabulex_model::cell::Formula>(tabulex_model::cell::Formula::stored("2"));
   for (const std::string& a1 : total_ranges) {
     const RangeRef range = *RangeRef::parse(a1);
     EXPECT_EQ(total_from_numbers(store, range), total_from_cells(store, range)) << a1;

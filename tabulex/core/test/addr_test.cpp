@@ -17,8 +17,8 @@ CellRef cell(const char* a1) { return *CellRef::parse(a1); }
 RangeRef range(const char* a1) { return *RangeRef::parse(a1); }
 
 TEST(ColToLetters, Table) {
-  const std::pair<uint32_t, const char*> cases[] = {
-      {0, "A"}, {25, "Z"}, {26, "AA"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}, {16384, "XFE"}};
+  const std::pair<uint32_t, const char*> cases[] = {{0, "A"},     {25, "Z"},      {26, "AA"},    {701, "ZZ"},
+                                                    {702, "AAA"}, {16383, "XFD"}, {16384, "XFE"}};
   for (const auto& [col, letters] : cases) EXPECT_EQ(col_to_letters(col), letters) << col;
   EXPECT_FALSE(col_to_letters(std::numeric_limits<uint32_t>::max()).empty());
 }
@@ -34,8 +34,8 @@ TEST(CellRefParse, Accepted) {
 }
 
 TEST(CellRefParse, Rejected) {
-  for (const char* text : {"XFE1", "A0", "A1048577", "A00000001", "AAAA1", "$$A1", "A$$1", "A", "1",
-                           "$", "", " A1", "A1 ", "A1:B2"}) {
+  for (const char* text :
+       {"XFE1", "A0", "A1048577", "A00000001", "AAAA1", "$$A1", "A$$1", "A", "1", "$", "", " A1", "A1 ", "A1:B2"}) {
     EXPECT_FALSE(CellRef::parse(text)) << text;
   }
 }
@@ -99,8 +99,8 @@ TEST(RangeRefParse, Accepted) {
 }
 
 TEST(RangeRefParse, Rejected) {
-  for (const char* text : {"A:XFE", "0:5", "1:1048577", "A1:B", "A:3", "A1 :B2", "A1:B2:C3", ":",
-                           "", "A", "3", "Sheet1!A1", "4294967297:5"}) {
+  for (const char* text : {"A:XFE", "0:5", "1:1048577", "A1:B", "A:3", "A1 :B2", "A1:B2:C3", ":", "", "A", "3",
+                           "Sheet1!A1", "4294967297:5"}) {
     EXPECT_FALSE(RangeRef::parse(text)) << text;
   }
 }

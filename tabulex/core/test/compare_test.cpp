@@ -95,18 +95,11 @@ TEST(SortCompare, Rules) {
 }
 
 TEST(SortValues, StableAndEmptyLast) {
-  std::vector<Value> v = {Value(),
-                          num(2),
-                          txt("b"),
-                          boolean(true),
-                          err(CellError::NA),
-                          num(1),
-                          txt("A"),
-                          err(CellError::Div0)};
+  std::vector<Value> v = {
+      Value(), num(2), txt("b"), boolean(true), err(CellError::NA), num(1), txt("A"), err(CellError::Div0)};
   sort_values(v);
-  const std::vector<Value> want = {
-      num(1),  txt("A"), txt("b"), boolean(true), err(CellError::NA), err(CellError::Div0),
-      Value(), Value()};
+  const std::vector<Value> want = {num(1),  txt("A"), txt("b"), boolean(true), err(CellError::NA), err(CellError::Div0),
+                                   Value(), Value()};
   ASSERT_EQ(v.size(), 8u);
   EXPECT_EQ(v[0], num(1));
   EXPECT_EQ(v[1], num(2));
@@ -124,32 +117,20 @@ TEST(SortValues, SurvivesInconsistentOrders) {
   std::vector<Value> v;
   for (int i = 0; i < 500; ++i) {
     switch (i % 5) {
-      case 0:
-        v.push_back(num(std::numeric_limits<double>::quiet_NaN()));
-        break;
-      case 1:
-        v.push_back(Value());
-        break;
-      case 2:
-        v.push_back(num(static_cast<double>(rng() % 7)));
-        break;
-      case 3:
-        v.push_back(txt(""));
-        break;
-      default:
-        v.push_back(num(1 + 1e-15 * (rng() % 3)));
-        break;
+      case 0: v.push_back(num(std::numeric_limits<double>::quiet_NaN())); break;
+      case 1: v.push_back(Value()); break;
+      case 2: v.push_back(num(static_cast<double>(rng() % 7))); break;
+      case 3: v.push_back(txt("")); break;
+      default: v.push_back(num(1 + 1e-15 * (rng() % 3))); break;
     }
   }
   std::vector<Value> copy = v;
-  stable_merge_sort(std::span<Value>(copy),
-                    [](const Value& a, const Value& b) { return compare(a, b); });
+  stable_merge_sort(std::span<Value>(copy), [](const Value& a, const Value& b) { return compare(a, b); });
   EXPECT_EQ(copy.size(), v.size());
   std::vector<int> ints(1000);
   for (int i = 0; i < 1000; ++i) ints[i] = i;
-  stable_merge_sort(std::span<int>(ints), [&](int, int) {
-    return static_cast<Ordering>(static_cast<int>(rng() % 3) - 1);
-  });
+  stable_merge_sort(std::span<int>(ints),
+                    [&](int, int) { return static_cast<Ordering>(static_cast<int>(rng() % 3) - 1); });
   std::vector<int> sorted = ints;
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 1000; ++i) EXPECT_EQ(sorted[i], i);  // a permutation: nothing lost or doubled

@@ -77,8 +77,7 @@ TEST(DatetimeFromSerial, Table) {
       {D1904, 2957004, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(datetime_from_serial(c.system, c.serial), c.parts)
-        << static_cast<int>(c.system) << " " << c.serial;
+    EXPECT_EQ(datetime_from_serial(c.system, c.serial), c.parts) << static_cast<int>(c.system) << " " << c.serial;
   }
 }
 

@@ -36,16 +36,13 @@ std::string read_error(std::string_view text) {
 TEST(AddrJson, CellForms) {
   EXPECT_EQ(compact(CellRef{4, 1}), R"({"row":4,"col":1})");
   EXPECT_EQ(support::json::from_text<CellRef>("[4, 1]"), (CellRef{4, 1}));
-  EXPECT_EQ(support::json::from_text<CellRef>(R"({"col": 1, "row": 4, "x": [1]})"),
-            (CellRef{4, 1}));
+  EXPECT_EQ(support::json::from_text<CellRef>(R"({"col": 1, "row": 4, "x": [1]})"), (CellRef{4, 1}));
   EXPECT_EQ(read_error<CellRef>(R"({"row": 4})"), "missing field `col`");
-  EXPECT_EQ(read_error<CellRef>("[4]"),
-            "invalid length 1, expected struct CellRef with 2 elements");
+  EXPECT_EQ(read_error<CellRef>("[4]"), "invalid length 1, expected struct CellRef with 2 elements");
   EXPECT_EQ(read_error<CellRef>("5"), "invalid type: integer `5`, expected struct CellRef");
   EXPECT_EQ(read_error<CellRef>(R"({"row": 1, "row": 2, "col": 3})"), "duplicate field `row`");
   EXPECT_NE(read_error<CellRef>(R"({"row": -1, "col": 3})"), "no error");
-  EXPECT_EQ(support::json::from_text<CellRef>(R"({"row": 4294967295, "col": 99999})"),
-            (CellRef{4294967295u, 99999}));
+  EXPECT_EQ(support::json::from_text<CellRef>(R"({"row": 4294967295, "col": 99999})"), (CellRef{4294967295u, 99999}));
 }
 
 TEST(AddrJson, RangeTakenAsWritten) {
@@ -80,8 +77,7 @@ TEST(AddrJson, CellKeyedMaps) {
   EXPECT_FALSE(Obj::read(bad, ignored));
   EXPECT_EQ(bad.error().message, "invalid cell reference `nope`");
 
-  auto pairs =
-      support::json::Reader::from_text(R"([[{"row":0,"col":0},"x"],[[0,0],"y"],[[0,1],"z"]])");
+  auto pairs = support::json::Reader::from_text(R"([[{"row":0,"col":0},"x"],[[0,0],"y"],[[0,1],"z"]])");
   std::map<CellRef, std::string> pm;
   ASSERT_TRUE(Pairs::read(pairs, pm));
   EXPECT_EQ(pm[(CellRef{0, 0})], "y");
@@ -97,14 +93,12 @@ TEST(ValueJson, WrittenForms) {
   EXPECT_EQ(compact(Value::boolean(true)), R"({"t":"Bool","v":true})");
   EXPECT_EQ(compact(Value::error(CellError::Div0)), R"({"t":"Error","v":"Div0"})");
   const Value col = Value::array(Array::column({Value::number(1), Value::number(2)}));
-  EXPECT_EQ(
-      compact(col),
-      R"({"t":"Array","v":{"rows":2,"cols":1,"data":[{"t":"Number","v":1.0},{"t":"Number","v":2.0}]}})");
+  EXPECT_EQ(compact(col),
+            R"({"t":"Array","v":{"rows":2,"cols":1,"data":[{"t":"Number","v":1.0},{"t":"Number","v":2.0}]}})");
 }
 
 TEST(ValueJson, NonFiniteNeverWritten) {
-  for (double x :
-       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     const auto r = support::json::to_string(Value::number(x));
     EXPECT_FALSE(r);
   }
@@ -119,9 +113,8 @@ TEST(ValueJson, RoundTrips) {
       Value::text("quote \" backslash \\ newline \n tab \t bell \x07 astral \U0001F600"),
       Value::boolean(false),
       Value::error(CellError::GettingData),
-      Value::array(*Array::make(2, 2,
-                                {Value::number(1), Value::text("x"), Value(),
-                                 Value::array(Array::scalar(Value::boolean(true)))})),
+      Value::array(*Array::make(
+          2, 2, {Value::number(1), Value::text("x"), Value(), Value::array(Array::scalar(Value::boolean(true)))})),
   };
   for (const Value& v : values) {
     const auto text = support::json::to_string(v);
@@ -208,8 +201,7 @@ TEST(DateSystemJson, Forms) {
   for (const char* bad : {R"("d1904")", R"("1904")", R"({"D1904": 0})", "1"}) {
     EXPECT_NE(read_error<DateSystem>(bad), "no error") << bad;
   }
-  EXPECT_EQ(read_error<DateSystem>(R"("d1904")"),
-            "unknown variant `d1904`, expected one of `D1900`, `D1904`");
+  EXPECT_EQ(read_error<DateSystem>(R"("d1904")"), "unknown variant `d1904`, expected one of `D1900`, `D1904`");
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST(SciText, Digits) {
 }
 
 TEST(TrimDecimal, Table) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1200", "1200"}, {"1.500", "1.5"}, {"2.000", "2"}, {"-0.000", "0"}, {"", ""}, {"0.", "0"}};
+  const std::pair<const char*, const char*> cases[] = {{"1200", "1200"}, {"1.500", "1.5"}, {"2.000", "2"},
+                                                       {"-0.000", "0"},  {"", ""},         {"0.", "0"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(trim_decimal(in), out) << in;
 }
 
@@ -67,8 +67,7 @@ TEST(Round15, Table) {
   EXPECT_EQ(round15(1.0000000000000002), 1.0);
   EXPECT_EQ(round15(-0.0), -0.0);
   EXPECT_TRUE(std::signbit(round15(-0.0)));
-  EXPECT_EQ(round15(std::numeric_limits<double>::infinity()),
-            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(round15(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
   EXPECT_EQ(round15(123456789012345678.0), 123456789012346000.0);
   const double max = std::numeric_limits<double>::max();
   EXPECT_EQ(round15(max), std::numeric_limits<double>::infinity());

@@ -22,12 +22,12 @@ TEST(SheetPrefix, Splits) {
       {"!A1", "", "A1"},
       {"''!A1", "", "A1"},
       {"'a!b'!A1:B2", "a!b", "A1:B2"},
-      {"'It'''!A1", "It'", "A1"},              // a doubled quote just before the closing one
-      {"'''x'!A1", "'x", "A1"},                // and just after the opening one
-      {"it's!A1", "it's", "A1"},               // quotes inside an unquoted name are its own
-      {"Sheet1!Total", "Sheet1", "Total"},     // a defined name after the prefix
-      {"'abc!A1", "'abc", "A1"},               // never closed: taken as written
-      {"'a'b!A1", "'a'b", "A1"},               // closed before something other than "!"
+      {"'It'''!A1", "It'", "A1"},           // a doubled quote just before the closing one
+      {"'''x'!A1", "'x", "A1"},             // and just after the opening one
+      {"it's!A1", "it's", "A1"},            // quotes inside an unquoted name are its own
+      {"Sheet1!Total", "Sheet1", "Total"},  // a defined name after the prefix
+      {"'abc!A1", "'abc", "A1"},            // never closed: taken as written
+      {"'a'b!A1", "'a'b", "A1"},            // closed before something other than "!"
       {"'x'", std::nullopt, "'x'"},
       {"", std::nullopt, ""},
   };

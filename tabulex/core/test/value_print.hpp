@@ -7,8 +7,6 @@
 
 namespace tabulex_core::value {
 
-inline void PrintTo(const Value& v, std::ostream* os) {
-  *os << kind_name(v.kind()) << "(" << v.display() << ")";
-}
+inline void PrintTo(const Value& v, std::ostream* os) { *os << kind_name(v.kind()) << "(" << v.display() << ")"; }
 
 }  // namespace tabulex_core::value

@@ -21,9 +21,7 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 Value num(double x) { return Value::number(x); }
 Value txt(const char* s) { return Value::text(s); }
 
-Array grid(uint64_t rows, uint64_t cols, std::vector<Value> data) {
-  return *Array::make(rows, cols, std::move(data));
-}
+Array grid(uint64_t rows, uint64_t cols, std::vector<Value> data) { return *Array::make(rows, cols, std::move(data)); }
 
 TEST(CellErrorParse, EveryLiteralInAnyCase) {
   for (int i = 0; i < tabulex_core::value::CELL_ERROR_COUNT; ++i) {
@@ -92,10 +90,8 @@ TEST(Value, ExactEquality) {
   EXPECT_NE(txt("a"), txt("A"));
   EXPECT_NE(txt(""), Value());
   EXPECT_EQ(Value(), Value());
-  EXPECT_EQ(Value::array(grid(1, 2, {num(1), txt("a")})),
-            Value::array(grid(1, 2, {num(1), txt("a")})));
-  EXPECT_NE(Value::array(grid(1, 2, {num(1), txt("a")})),
-            Value::array(grid(2, 1, {num(1), txt("a")})));
+  EXPECT_EQ(Value::array(grid(1, 2, {num(1), txt("a")})), Value::array(grid(1, 2, {num(1), txt("a")})));
+  EXPECT_NE(Value::array(grid(1, 2, {num(1), txt("a")})), Value::array(grid(2, 1, {num(1), txt("a")})));
 }
 
 TEST(Value, Scalar) {

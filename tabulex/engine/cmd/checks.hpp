@@ -41,11 +41,12 @@ bool same_content(const tabulex_model::cell::Cell* a, const tabulex_model::cell:
 const Sheet* paired_sheet(const Sheet* old, std::size_t old_index, const Workbook& before, const Workbook& now,
                           const SheetOrigins& origins);
 
-[[nodiscard]] Result<void> check_protection(const Workbook& old_wb, const Workbook& new_wb, const UnlockedRanges& unlocked,
-                              const SheetOrigins& origins = {});
+[[nodiscard]] Result<void> check_protection(const Workbook& old_wb, const Workbook& new_wb,
+                                            const UnlockedRanges& unlocked, const SheetOrigins& origins = {});
 std::optional<std::string> locked_cell_error(const Sheet& sheet, std::uint32_t row, std::uint32_t col,
                                              const UnlockedRanges& unlocked);
-[[nodiscard]] Result<void> check_arrays(const Workbook& old_wb, const Workbook& new_wb, const SheetOrigins& origins = {});
+[[nodiscard]] Result<void> check_arrays(const Workbook& old_wb, const Workbook& new_wb,
+                                        const SheetOrigins& origins = {});
 void auto_row_height(Workbook& wb, std::size_t sheet, std::uint32_t row);
 
 }  // namespace tabulex_engine::cmd

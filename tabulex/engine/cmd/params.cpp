@@ -103,8 +103,8 @@ Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& p
   return wb->active_sheet;
 }
 
-Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
-                                             std::string_view key, std::size_t sheet) {
+Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params, std::string_view key,
+                                             std::size_t sheet) {
   const auto* m = member(params, key);
   if (!m || m->is_null()) return std::optional<CellRef>{};
   if (!m->is_string()) {
@@ -119,12 +119,11 @@ Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohm
   if (!wb) return std::unexpected(EngineError::no_workbook());
   const auto index = wb->sheet_index(*name);
   if (index && *index == sheet) return std::optional<CellRef>(*cell);
-  return std::unexpected(bad(
-      "cell", fmt::format("`{}` for `{}` names a sheet other than the one this command works on", text, key)));
+  return std::unexpected(
+      bad("cell", fmt::format("`{}` for `{}` names a sheet other than the one this command works on", text, key)));
 }
 
-Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params,
-                                          std::string_view key) {
+Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key) {
   const auto* wb = active_wb(session);
   if (!wb) return std::unexpected(EngineError::no_workbook());
   return cell_param_on(session, params, key, wb->active_sheet);
@@ -137,7 +136,8 @@ Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohma
     std::size_t from = 0;
     for (;;) {
       const auto comma = rest.find(',', from);
-      const std::string_view piece = std::string_view(rest).substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      const std::string_view piece =
+          std::string_view(rest).substr(from, comma == std::string::npos ? std::string::npos : comma - from);
       const auto range = piece.empty() ? std::nullopt : RangeRef::parse(piece);
       if (!range) return std::unexpected(bad("range", fmt::format("not a range: `{}`", piece)));
       out.push_back(*range);

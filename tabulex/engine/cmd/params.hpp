@@ -43,8 +43,9 @@ EngineError bad(std::string_view subject, std::string message);
 
 [[nodiscard]] Result<std::size_t> target_sheet(const Session& session, const nlohmann::json& params);
 [[nodiscard]] Result<std::optional<CellRef>> cell_param_on(const Session& session, const nlohmann::json& params,
-                                             std::string_view key, std::size_t sheet);
-[[nodiscard]] Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params, std::string_view key);
+                                                           std::string_view key, std::size_t sheet);
+[[nodiscard]] Result<std::optional<CellRef>> cell_param(const Session& session, const nlohmann::json& params,
+                                                        std::string_view key);
 [[nodiscard]] Result<std::vector<RangeRef>> target_ranges(const Session& session, const nlohmann::json& params);
 std::optional<AnchorMode> anchor_mode_param(const nlohmann::json& params);
 

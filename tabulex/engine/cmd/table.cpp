@@ -29,17 +29,17 @@ std::vector<CommandSpec> build() {
   append(t, spelling::specs());
   // The solver's run and its report writer.
   append(t, {
-      {.id = "data.solver", .title = "Solver…", .menu = {"Data", "Analysis"}},
-      {.id = "data.solverReport", .title = "Solver Reports"},
-  });
+                {.id = "data.solver", .title = "Solver…", .menu = {"Data", "Analysis"}},
+                {.id = "data.solverReport", .title = "Solver Reports"},
+            });
   append(t, pivot::specs());
   append(t, slicer::specs());
   append(t, whatif::specs());
   // The forecast sheet and the analysis tools.
   append(t, {
-      {.id = "data.forecastSheet", .title = "Forecast Sheet", .menu = {"Data", "Forecast"}},
-      {.id = "data.analysisToolPak", .title = "Data Analysis…", .menu = {"Data", "Analysis"}},
-  });
+                {.id = "data.forecastSheet", .title = "Forecast Sheet", .menu = {"Data", "Forecast"}},
+                {.id = "data.analysisToolPak", .title = "Data Analysis…", .menu = {"Data", "Analysis"}},
+            });
   append(t, print::specs());
   return t;
 }

@@ -55,7 +55,9 @@ Result<void> run(Session& session, const Step& step, Form form) {
   if (ctx.changed.size() <= 200'000) {
     for (const auto& [sheet, cell] : ctx.changed) ctx.rows.emplace_back(sheet, cell.row);
   }
-  if (profile) support::log::debug("commit", fmt::format("edit {}, {} changed", duration_text(Clock::now() - start), ctx.changed.size()));
+  if (profile)
+    support::log::debug("commit",
+                        fmt::format("edit {}, {} changed", duration_text(Clock::now() - start), ctx.changed.size()));
 
   if (form == Form::Commit || ctx.full_recalc) {
     doc.calc.recalc_all(ctx.wb);

@@ -59,7 +59,9 @@ std::string collapse(std::string_view text, bool nbsp_is_space) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
     const char32_t c = support::utf8::decode(text, i);
-    const bool space = c == U'\u00A0' ? nbsp_is_space : support::text::is_white_space(c) || (c < 0x80 && ascii_space(static_cast<char>(c)));
+    const bool space = c == U'\u00A0'
+                           ? nbsp_is_space
+                           : support::text::is_white_space(c) || (c < 0x80 && ascii_space(static_cast<char>(c)));
     if (space) {
       gap = !out.empty();
       continue;

@@ -67,9 +67,12 @@ std::string utf16_to_utf8(std::string_view in, bool little) {
 
 // The text as UTF-8 without a byte-order mark.
 std::string decode_text(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  else if (bytes.starts_with("\xFF\xFE")) return utf16_to_utf8(bytes, true);
-  else if (bytes.starts_with("\xFE\xFF")) return utf16_to_utf8(bytes, false);
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.remove_prefix(3);
+  else if (bytes.starts_with("\xFF\xFE"))
+    return utf16_to_utf8(bytes, true);
+  else if (bytes.starts_with("\xFE\xFF"))
+    return utf16_to_utf8(bytes, false);
   if (valid_utf8(bytes)) return std::string(bytes);
   return latin1_to_utf8(bytes);
 }
@@ -139,7 +142,6 @@ class SheetFiller {
   tabulex_model::sheet::Sheet& sheet_;
   std::map<std::string_view, tabulex_model::style::StyleId> styles_;
 };
-
 
 // The shortest text that reads back to `x`, in fixed notation.
 std::string shortest_fixed(double x) {
@@ -234,8 +236,9 @@ std::expected<std::string, CsvError> write_csv_limited(
   const std::uint64_t rows = std::uint64_t(used->end.row) - used->start.row + 1;
   const std::uint64_t cols = std::uint64_t(used->end.col) - used->start.col + 1;
   const std::uint64_t minimal = rows * ((cols - 1) + 2);
-  if (minimal > limit) return std::unexpected(CsvError{
-        .kind = CsvError::Kind::OverLimit, .rows = rows, .cols = cols, .size = minimal, .limit = limit});
+  if (minimal > limit)
+    return std::unexpected(
+        CsvError{.kind = CsvError::Kind::OverLimit, .rows = rows, .cols = cols, .size = minimal, .limit = limit});
   const char delim = static_cast<char>(delimiter);
   std::string out;
   out.reserve(static_cast<std::size_t>(minimal));
@@ -262,7 +265,7 @@ std::expected<std::string, CsvError> write_csv_limited(
 }
 
 std::expected<std::string, CsvError> csv(const Workbook& wb, std::size_t index, std::uint8_t delimiter,
-                                            const CellTexts& texts) {
+                                         const CellTexts& texts) {
   if (index >= wb.sheets.size() || !wb.sheets[index]) return std::string();
   const Sheet& sheet = *wb.sheets[index];
   return write_csv_limited(sheet, delimiter, CSV_LIMIT, [&](std::uint32_t row, std::uint32_t col) {

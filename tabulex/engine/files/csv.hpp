@@ -20,10 +20,10 @@ namespace tabulex_engine::io {
 inline constexpr std::uint64_t CSV_LIMIT = 536'870'912ULL;
 
 struct CsvOptions {
-  std::uint8_t flag_a = 0;      // passed as 0 by the openers
-  std::uint8_t flag_b = 1;      // passed as 1 by the openers
-  std::uint8_t delimiter = 0;   // 0: detect among , ; tab |
-  std::uint8_t quote = 0;       // 0: the double quote
+  std::uint8_t flag_a = 0;     // passed as 0 by the openers
+  std::uint8_t flag_b = 1;     // passed as 1 by the openers
+  std::uint8_t delimiter = 0;  // 0: detect among , ; tab |
+  std::uint8_t quote = 0;      // 0: the double quote
 };
 
 // Why CSV text could not be read or written, with the values its message
@@ -61,6 +61,6 @@ struct CsvError {
 // A sheet of the workbook as CSV: finite numbers under "General" in their
 // shortest exact decimal form without exponent, everything else as shown.
 [[nodiscard]] std::expected<std::string, CsvError> csv(const Workbook& wb, std::size_t sheet, std::uint8_t delimiter,
-                                                     const CellTexts& texts = plain_texts());
+                                                       const CellTexts& texts = plain_texts());
 
 }  // namespace tabulex_engine::io

@@ -50,8 +50,7 @@ std::string FileError::display() const {
     case Kind::PageTooTall:
       return fmt::format("the sheet is too tall for a web page ({} rows, at most {}). {}", count, limit, PAGE_ADVICE);
     case Kind::PageTooManyCells:
-      return fmt::format("the sheet is too large for a web page ({} cells, at most {}). {}", count, limit,
-                         PAGE_ADVICE);
+      return fmt::format("the sheet is too large for a web page ({} cells, at most {}). {}", count, limit, PAGE_ADVICE);
     case Kind::PageTooManyBytes:
       return fmt::format("the sheet is too large for a web page (more than {} MiB). {}", limit >> 20, PAGE_ADVICE);
     case Kind::UnknownKind: return "unknown file kind";

@@ -24,16 +24,16 @@ struct FileError {
     CsvUnreadable,  // `csv`
     NotModelJson,   // `json`: the model file's reading error (no `name`)
     // Saving.
-    UnknownFormat,       // `name`: the file name part of the path
+    UnknownFormat,  // `name`: the file name part of the path
     NoXlsxWriter,
     XlsImportOnly,
     XlsbImportOnly,
     OdsImportOnly,
-    CsvTooLarge,         // `csv`
-    JsonUnwritable,      // `json`: the writer's error
-    PageTooTall,         // `count` rows, at most `limit`
-    PageTooManyCells,    // `count` cells, at most `limit`
-    PageTooManyBytes,    // more than `limit` bytes
+    CsvTooLarge,       // `csv`
+    JsonUnwritable,    // `json`: the writer's error
+    PageTooTall,       // `count` rows, at most `limit`
+    PageTooManyCells,  // `count` cells, at most `limit`
+    PageTooManyBytes,  // more than `limit` bytes
     UnknownKind,
   };
 

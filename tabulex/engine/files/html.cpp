@@ -182,9 +182,8 @@ std::optional<std::string> range_html(const Workbook& wb, std::size_t index, Ran
         for (std::uint32_t k = r; k <= part.end.row; ++k) visible += !sheet.is_row_hidden(k);
         span = span_text(visible, std::uint64_t(part.end.col) - c + 1);
       }
-      if (!out.append(fmt::format(
-              "<td style=\"border:1px solid #d4d4d4;padding:2px 4px;white-space:pre-wrap;{}\"{}>",
-              html_cell_css(wb, sheet, r, c), span)) ||
+      if (!out.append(fmt::format("<td style=\"border:1px solid #d4d4d4;padding:2px 4px;white-space:pre-wrap;{}\"{}>",
+                                  html_cell_css(wb, sheet, r, c), span)) ||
           !append_clip_text(out, text_of(wb, sheet, r, c, texts)) || !out.append("</td>")) {
         return std::nullopt;
       }

@@ -44,7 +44,7 @@ std::string esc(std::string_view text);
 std::string html_cell_css(const Workbook& wb, const Sheet& sheet, std::uint32_t row, std::uint32_t col);
 // The page of one sheet; empty for an index naming no sheet.
 [[nodiscard]] std::expected<std::string, FileError> to_html(const Workbook& wb, std::size_t sheet,
-                                                          const CellTexts& texts = plain_texts());
+                                                            const CellTexts& texts = plain_texts());
 // The clipboard table of a range, or none when it would be too large.
 std::optional<std::string> range_html(const Workbook& wb, std::size_t sheet, tabulex_core::addr::RangeRef range,
                                       std::string_view plain_text, const CellTexts& texts = plain_texts());

@@ -26,7 +26,8 @@ std::unexpected<FileError> failed(FileError::Kind kind, std::string_view name) {
 [[nodiscard]] Result open_csv(std::string_view name, std::string_view bytes, std::uint8_t delimiter) {
   auto wb = read_csv(bytes, CsvOptions{0, 1, delimiter, '"'});
   if (!wb) {
-    return std::unexpected(FileError{.kind = FileError::Kind::CsvUnreadable, .name = std::string(name), .csv = wb.error()});
+    return std::unexpected(
+        FileError{.kind = FileError::Kind::CsvUnreadable, .name = std::string(name), .csv = wb.error()});
   }
   if (delimiter == '\t') wb->csv_delimiter.reset();
   rename_first_sheet(*wb, name);
@@ -73,8 +74,8 @@ Result open_plain(std::string_view name, std::string_view bytes) {
   return by_kind(name, bytes, content);
 }
 
-Result open_bytes_with_password(std::string_view name, std::string_view bytes,
-                                std::optional<std::string_view> password, const RowFitter& fit) {
+Result open_bytes_with_password(std::string_view name, std::string_view bytes, std::optional<std::string_view> password,
+                                const RowFitter& fit) {
   Result opened = [&]() -> Result {
     if (sniff(bytes) != ContentKind::Encrypted) return open_plain(name, bytes);
     // Without a decryption layer every encryption method is one that can't

@@ -33,10 +33,9 @@ inline constexpr std::string_view PASSWORD_NOTE =
 
 [[nodiscard]] std::expected<Opened, FileError> open_plain(std::string_view name, std::string_view bytes);
 // Opens and, when `fit` is given, fits the rows of the stored cells.
-[[nodiscard]] std::expected<Opened, FileError> open_bytes_with_password(std::string_view name,
-                                                                      std::string_view bytes,
-                                                                      std::optional<std::string_view> password,
-                                                                      const RowFitter& fit = {});
+[[nodiscard]] std::expected<Opened, FileError> open_bytes_with_password(std::string_view name, std::string_view bytes,
+                                                                        std::optional<std::string_view> password,
+                                                                        const RowFitter& fit = {});
 // Rows grow to fit their content but never end lower than stored.
 void fit_imported_rows(Workbook& wb, const RowFitter& fit);
 // Sheet 0 takes the file's stem, cleaned to a valid sheet name, unless that

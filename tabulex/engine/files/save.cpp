@@ -13,7 +13,8 @@ namespace {
 
 std::unexpected<FileError> failed(FileError::Kind kind) { return std::unexpected(FileError{.kind = kind}); }
 
-[[nodiscard]] std::expected<std::string, FileError> csv_bytes(const Workbook& wb, std::uint8_t delimiter, const CellTexts& texts) {
+[[nodiscard]] std::expected<std::string, FileError> csv_bytes(const Workbook& wb, std::uint8_t delimiter,
+                                                              const CellTexts& texts) {
   auto out = csv(wb, wb.active_sheet, delimiter, texts);
   if (!out) return std::unexpected(FileError{.kind = FileError::Kind::CsvTooLarge, .csv = out.error()});
   return std::move(*out);
@@ -24,8 +25,8 @@ std::unexpected<FileError> failed(FileError::Kind kind) { return std::unexpected
 std::expected<std::string, FileError> save_bytes(const Workbook& wb, std::string_view path, const CellTexts& texts) {
   const auto kind = kind_from_path(path);
   if (!kind) {
-    return std::unexpected(FileError{.kind = FileError::Kind::UnknownFormat,
-                                     .name = file_name_part(path).value_or(std::string(path))});
+    return std::unexpected(
+        FileError{.kind = FileError::Kind::UnknownFormat, .name = file_name_part(path).value_or(std::string(path))});
   }
   return save_bytes_as(wb, path, *kind, texts);
 }

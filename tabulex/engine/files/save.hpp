@@ -14,8 +14,9 @@
 namespace tabulex_engine::io {
 
 [[nodiscard]] std::expected<std::string, FileError> save_bytes(const Workbook& wb, std::string_view path,
-                                                             const CellTexts& texts = plain_texts());
+                                                               const CellTexts& texts = plain_texts());
 [[nodiscard]] std::expected<std::string, FileError> save_bytes_as(const Workbook& wb, std::string_view path,
-                                                                FileKind kind, const CellTexts& texts = plain_texts());
+                                                                  FileKind kind,
+                                                                  const CellTexts& texts = plain_texts());
 
 }  // namespace tabulex_engine::io

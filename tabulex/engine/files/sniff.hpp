@@ -10,14 +10,14 @@
 namespace tabulex_engine::io {
 
 enum class ContentKind : std::uint8_t {
-  ZipPackage,       // a zip of workbook parts
-  BinaryPackage,    // a zip whose workbook part is binary
-  OpenDocument,     // an OpenDocument spreadsheet
-  Text,             // a byte-order mark, or few control characters up front
-  Encrypted,        // a compound file holding an encrypted package
-  LegacyWorkbook,   // a compound file with a workbook stream
-  CompoundNoBook,   // a compound file without a workbook stream
-  Unrecognised,     // empty or anything else
+  ZipPackage,      // a zip of workbook parts
+  BinaryPackage,   // a zip whose workbook part is binary
+  OpenDocument,    // an OpenDocument spreadsheet
+  Text,            // a byte-order mark, or few control characters up front
+  Encrypted,       // a compound file holding an encrypted package
+  LegacyWorkbook,  // a compound file with a workbook stream
+  CompoundNoBook,  // a compound file without a workbook stream
+  Unrecognised,    // empty or anything else
 };
 
 ContentKind sniff(std::string_view bytes);

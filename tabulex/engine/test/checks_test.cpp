@@ -64,8 +64,9 @@ TEST(Checks, EditRangesWithPasswords) {
   budget.password = tabulex_model::password::PasswordHash{tabulex_model::password::Legacy{0xCE4B}};
   sheet->edit_ranges.push_back(budget);
   s.docs[0].wb = std::make_shared<const tabulex_model::workbook::Workbook>(wb);
-  EXPECT_EQ(s.run("cell.set", {{"cell", "B2"}, {"input", "1"}}).error(),
-            "The range \"Budget\" needs its password before it can be changed (Review \xE2\x80\xBA Allow Edit Ranges).");
+  EXPECT_EQ(
+      s.run("cell.set", {{"cell", "B2"}, {"input", "1"}}).error(),
+      "The range \"Budget\" needs its password before it can be changed (Review \xE2\x80\xBA Allow Edit Ranges).");
   s.docs[0].unlocked_ranges.emplace_back("Sheet1", "Budget");
   EXPECT_TRUE(s.run("cell.set", {{"cell", "B2"}, {"input", "1"}}));
 }

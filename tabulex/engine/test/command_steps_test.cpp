@@ -43,8 +43,11 @@ struct Probe {
 };
 
 TEST(CommandSteps, RunStopsAtTheFirstFailingStep) {
-  const cmd::CommandSpec row{.id = "test.probe", .title = "Probe", .enabled = cmd::always,
-                             .handler = cmd::run<Probe>, .check = cmd::check<Probe>};
+  const cmd::CommandSpec row{.id = "test.probe",
+                             .title = "Probe",
+                             .enabled = cmd::always,
+                             .handler = cmd::run<Probe>,
+                             .check = cmd::check<Probe>};
   struct Case {
     const char* fail;
     std::vector<std::string> steps;
@@ -90,7 +93,8 @@ TEST(CommandSteps, CheckAloneAnswersWhatRunningWouldRefuse) {
       {"window.activate", {{"index", 1}}, "invalid parameters for `window.activate`: no such window"},
       {"window.activate", {{"index", 0}}, ""},
       {"cell.set", {{"cell", "B2"}}, "invalid parameters for `cell.set`: missing `input` (or `value`)"},
-      {"cell.set", {{"cell", "B2"}, {"input", "x"}},
+      {"cell.set",
+       {{"cell", "B2"}, {"input", "x"}},
        "The cell or chart you're trying to change is on a protected sheet."},
       {"document.inspect", nullptr, ""},
   };

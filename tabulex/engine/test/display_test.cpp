@@ -63,7 +63,8 @@ TEST(Display, Stats) {
   f.sheet().set_value(3, 0, Value::number(100));
   f.sheet().rows[3].hidden = true;
   const auto s = stats(*f.wb.sheets[0], {*RangeRef::parse("A1:A4"), *RangeRef::parse("A1:A2")});
-  EXPECT_EQ(s.to_json(), (nlohmann::json{{"count", 3}, {"numeric", 2}, {"sum", 4.0}, {"min", 1.0}, {"max", 3.0}, {"average", 2.0}}));
+  EXPECT_EQ(s.to_json(),
+            (nlohmann::json{{"count", 3}, {"numeric", 2}, {"sum", 4.0}, {"min", 1.0}, {"max", 3.0}, {"average", 2.0}}));
   const auto t = stats(*f.wb.sheets[0], {*RangeRef::parse("A3")});
   EXPECT_TRUE(t.to_json()["average"].is_null());
   EXPECT_EQ(t.count, 1u);
@@ -71,7 +72,8 @@ TEST(Display, Stats) {
 }
 
 TEST(Display, CacheEmptiesPastItsLimit) {
-  for (int i = 0; i < 4200; ++i) parsed("0." + std::string(static_cast<std::size_t>(i % 60 + 1), '0') + std::to_string(i));
+  for (int i = 0; i < 4200; ++i)
+    parsed("0." + std::string(static_cast<std::size_t>(i % 60 + 1), '0') + std::to_string(i));
   EXPECT_LE(cache_size(), CACHE_LIMIT + 1);
 }
 

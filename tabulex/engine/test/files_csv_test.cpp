@@ -16,8 +16,8 @@ using tabulex_model::cell::Cell;
 const Sheet& first(const Workbook& wb) { return *wb.sheets.at(0); }
 
 TEST(FilesCsv, ReadsTypedFieldsAndQuotes) {
-  auto wb = read_csv("name,amount,when\r\n\"Smith, J\",12.5,2024-01-31\n\"say \"\"hi\"\"\nthere\",=1+1,\n",
-                     CsvOptions{});
+  auto wb =
+      read_csv("name,amount,when\r\n\"Smith, J\",12.5,2024-01-31\n\"say \"\"hi\"\"\nthere\",=1+1,\n", CsvOptions{});
   ASSERT_TRUE(wb) << wb.error().display();
   const Sheet& s = first(*wb);
   EXPECT_EQ(wb->csv_delimiter, ',');
@@ -34,8 +34,8 @@ TEST(FilesCsv, DetectsDelimiter) {
   const struct {
     const char* text;
     char delimiter;
-  } cases[] = {{"a;b;c\n1;2;3\n", ';'}, {"a\tb\n1\t2\n", '\t'}, {"a|b\n", '|'}, {"one\n", ','},
-               {"\"x,y\";z\n1;2\n", ';'}};
+  } cases[] = {
+      {"a;b;c\n1;2;3\n", ';'}, {"a\tb\n1\t2\n", '\t'}, {"a|b\n", '|'}, {"one\n", ','}, {"\"x,y\";z\n1;2\n", ';'}};
   for (const auto& c : cases) {
     auto wb = read_csv(c.text, CsvOptions{});
     ASSERT_TRUE(wb);
@@ -44,14 +44,18 @@ TEST(FilesCsv, DetectsDelimiter) {
 }
 
 TEST(FilesCsv, ReaderErrors) {
-  EXPECT_EQ(read_csv("a", CsvOptions{0, 1, '"', 0}).error().display(), "the delimiter and the quote character are the same");
+  EXPECT_EQ(read_csv("a", CsvOptions{0, 1, '"', 0}).error().display(),
+            "the delimiter and the quote character are the same");
   EXPECT_EQ(read_csv("a,b\n\"open", CsvOptions{}).error().display(), "a quoted field that begins in row 2 never ends");
 }
 
 TEST(FilesCsv, EncodingsBecomeUtf8) {
   auto latin = read_csv("caf\xe9", CsvOptions{});
   EXPECT_EQ(first(*latin).value(0, 0), Value::text("caf\xc3\xa9"));
-  auto utf16 = read_csv(std::string("\xFF\xFE" "a\0,\0b\0", 8), CsvOptions{});
+  auto utf16 = read_csv(std::string("\xFF\xFE"
+                                    "a\0,\0b\0",
+                                    8),
+                        CsvOptions{});
   EXPECT_EQ(first(*utf16).value(0, 1), Value::text("b"));
 }
 

@@ -13,22 +13,22 @@ using tabulex_core::addr::RangeRef;
 using tabulex_core::value::Value;
 using tabulex_model::cell::Cell;
 
-constexpr std::string_view HEAD_END = "td{border:1px solid #d4d4d4;padding:2px 4px;white-space:nowrap}</style></head><body><table>";
+constexpr std::string_view HEAD_END =
+    "td{border:1px solid #d4d4d4;padding:2px 4px;white-space:nowrap}</style></head><body><table>";
 
 RangeRef range(std::uint32_t r0, std::uint32_t c0, std::uint32_t r1, std::uint32_t c1) {
   return RangeRef(CellRef{r0, c0}, CellRef{r1, c1});
 }
 
-TEST(FilesHtml, Escaping) {
-  EXPECT_EQ(esc("a&b<c>\"d\"'e'\n"), "a&amp;b&lt;c&gt;&quot;d&quot;'e'\n");
-}
+TEST(FilesHtml, Escaping) { EXPECT_EQ(esc("a&b<c>\"d\"'e'\n"), "a&amp;b&lt;c&gt;&quot;d&quot;'e'\n"); }
 
 TEST(FilesHtml, EmptyPageAndTitle) {
   Workbook wb;
   wb.sheet_mut(0)->name = "A&B<script>";
   auto page = to_html(wb, 0);
   ASSERT_TRUE(page);
-  EXPECT_TRUE(page->starts_with("<!doctype html><html><head><meta charset=\"utf-8\"><title>A&amp;B&lt;script&gt;</title>"));
+  EXPECT_TRUE(
+      page->starts_with("<!doctype html><html><head><meta charset=\"utf-8\"><title>A&amp;B&lt;script&gt;</title>"));
   EXPECT_TRUE(page->ends_with(std::string(HEAD_END) + "</table></body></html>"));
   EXPECT_EQ(*to_html(wb, 3), "");
 }

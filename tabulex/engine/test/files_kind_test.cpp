@@ -12,11 +12,11 @@ TEST(FilesKind, FromPath) {
     const char* path;
     std::optional<FileKind> kind;
   } cases[] = {
-      {"a/Book.XLSX", FileKind::Xlsx}, {"r.Csv", FileKind::Csv},   {"notes.TXT", FileKind::Tsv},
-      {"x.tab", FileKind::Tsv},        {"m.xltm", FileKind::Xlsx}, {"old.xlt", FileKind::Xls},
-      {"b.xlsb", FileKind::Xlsb},      {"o.ods", FileKind::Ods},   {"w.txjson", FileKind::Json},
-      {"p.HTM", FileKind::Html},       {"p.html", FileKind::Html}, {"a.gz", std::nullopt},
-      {"noext", std::nullopt},         {"dot.", std::nullopt},     {".csv", std::nullopt},
+      {"a/Book.XLSX", FileKind::Xlsx}, {"r.Csv", FileKind::Csv},     {"notes.TXT", FileKind::Tsv},
+      {"x.tab", FileKind::Tsv},        {"m.xltm", FileKind::Xlsx},   {"old.xlt", FileKind::Xls},
+      {"b.xlsb", FileKind::Xlsb},      {"o.ods", FileKind::Ods},     {"w.txjson", FileKind::Json},
+      {"p.HTM", FileKind::Html},       {"p.html", FileKind::Html},   {"a.gz", std::nullopt},
+      {"noext", std::nullopt},         {"dot.", std::nullopt},       {".csv", std::nullopt},
       {"dir.csv/file", std::nullopt},  {"x.\xff\xfe", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(kind_from_path(c.path), c.kind) << c.path;
@@ -46,8 +46,7 @@ TEST(FilesSniff, Content) {
   EXPECT_EQ(sniff("\x01\x02\x03\x04\x05"s), ContentKind::Unrecognised);
   EXPECT_EQ(sniff("PK\x03\x04....xl/workbook.xml"s), ContentKind::ZipPackage);
   EXPECT_EQ(sniff("PK\x03\x04....xl/workbook.bin"s), ContentKind::BinaryPackage);
-  EXPECT_EQ(sniff("PK\x03\x04mimetypeapplication/vnd.oasis.opendocument.spreadsheet"s),
-            ContentKind::OpenDocument);
+  EXPECT_EQ(sniff("PK\x03\x04mimetypeapplication/vnd.oasis.opendocument.spreadsheet"s), ContentKind::OpenDocument);
   EXPECT_EQ(sniff(cfb + u16("Workbook")), ContentKind::LegacyWorkbook);
   EXPECT_EQ(sniff(cfb + u16("EncryptionInfo") + u16("EncryptedPackage")), ContentKind::Encrypted);
   EXPECT_EQ(sniff(cfb + u16("WordDocument")), ContentKind::CompoundNoBook);

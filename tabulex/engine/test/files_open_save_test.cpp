@@ -25,10 +25,8 @@ TEST(FilesOpen, SheetNameFromStem) {
     const char* name;
     const char* sheet;
   } cases[] = {
-      {"q?[1]*.csv", "q1"},
-      {"'quoted'.csv", "quoted"},
-      {"HISTORY.csv", "Sheet1"},
-      {"abcdefghijklmnopqrstuvwxyz0123456789ABCD.csv", "abcdefghijklmnopqrstuvwxyz01234"},
+      {"q?[1]*.csv", "q1"},      {"'quoted'.csv", "quoted"},
+      {"HISTORY.csv", "Sheet1"}, {"abcdefghijklmnopqrstuvwxyz0123456789ABCD.csv", "abcdefghijklmnopqrstuvwxyz01234"},
       {"'''.csv", "Sheet1"},
   };
   for (const auto& c : cases) {
@@ -54,7 +52,8 @@ TEST(FilesOpen, ContentErrorsNameTheFile) {
     std::string bytes;
     std::string error;
   } cases[] = {
-      {"x.csv", "PK\x03\x04 xl/workbook.bin"s, "We can't import 'x.csv': binary Excel workbooks (.xlsb) can't be read yet"},
+      {"x.csv", "PK\x03\x04 xl/workbook.bin"s,
+       "We can't import 'x.csv': binary Excel workbooks (.xlsb) can't be read yet"},
       {"t.xlsb", "plain text", "We can't import 't.xlsb': binary Excel workbooks (.xlsb) can't be read yet"},
       {"t.ods", "plain text", "We can't import 't.ods': OpenDocument spreadsheets (.ods) can't be read yet"},
       {"w.xlsx", "PK\x03\x04 xl/workbook.xml"s, "We can't open 'w.xlsx': Excel workbooks (.xlsx) can't be read yet"},

@@ -17,8 +17,8 @@ using namespace tabulex_engine;
 Session session_with_records() {
   Session s;
   tabulex_model::workbook::Workbook wb;
-  wb.sheets.push_back(std::make_shared<const tabulex_model::sheet::Sheet>(
-      tabulex_model::features::samples::sheet_with_every_record()));
+  wb.sheets.push_back(
+      std::make_shared<const tabulex_model::sheet::Sheet>(tabulex_model::features::samples::sheet_with_every_record()));
   s.add_document(DocState::create(std::move(wb), std::nullopt, "Book1"));
   return s;
 }
@@ -46,9 +46,10 @@ TEST(InspectRecords, SheetListingNamesTheTables) {
   const auto doc = s.run("document.inspect", json::object());
   ASSERT_TRUE(doc) << doc.error();
   const json& sheet = doc->at("sheets").at(1);
-  EXPECT_EQ(sheet.at("tables").dump(),
-            R"([{"columns":["Item","Q[1]","Note"],"name":"Sales","range":"A31:C41","style":"TableStyleMedium2","totals":true},)"
-            R"({"columns":["Only"],"name":"Plain","range":"E51:E53","style":"","totals":false}])");
+  EXPECT_EQ(
+      sheet.at("tables").dump(),
+      R"([{"columns":["Item","Q[1]","Note"],"name":"Sales","range":"A31:C41","style":"TableStyleMedium2","totals":true},)"
+      R"({"columns":["Only"],"name":"Plain","range":"E51:E53","style":"","totals":false}])");
   EXPECT_EQ(sheet.at("comments"), 2);
   EXPECT_EQ(sheet.at("autofilter"), "A1:C10");
   EXPECT_EQ(sheet.at("protected"), true);
@@ -62,11 +63,11 @@ TEST(InspectRecords, SheetListingReportsChartsFromTheirFields) {
   const json& sheet = doc->at("sheets").at(1);
   const json& charts = sheet.at("charts");
   ASSERT_EQ(charts.size(), 25u);
-  EXPECT_EQ(charts.at(0).dump(),
-            R"({"at":"B1","id":100,"kind":"ColumnClustered","series":2,"title":"T0",)"
-            R"("trendlines":["Linear","Linear"]})");
+  EXPECT_EQ(charts.at(0).dump(), R"({"at":"B1","id":100,"kind":"ColumnClustered","series":2,"title":"T0",)"
+                                 R"("trendlines":["Linear","Linear"]})");
   EXPECT_EQ(charts.at(3).at("trendlines"), json::parse(R"j(["Polynomial(255)","Polynomial(255)"])j"));
-  EXPECT_EQ(charts.at(5).at("trendlines"), json::parse(R"j(["MovingAverage(4294967295)","MovingAverage(4294967295)"])j"));
+  EXPECT_EQ(charts.at(5).at("trendlines"),
+            json::parse(R"j(["MovingAverage(4294967295)","MovingAverage(4294967295)"])j"));
   EXPECT_TRUE(charts.at(1).at("title").is_null());
   EXPECT_EQ(charts.at(24).at("kind"), "Combo");
   EXPECT_EQ(charts.at(24).at("series"), 0);

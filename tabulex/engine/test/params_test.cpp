@@ -46,7 +46,8 @@ TEST(Params, TargetSheet) {
   EXPECT_EQ(*target_sheet(s, json::parse(R"({"sheet": -1})")), 0u);
   EXPECT_EQ(*target_sheet(s, json::parse(R"({"sheet": 1.0})")), 0u);
   EXPECT_EQ(*target_sheet(s, json{{"range", "Data!A1:B2"}}), 1u);
-  EXPECT_EQ(err(target_sheet(s, json{{"range", "X!A1"}}).error()), "invalid parameters for `range`: no sheet named `X`");
+  EXPECT_EQ(err(target_sheet(s, json{{"range", "X!A1"}}).error()),
+            "invalid parameters for `range`: no sheet named `X`");
   EXPECT_EQ(err(target_sheet(s, json{{"cell", "X!A1"}}).error()), "invalid parameters for `range`: no sheet named `X`");
   EXPECT_EQ(*target_sheet(s, json{{"sheet", "Data"}, {"range", "Other!A1"}}), 1u);
   EXPECT_EQ(err(target_sheet(Session(), json::object()).error()), "no workbook open");
@@ -57,8 +58,9 @@ TEST(Params, Cells) {
   EXPECT_EQ(err(cell_param_on(s, json{{"cell", 5}}, "cell", 0).error()),
             "invalid parameters for `cell`: invalid cell reference `5` for `cell`");
   EXPECT_EQ(*cell_param_on(s, json{{"cell", nullptr}}, "cell", 0), std::nullopt);
-  EXPECT_EQ(err(cell_param_on(s, json{{"cell", "Data!A1"}}, "cell", 0).error()),
-            "invalid parameters for `cell`: `Data!A1` for `cell` names a sheet other than the one this command works on");
+  EXPECT_EQ(
+      err(cell_param_on(s, json{{"cell", "Data!A1"}}, "cell", 0).error()),
+      "invalid parameters for `cell`: `Data!A1` for `cell` names a sheet other than the one this command works on");
   EXPECT_EQ(cell_param_on(s, json{{"cell", "Data!B3"}}, "cell", 1)->value().a1(), "B3");
   EXPECT_EQ(err(cell_param(s, json{{"cell", "ZZZZ1"}}, "cell").error()),
             "invalid parameters for `cell`: invalid cell reference `ZZZZ1` for `cell`");
@@ -70,8 +72,10 @@ TEST(Params, Ranges) {
   ASSERT_TRUE(r);
   ASSERT_EQ(r->size(), 2u);
   EXPECT_EQ((*r)[1].a1(), "D4");
-  EXPECT_EQ(err(target_ranges(s, json{{"range", "A1:B2,"}}).error()), "invalid parameters for `range`: not a range: ``");
-  EXPECT_EQ(err(target_ranges(s, json{{"range", "A1:"}}).error()), "invalid parameters for `range`: not a range: `A1:`");
+  EXPECT_EQ(err(target_ranges(s, json{{"range", "A1:B2,"}}).error()),
+            "invalid parameters for `range`: not a range: ``");
+  EXPECT_EQ(err(target_ranges(s, json{{"range", "A1:"}}).error()),
+            "invalid parameters for `range`: not a range: `A1:`");
   EXPECT_EQ(target_ranges(s, json::object())->front().a1(), "A1");
 }
 

@@ -26,7 +26,8 @@ TEST(Session, ErrorTexts) {
   EXPECT_EQ(s.run("cell.set", {{"input", "1"}}).error(),
             "command `cell.set` is not available right now: no workbook open");
   ASSERT_TRUE(s.run("file.new", nullptr));
-  EXPECT_EQ(s.run("cell.set", json::object()).error(), "invalid parameters for `cell.set`: missing `input` (or `value`)");
+  EXPECT_EQ(s.run("cell.set", json::object()).error(),
+            "invalid parameters for `cell.set`: missing `input` (or `value`)");
   EXPECT_EQ(s.run("edit.undo", nullptr).error(), "command `edit.undo` is not available right now: nothing to undo");
   EXPECT_EQ(EngineError::internal("x", "boom").display(),
             "internal error in `x` (the workbook was kept as it was): boom");
@@ -74,9 +75,14 @@ TEST(Session, FailedCommandLeavesEverything) {
 }
 
 TEST(Session, JournalDropsSecretsAtEveryDepth) {
-  const json in{{"password", "a"},     {"newPassword", "b"}, {"passwords", 1},
-                {"sheet", "S"},        {"SHEET_PASSWORD", 2}, {"options", {{"password", "c"}, {"x", 1}}},
-                {"list", json::array({json{{"Password", "d"}}})}, {"data", std::string(5000, 'A')}};
+  const json in{{"password", "a"},
+                {"newPassword", "b"},
+                {"passwords", 1},
+                {"sheet", "S"},
+                {"SHEET_PASSWORD", 2},
+                {"options", {{"password", "c"}, {"x", 1}}},
+                {"list", json::array({json{{"Password", "d"}}})},
+                {"data", std::string(5000, 'A')}};
   const json out = cmd::journal_params(in);
   EXPECT_EQ(out, (json{{"passwords", 1},
                        {"sheet", "S"},
@@ -173,7 +179,8 @@ TEST(Session, EditsRecalculateAndUndoRestoresValues) {
   tabulex_engine::Session s;
   ASSERT_TRUE(s.run("file.new", nullptr));
   ASSERT_TRUE(s.run("cell.set", {{"cell", "A1"}, {"input", "5"}}));
-  EXPECT_EQ(*s.run("cell.set", {{"cell", "B2"}, {"input", "=A1*2"}}), (nlohmann::json{{"cell", "B2"}, {"value", "10"}}));
+  EXPECT_EQ(*s.run("cell.set", {{"cell", "B2"}, {"input", "=A1*2"}}),
+            (nlohmann::json{{"cell", "B2"}, {"value", "10"}}));
   ASSERT_TRUE(s.run("cell.set", {{"cell", "A1"}, {"input", "7"}}));
   EXPECT_EQ(s.docs[0].wb->sheets[0]->value(1, 1).as_number(), 14.0);
   ASSERT_TRUE(s.run("edit.undo", nullptr));

@@ -46,12 +46,20 @@ addr::RangeRef rng(const char* text) { return *addr::RangeRef::parse(text); }
 addr::CellRef at(const char* text) { return *addr::CellRef::parse(text); }
 
 TEST(Adjust, InsertRows) {
-  check(Edit{Edit::InsertLines{4, 2, false}},
-        {{"A5", "A7"}, {"A4", "A4"}, {"A3:A10", "A3:A12"}, {"B:B", "B:B"}, {"5:6", "7:8"},
-         {"A1048575", "#REF!"}, {"A1000:A1048576", "A1002:A1048576"}, {"$A$5", "$A$7"},
-         {"Sheet1!A5+Other!A5", "Sheet1!A7+Other!A5"}, {"'SHEET1'!A5", "SHEET1!A7"},
-         {"Jan:Mar!A5", "Jan:Mar!A5"}, {"A5#", "A7#"}, {"SUM(A1048576#)", "SUM(#REF!)"},
-         {"Table1[Amount]", "Table1[Amount]"}});
+  check(Edit{Edit::InsertLines{4, 2, false}}, {{"A5", "A7"},
+                                               {"A4", "A4"},
+                                               {"A3:A10", "A3:A12"},
+                                               {"B:B", "B:B"},
+                                               {"5:6", "7:8"},
+                                               {"A1048575", "#REF!"},
+                                               {"A1000:A1048576", "A1002:A1048576"},
+                                               {"$A$5", "$A$7"},
+                                               {"Sheet1!A5+Other!A5", "Sheet1!A7+Other!A5"},
+                                               {"'SHEET1'!A5", "SHEET1!A7"},
+                                               {"Jan:Mar!A5", "Jan:Mar!A5"},
+                                               {"A5#", "A7#"},
+                                               {"SUM(A1048576#)", "SUM(#REF!)"},
+                                               {"Table1[Amount]", "Table1[Amount]"}});
   check(Edit{Edit::InsertLines{99, 1, false}}, {{"B5:A1", "B1:A5"}, {"$B5:A$1", "$B1:A$5"}});
   check(Edit{Edit::InsertLines{0, 1048576, false}}, {{"A1:A5", "#REF!"}, {"1:1", "#REF!"}});
 }
@@ -110,15 +118,23 @@ TEST(Adjust, FormulaOnAnotherSheet) {
 
 TEST(Adjust, InsertColumns) {
   check(Edit{Edit::InsertLines{1, 1, true}},
-        {{"B1", "C1"}, {"A1", "A1"}, {"A:B", "A:C"}, {"3:4", "3:4"}, {"XFD1", "#REF!"},
-         {"A1:XFD1", "A1:XFD1"}});
+        {{"B1", "C1"}, {"A1", "A1"}, {"A:B", "A:C"}, {"3:4", "3:4"}, {"XFD1", "#REF!"}, {"A1:XFD1", "A1:XFD1"}});
 }
 
 TEST(Adjust, DeleteRows) {
-  check(Edit{Edit::DeleteLines{4, 2, false}},
-        {{"A5", "#REF!"}, {"A6", "#REF!"}, {"A7", "A5"}, {"A3:A10", "A3:A8"}, {"A5:A10", "A5:A8"},
-         {"A1:A6", "A1:A4"}, {"A5:A6", "#REF!"}, {"C:C", "C:C"}, {"5:9", "5:7"}, {"A4", "A4"},
-         {"A6.:A9", "A5.:A7"}, {"A5#", "#REF!"}, {"A1.:A5", "A1.:A4"}});
+  check(Edit{Edit::DeleteLines{4, 2, false}}, {{"A5", "#REF!"},
+                                               {"A6", "#REF!"},
+                                               {"A7", "A5"},
+                                               {"A3:A10", "A3:A8"},
+                                               {"A5:A10", "A5:A8"},
+                                               {"A1:A6", "A1:A4"},
+                                               {"A5:A6", "#REF!"},
+                                               {"C:C", "C:C"},
+                                               {"5:9", "5:7"},
+                                               {"A4", "A4"},
+                                               {"A6.:A9", "A5.:A7"},
+                                               {"A5#", "#REF!"},
+                                               {"A1.:A5", "A1.:A4"}});
   check(Edit{Edit::DeleteLines{0, 3, false}}, {{"A1:A2", "#REF!"}, {"A2:A5", "A1:A2"}});
   check(Edit{Edit::DeleteLines{4294967295u, 4294967295u, false}}, {{"A5", "A5"}});
 }
@@ -154,10 +170,17 @@ TEST(Adjust, ShiftRelative) {
     const char* after;
   };
   const Shift cases[] = {
-      {"A$1", 1, 0, "A$1"},     {"A1", 1, 0, "A2"},       {"$A$1", 1, 0, "$A$1"},
-      {"A1048576", 1, 0, "#REF!"}, {"A1", 0, -1, "#REF!"}, {"A1:B2", 2, 1, "B3:C4"},
-      {"A:B", 5, 1, "B:C"},     {"1:2", 5, 1, "6:7"},      {"Sheet2!$A1", 3, 3, "Sheet2!$A4"},
-      {"A1", INT64_MAX, INT64_MAX, "#REF!"}, {"A5", INT64_MIN, 0, "#REF!"},
+      {"A$1", 1, 0, "A$1"},
+      {"A1", 1, 0, "A2"},
+      {"$A$1", 1, 0, "$A$1"},
+      {"A1048576", 1, 0, "#REF!"},
+      {"A1", 0, -1, "#REF!"},
+      {"A1:B2", 2, 1, "B3:C4"},
+      {"A:B", 5, 1, "B:C"},
+      {"1:2", 5, 1, "6:7"},
+      {"Sheet2!$A1", 3, 3, "Sheet2!$A4"},
+      {"A1", INT64_MAX, INT64_MAX, "#REF!"},
+      {"A5", INT64_MIN, 0, "#REF!"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(printer::print(adjust::shift_relative(parsed(c.before), c.dr, c.dc)), c.after) << c.before;
@@ -175,8 +198,13 @@ TEST(Adjust, ShiftRelativeWrapping) {
 
 TEST(Adjust, RenameSheet) {
   const Case cases[] = {
-      {"Data!A1", "Results!A1"}, {"'DATA'!A1", "Results!A1"}, {"Data:Other!A1", "Results:Other!A1"},
-      {"Data!Total", "Results!Total"}, {"A1", "A1"}, {"DataX!A1", "DataX!A1"}, {"Database!x", "Database!x"},
+      {"Data!A1", "Results!A1"},
+      {"'DATA'!A1", "Results!A1"},
+      {"Data:Other!A1", "Results:Other!A1"},
+      {"Data!Total", "Results!Total"},
+      {"A1", "A1"},
+      {"DataX!A1", "DataX!A1"},
+      {"Database!x", "Database!x"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(printer::print(adjust::rename_sheet(parsed(c.before), "data", "Results")), c.after) << c.before;
@@ -185,9 +213,9 @@ TEST(Adjust, RenameSheet) {
 TEST(Adjust, DeleteSheet) {
   const std::vector<std::string> sheets = {"Jan", "Feb", "Mar", "Apr"};
   const Case cases[] = {
-      {"Feb!A1", "#REF!"},          {"Feb:Apr!A1", "Mar:Apr!A1"}, {"Jan:Feb!A1", "Jan!A1"},
-      {"Feb:Feb!A1", "#REF!"},      {"Jan:Mar!A1", "Jan:Mar!A1"}, {"Apr:Feb!A1", "Apr:Mar!A1"},
-      {"A1+feb!B2", "A1+#REF!"},    {"Feb:Zzz!A1", "Feb:Zzz!A1"},
+      {"Feb!A1", "#REF!"},       {"Feb:Apr!A1", "Mar:Apr!A1"}, {"Jan:Feb!A1", "Jan!A1"},
+      {"Feb:Feb!A1", "#REF!"},   {"Jan:Mar!A1", "Jan:Mar!A1"}, {"Apr:Feb!A1", "Apr:Mar!A1"},
+      {"A1+feb!B2", "A1+#REF!"}, {"Feb:Zzz!A1", "Feb:Zzz!A1"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(printer::print(adjust::delete_sheet(parsed(c.before), "Feb", sheets)), c.after) << c.before;

@@ -79,11 +79,13 @@ Expr deep_chain(int n) {
       case 0: e = Expr::binary(BinOp::Add, std::move(e), Expr::number(1)); break;
       case 1: e = Expr::unary(UnOp::percent(), std::move(e)); break;
       case 2: e = Expr::paren(std::move(e)); break;
-      default: e = Expr::call("F", [&] {
+      default:
+        e = Expr::call("F", [&] {
           std::vector<Expr> args;
           args.push_back(std::move(e));
           return args;
-        }()); break;
+        }());
+        break;
     }
   }
   return e;

@@ -63,8 +63,9 @@ const Case STANDARD[] = {
     {"12345678901234567", "Number(1.2345678901234568e16)"},
     {"{1,2;3,4}", "LBrace Number(1.0) Comma Number(2.0) Semicolon Number(3.0) Comma Number(4.0) RBrace"},
     {"1;2", "Number(1.0) Semicolon Number(2.0)"},
-    {"a<=b<>c>=d=<e", "Word(\"a\") Op(\"<=\") Word(\"b\") Op(\"<>\") Word(\"c\") Op(\">=\") Word(\"d\") Op(\"=\") "
-                       "Op(\"<\") Word(\"e\")"},
+    {"a<=b<>c>=d=<e",
+     "Word(\"a\") Op(\"<=\") Word(\"b\") Op(\"<>\") Word(\"c\") Op(\">=\") Word(\"d\") Op(\"=\") "
+     "Op(\"<\") Word(\"e\")"},
     {"  \t\n1", "Space Number(1.0)"},
     {"été+1", "Word(\"été\") Op(\"+\") Number(1.0)"},
     {"Jan:Mar", "Word(\"Jan\") Colon Word(\"Mar\")"},

@@ -48,11 +48,21 @@ TEST(Printer, SheetQuoting) {
     const char* text;
   };
   const Case cases[] = {
-      {"2024", "'2024'"},   {"A1", "'A1'"},           {"xfd1048576", "'xfd1048576'"},
-      {"true", "'true'"},   {"FALSE", "'FALSE'"},     {"Dati_2024.bis", "Dati_2024.bis"},
-      {"Year'end", "'Year''end'"}, {"", "''"},        {"Q1 Sales", "'Q1 Sales'"},
-      {"R1C1", "R1C1"},     {"A1B", "A1B"},           {"Città", "Città"},
-      {"Лист1", "Лист1"},   {"a-b", "'a-b'"},         {"XFE1", "XFE1"},
+      {"2024", "'2024'"},
+      {"A1", "'A1'"},
+      {"xfd1048576", "'xfd1048576'"},
+      {"true", "'true'"},
+      {"FALSE", "'FALSE'"},
+      {"Dati_2024.bis", "Dati_2024.bis"},
+      {"Year'end", "'Year''end'"},
+      {"", "''"},
+      {"Q1 Sales", "'Q1 Sales'"},
+      {"R1C1", "R1C1"},
+      {"A1B", "A1B"},
+      {"Città", "Città"},
+      {"Лист1", "Лист1"},
+      {"a-b", "'a-b'"},
+      {"XFE1", "XFE1"},
   };
   for (const auto& c : cases) EXPECT_EQ(quote_sheet(c.name), c.text) << c.name;
   EXPECT_EQ(print(cell(0, 1, SheetSel::sheet("A1"))), "'A1'!B1");

@@ -37,13 +37,15 @@ TEST(Reach, Figures) {
 // Every formula against every edit: when the reach says the edit cannot change
 // the formula, adjusting it must give back the same tree.
 TEST(Reach, CannotChangeAgreesWithAdjust) {
-  const char* formulas[] = {"1+2",      "A5*2",   "A50000*2+1", "A50001+1", "SUM(A1:A9)", "B5:A1",
-                            "SUM(A:A)", "3:1",    "5:9",        "D4",       "B2:C3",      "Sheet1!A6",
-                            "Other!A99", "Jan:Mar!A7", "A1048576", "C:B"};
+  const char* formulas[] = {"1+2", "A5*2", "A50000*2+1", "A50001+1",  "SUM(A1:A9)", "B5:A1",      "SUM(A:A)", "3:1",
+                            "5:9", "D4",   "B2:C3",      "Sheet1!A6", "Other!A99",  "Jan:Mar!A7", "A1048576", "C:B"};
   const Edit edits[] = {
-      Edit{Edit::InsertLines{4, 2, false}},  Edit{Edit::InsertLines{50'000, 1, false}},
-      Edit{Edit::DeleteLines{4, 2, false}},  Edit{Edit::InsertLines{1, 1, true}},
-      Edit{Edit::DeleteLines{2, 3, true}},   Edit{Edit::InsertLines{0, 1, false}},
+      Edit{Edit::InsertLines{4, 2, false}},
+      Edit{Edit::InsertLines{50'000, 1, false}},
+      Edit{Edit::DeleteLines{4, 2, false}},
+      Edit{Edit::InsertLines{1, 1, true}},
+      Edit{Edit::DeleteLines{2, 3, true}},
+      Edit{Edit::InsertLines{0, 1, false}},
       Edit{Edit::InsertCells{*addr::RangeRef::parse("B2:C3"), false}},
       Edit{Edit::DeleteCells{*addr::RangeRef::parse("B2:C3"), true}},
       Edit{Edit::Move{*addr::RangeRef::parse("A1:B2"), *addr::CellRef::parse("D4")}},

@@ -26,8 +26,8 @@ inline std::optional<std::string> round_trip_fault(std::string_view text, bool l
     return fmt::format("{} `{}` prints as `{}`, which is refused: {} at {}", notation, text, printed,
                        again.error().message, again.error().offset);
   if (!(*again == *first)) {
-    return fmt::format("{} `{}` prints as `{}`, which reads back as another formula (printed `{}`)", notation,
-                       text, printed, printer::print(*again));
+    return fmt::format("{} `{}` prints as `{}`, which reads back as another formula (printed `{}`)", notation, text,
+                       printed, printer::print(*again));
   }
   return std::nullopt;
 }

@@ -15,8 +15,8 @@ namespace tabulex_formula::test {
 inline std::string tree_text(const ast::Expr& e) {
   using namespace ast;
   static const char* UN[] = {"Neg", "Plus", "Percent", "Implicit", "Spill", "Trim"};
-  static const char* BIN[] = {"Add", "Sub", "Mul", "Div", "Pow", "Concat", "Eq", "Ne",
-                              "Lt",  "Gt",  "Le",  "Ge",  "Range", "Union", "Isect"};
+  static const char* BIN[] = {"Add", "Sub", "Mul", "Div", "Pow",   "Concat", "Eq",   "Ne",
+                              "Lt",  "Gt",  "Le",  "Ge",  "Range", "Union",  "Isect"};
   static const char* TRIM[] = {"Leading", "Trailing", "All"};
   auto list = [](const std::vector<Expr>& xs) {
     std::string out;

@@ -102,8 +102,7 @@ Criterion Criterion::parse_text(std::string_view s) {
   if (auto n = tabulex_core::parse::parse_number_text(rest)) {
     c.kind = Kind::Number;
     c.number = *n;
-  } else if (support::text::iequals_ascii(rest, "true") ||
-             support::text::iequals_ascii(rest, "false")) {
+  } else if (support::text::iequals_ascii(rest, "true") || support::text::iequals_ascii(rest, "false")) {
     c.kind = Kind::Bool;
     c.boolean = support::text::iequals_ascii(rest, "true");
   } else if (auto e = tabulex_core::value::parse_cell_error(rest)) {
@@ -120,11 +119,23 @@ Criterion Criterion::parse(const Value& value) {
   const Value v = first_of(value);
   Criterion c;
   switch (v.kind()) {
-    case Value::Kind::Number: c.kind = Kind::Number; c.number = v.as_number(); return c;
+    case Value::Kind::Number:
+      c.kind = Kind::Number;
+      c.number = v.as_number();
+      return c;
     case Value::Kind::Text: return parse_text(v.as_text());
-    case Value::Kind::Bool: c.kind = Kind::Bool; c.boolean = v.as_bool(); return c;
-    case Value::Kind::Error: c.kind = Kind::Error; c.error = v.as_error(); return c;
-    default: c.kind = Kind::Number; c.number = 0; return c;
+    case Value::Kind::Bool:
+      c.kind = Kind::Bool;
+      c.boolean = v.as_bool();
+      return c;
+    case Value::Kind::Error:
+      c.kind = Kind::Error;
+      c.error = v.as_error();
+      return c;
+    default:
+      c.kind = Kind::Number;
+      c.number = 0;
+      return c;
   }
 }
 
@@ -203,10 +214,14 @@ std::vector<Tok> tokenize(std::string_view pattern) {
   std::vector<Tok> out;
   for (size_t i = 0; i < chars.size(); ++i) {
     const char32_t c = chars[i];
-    if (c == U'*') out.push_back({Tok::Kind::AnyRun});
-    else if (c == U'?') out.push_back({Tok::Kind::AnyChar});
-    else if (c == U'~' && i + 1 < chars.size()) out.push_back({Tok::Kind::Char, lower_char(chars[++i])});
-    else out.push_back({Tok::Kind::Char, lower_char(c)});
+    if (c == U'*')
+      out.push_back({Tok::Kind::AnyRun});
+    else if (c == U'?')
+      out.push_back({Tok::Kind::AnyChar});
+    else if (c == U'~' && i + 1 < chars.size())
+      out.push_back({Tok::Kind::Char, lower_char(chars[++i])});
+    else
+      out.push_back({Tok::Kind::Char, lower_char(c)});
   }
   return out;
 }
@@ -224,8 +239,7 @@ bool match_from(const std::vector<Tok>& toks, std::u32string_view chars, bool an
       ++t;
       continue;
     }
-    if (t < toks.size() && c < chars.size() &&
-        (toks[t].kind == Tok::Kind::AnyChar || toks[t].ch == chars[c])) {
+    if (t < toks.size() && c < chars.size() && (toks[t].kind == Tok::Kind::AnyChar || toks[t].ch == chars[c])) {
       ++t;
       ++c;
       continue;

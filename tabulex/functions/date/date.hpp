@@ -47,10 +47,12 @@ Res<std::vector<int64_t>> holidays(const Arg* arg);
 Res<double> networkdays_core(Args args, Ctx& ctx, const WeekendMask& mask, const Arg* holiday_arg);
 Res<double> workday_core(Args args, Ctx& ctx, const WeekendMask& mask, const Arg* holiday_arg);
 
+// clang-format off
 #define TABULEX_DATE_BODIES(X)                                                                    \
   X(date_fn) X(time) X(year) X(month) X(day) X(hour) X(minute) X(second) X(now) X(today)          \
   X(weekday_fn) X(weeknum) X(isoweeknum) X(edate) X(eomonth) X(datedif) X(datevalue) X(timevalue) \
   X(days) X(days360) X(networkdays) X(networkdays_intl) X(workday) X(workday_intl) X(yearfrac)
+// clang-format on
 #define TABULEX_DATE_BODY(name) Res<double> name(Args args, Ctx& ctx);
 TABULEX_DATE_BODIES(TABULEX_DATE_BODY)
 #undef TABULEX_DATE_BODY

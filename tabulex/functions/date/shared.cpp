@@ -41,8 +41,7 @@ Res<ParsedText> parsed_text(Args args, Ctx& ctx) {
   if (v.is_error()) return Err(v.as_error());
   if (!v.is_text()) return Err(CellError::Value);
   const auto parsed = tabulex_core::parse::parse_input(v.as_text(), ctx.date_system());
-  if (!parsed.value.is_number() || !parsed.format ||
-      parsed.format->find_first_of("dhy") == std::string_view::npos)
+  if (!parsed.value.is_number() || !parsed.format || parsed.format->find_first_of("dhy") == std::string_view::npos)
     return Err(CellError::Value);
   return ParsedText{parsed.value.as_number(), *parsed.format};
 }

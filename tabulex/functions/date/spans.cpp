@@ -54,9 +54,7 @@ Res<Span> span(Reader& r, Ctx& ctx) {
   return Span{static_cast<int64_t>(start), static_cast<int64_t>(end), *a, *b};
 }
 
-bool last_of_february(const DateTimeParts& p) {
-  return p.month == 2 && p.day == days_in_month(p.year, 2);
-}
+bool last_of_february(const DateTimeParts& p) { return p.month == 2 && p.day == days_in_month(p.year, 2); }
 
 double thirty_360(const DateTimeParts& a, const DateTimeParts& b, int64_t d1, int64_t d2) {
   return 360.0 * (b.year - a.year) + 30.0 * (b.month - a.month) + static_cast<double>(d2 - d1);

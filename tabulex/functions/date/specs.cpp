@@ -3,6 +3,8 @@
 #include "tabulex/functions/date/date.hpp"
 #include "tabulex/functions/spec_row.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::date {
 namespace {
 
@@ -48,3 +50,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::date
+// clang-format on

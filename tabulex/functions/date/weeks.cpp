@@ -49,11 +49,16 @@ Res<double> weeknum(Args args, Ctx& ctx) {
   if (r.failed()) return r.unexpected();
   const DateSystem sys = ctx.date_system();
   int64_t offset = 0;
-  if (type == 1 || type == 17) offset = 7;
-  else if (type == 2 || type == 11) offset = 6;
-  else if (type >= 12 && type <= 16) offset = 17 - type;
-  else if (type == 21) return iso_week(sys, d);
-  else return Err(CellError::Num);
+  if (type == 1 || type == 17)
+    offset = 7;
+  else if (type == 2 || type == 11)
+    offset = 6;
+  else if (type >= 12 && type <= 16)
+    offset = 17 - type;
+  else if (type == 21)
+    return iso_week(sys, d);
+  else
+    return Err(CellError::Num);
   auto p = decode(sys, static_cast<double>(d));
   if (!p) return Err(p.error());
   auto jan1 = encode(sys, p->year, 1, 1);

@@ -14,9 +14,7 @@ namespace {
 constexpr WeekendMask SATURDAY_SUNDAY = {true, false, false, false, false, false, true};
 constexpr double MAX_STEP_DAYS = 10'000'000;
 
-int working_days(const WeekendMask& mask) {
-  return static_cast<int>(std::count(mask.begin(), mask.end(), false));
-}
+int working_days(const WeekendMask& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), false)); }
 
 // Holidays in [from, to] that fall on working weekdays.
 int64_t working_holidays(const std::vector<int64_t>& list, int64_t from, int64_t to, DateSystem sys,
@@ -136,9 +134,7 @@ Res<double> networkdays_intl(Args args, Ctx& ctx) {
   return networkdays_core(args, ctx, *mask, optional_arg(args, 3));
 }
 
-Res<double> workday(Args args, Ctx& ctx) {
-  return workday_core(args, ctx, SATURDAY_SUNDAY, optional_arg(args, 2));
-}
+Res<double> workday(Args args, Ctx& ctx) { return workday_core(args, ctx, SATURDAY_SUNDAY, optional_arg(args, 2)); }
 
 Res<double> workday_intl(Args args, Ctx& ctx) {
   auto mask = weekend_mask(optional_arg(args, 2));

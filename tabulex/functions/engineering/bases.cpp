@@ -20,9 +20,12 @@ unsigned width_of(unsigned base) { return base == 2 ? 10 : base == 8 ? 30 : 40; 
 
 int digit_of(char c, unsigned base) {
   int d = 99;
-  if (c >= '0' && c <= '9') d = c - '0';
-  else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-  else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+  if (c >= '0' && c <= '9')
+    d = c - '0';
+  else if (c >= 'A' && c <= 'F')
+    d = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f')
+    d = c - 'a' + 10;
   return d < static_cast<int>(base) ? d : -1;
 }
 
@@ -154,9 +157,15 @@ Value dec2bin(Args a, Ctx&) { return dec_to(a, 2); }
 Value dec2oct(Args a, Ctx&) { return dec_to(a, 8); }
 Value dec2hex(Args a, Ctx&) { return dec_to(a, 16); }
 
-Value bitand_fn(Args a, Ctx&) { return bit_op(a, [](uint64_t x, uint64_t y) { return x & y; }); }
-Value bitor_fn(Args a, Ctx&) { return bit_op(a, [](uint64_t x, uint64_t y) { return x | y; }); }
-Value bitxor_fn(Args a, Ctx&) { return bit_op(a, [](uint64_t x, uint64_t y) { return x ^ y; }); }
+Value bitand_fn(Args a, Ctx&) {
+  return bit_op(a, [](uint64_t x, uint64_t y) { return x & y; });
+}
+Value bitor_fn(Args a, Ctx&) {
+  return bit_op(a, [](uint64_t x, uint64_t y) { return x | y; });
+}
+Value bitxor_fn(Args a, Ctx&) {
+  return bit_op(a, [](uint64_t x, uint64_t y) { return x ^ y; });
+}
 Value bitlshift(Args a, Ctx&) { return shift(a, 1); }
 Value bitrshift(Args a, Ctx&) { return shift(a, -1); }
 

@@ -120,8 +120,7 @@ Value im_fold(Args args, Cx acc, Cx (Cx::*op)(Cx) const) {
 std::optional<double> parse_real(std::string_view s) {
   if (s.empty()) return std::nullopt;
   for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
-      return std::nullopt;
+    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) return std::nullopt;
   // from_chars takes no leading plus; a plus before another sign stays invalid.
   std::string_view body = s;
   if (body[0] == '+') {
@@ -214,8 +213,10 @@ Value fmt_complex(double re, double im, char suffix) {
   std::string out;
   if (a != 0) out = number_to_text(a);
   if (b > 0 && a != 0) out += '+';
-  if (b == -1) out += '-';
-  else if (b != 1) out += number_to_text(b);
+  if (b == -1)
+    out += '-';
+  else if (b != 1)
+    out += number_to_text(b);
   out += suffix;
   return Value::text(std::move(out));
 }
@@ -242,26 +243,54 @@ Value complex(Args args, Ctx&) {
   return fmt_complex(re, im, suffix[0]);
 }
 
-Value imabs(Args a, Ctx&) { return real_of(a, [](Cx z) { return Res<double>(std::hypot(z.re, z.im)); }); }
-Value imaginary(Args a, Ctx&) { return real_of(a, [](Cx z) { return Res<double>(z.im); }); }
-Value imreal(Args a, Ctx&) { return real_of(a, [](Cx z) { return Res<double>(z.re); }); }
+Value imabs(Args a, Ctx&) {
+  return real_of(a, [](Cx z) { return Res<double>(std::hypot(z.re, z.im)); });
+}
+Value imaginary(Args a, Ctx&) {
+  return real_of(a, [](Cx z) { return Res<double>(z.im); });
+}
+Value imreal(Args a, Ctx&) {
+  return real_of(a, [](Cx z) { return Res<double>(z.re); });
+}
 Value imargument(Args a, Ctx&) {
   return real_of(a, [](Cx z) -> Res<double> {
     if (z.is_zero()) return Err(CellError::Div0);
     return std::atan2(z.im, z.re);
   });
 }
-Value imconjugate(Args a, Ctx&) { return unary(a, [](Cx z) { return Res<Cx>(Cx{z.re, -z.im}); }); }
-Value imcos(Args a, Ctx&) { return unary(a, [](Cx z) { return Res<Cx>(cos_z(z)); }); }
-Value imcosh(Args a, Ctx&) { return unary(a, [](Cx z) { return Res<Cx>(cosh_z(z)); }); }
-Value imsin(Args a, Ctx&) { return unary(a, [](Cx z) { return Res<Cx>(sin_z(z)); }); }
-Value imsinh(Args a, Ctx&) { return unary(a, [](Cx z) { return Res<Cx>(sinh_z(z)); }); }
-Value imtan(Args a, Ctx&) { return unary(a, [](Cx z) { return tan_z(z, false); }); }
-Value imcot(Args a, Ctx&) { return unary(a, [](Cx z) { return tan_z(z, true); }); }
-Value imsec(Args a, Ctx&) { return unary(a, [](Cx z) { return quotient({1, 0}, cos_z(z)); }); }
-Value imcsc(Args a, Ctx&) { return unary(a, [](Cx z) { return quotient({1, 0}, sin_z(z)); }); }
-Value imsech(Args a, Ctx&) { return unary(a, [](Cx z) { return quotient({1, 0}, cosh_z(z)); }); }
-Value imcsch(Args a, Ctx&) { return unary(a, [](Cx z) { return quotient({1, 0}, sinh_z(z)); }); }
+Value imconjugate(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return Res<Cx>(Cx{z.re, -z.im}); });
+}
+Value imcos(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return Res<Cx>(cos_z(z)); });
+}
+Value imcosh(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return Res<Cx>(cosh_z(z)); });
+}
+Value imsin(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return Res<Cx>(sin_z(z)); });
+}
+Value imsinh(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return Res<Cx>(sinh_z(z)); });
+}
+Value imtan(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return tan_z(z, false); });
+}
+Value imcot(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return tan_z(z, true); });
+}
+Value imsec(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return quotient({1, 0}, cos_z(z)); });
+}
+Value imcsc(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return quotient({1, 0}, sin_z(z)); });
+}
+Value imsech(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return quotient({1, 0}, cosh_z(z)); });
+}
+Value imcsch(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return quotient({1, 0}, sinh_z(z)); });
+}
 Value imexp(Args a, Ctx&) {
   return unary(a, [](Cx z) {
     const double e = std::exp(z.re);
@@ -269,8 +298,12 @@ Value imexp(Args a, Ctx&) {
   });
 }
 Value imln(Args a, Ctx&) { return unary(a, ln_z); }
-Value imlog10(Args a, Ctx&) { return unary(a, [](Cx z) { return log_base(z, LN10); }); }
-Value imlog2(Args a, Ctx&) { return unary(a, [](Cx z) { return log_base(z, LN2); }); }
+Value imlog10(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return log_base(z, LN10); });
+}
+Value imlog2(Args a, Ctx&) {
+  return unary(a, [](Cx z) { return log_base(z, LN2); });
+}
 Value imsqrt(Args a, Ctx&) {
   return unary(a, [](Cx z) {
     if (z.is_zero()) return Res<Cx>(Cx{});

@@ -51,6 +51,7 @@ Value fmt_complex(double re, double im, char suffix);
 // underflow; #NUM! for a zero divisor.
 Res<Cx> cx_div(Cx n, Cx d);
 
+// clang-format off
 #define TABULEX_ENGINEERING_IMPLS(X)                                                              \
   X(bin2dec) X(bin2hex) X(bin2oct) X(dec2bin) X(dec2hex) X(dec2oct) X(hex2bin) X(hex2dec)          \
   X(hex2oct) X(oct2bin) X(oct2dec) X(oct2hex) X(bitand_fn) X(bitor_fn) X(bitxor_fn) X(bitlshift)   \
@@ -59,6 +60,7 @@ Res<Cx> cx_div(Cx n, Cx d);
   X(imcsch) X(imdiv) X(imexp) X(imln) X(imlog10) X(imlog2) X(impower) X(improduct) X(imsec)        \
   X(imsech) X(imsin) X(imsinh) X(imsqrt) X(imsub) X(imsum) X(imtan) X(besselj) X(bessely)      \
   X(besseli) X(besselk)
+// clang-format on
 #define TABULEX_ENGINEERING_IMPL(name) Value name(Args args, Ctx& ctx);
 TABULEX_ENGINEERING_IMPLS(TABULEX_ENGINEERING_IMPL)
 #undef TABULEX_ENGINEERING_IMPL

@@ -4,6 +4,8 @@
 #include "tabulex/functions/engineering/engineering.hpp"
 #include "tabulex/functions/spec_row.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::engineering {
 
 std::vector<FnSpec> specs() {
@@ -66,3 +68,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::engineering
+// clang-format on

@@ -104,8 +104,7 @@ std::optional<double> Timeline::after_last(uint32_t k) const {
   }
   const auto& m = std::get<MonthsAxis>(axis.v);
   int64_t index;
-  if (__builtin_mul_overflow(n, m.step, &index) || __builtin_add_overflow(index, m.start, &index))
-    return std::nullopt;
+  if (__builtin_mul_overflow(n, m.step, &index) || __builtin_add_overflow(index, m.start, &index)) return std::nullopt;
   const int64_t year = index >= 0 ? index / 12 : -((-index + 11) / 12);
   const int64_t month = index - year * 12 + 1;
   if (year > std::numeric_limits<int32_t>::max() || year < 1900) return std::nullopt;

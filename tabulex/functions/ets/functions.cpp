@@ -51,9 +51,15 @@ Res<std::shared_ptr<const Model>> model_for(Args args, Ctx& ctx, size_t vpos, si
   model->fit = fit(prep->series, prep->period);
   model->prep = std::move(*prep);
   if (lifted) {
-    memo = Memo{gen, identity(args[vpos].value), identity(args[tpos].value),
-                static_cast<int>(o.seasonality.kind), o.seasonality.length, o.complete, o.aggregation,
-                ctx.date_system(), model};
+    memo = Memo{gen,
+                identity(args[vpos].value),
+                identity(args[tpos].value),
+                static_cast<int>(o.seasonality.kind),
+                o.seasonality.length,
+                o.complete,
+                o.aggregation,
+                ctx.date_system(),
+                model};
   } else {
     memo.model.reset();
   }

@@ -78,8 +78,8 @@ std::vector<double> season_start(const std::vector<double>& y, uint32_t m) {
 // Runs the model for up to four parameter sets side by side; out[j] is the
 // sum of squared errors of set j (+∞ when not finite).
 template <size_t W>
-void score(const std::vector<double>& y, const StartState& st, const std::array<Params, W>& p,
-           size_t count, double* out) {
+void score(const std::vector<double>& y, const StartState& st, const std::array<Params, W>& p, size_t count,
+           double* out) {
   const size_t m = st.season.size();
   std::array<std::vector<double>, W> s;
   std::array<double, W> l{}, b{}, sse{}, a{}, ab{}, g{};
@@ -108,8 +108,7 @@ void score(const std::vector<double>& y, const StartState& st, const std::array<
 }
 
 // Scores any number of parameter sets, four at a time.
-std::vector<double> score_all(const std::vector<double>& y, const StartState& st,
-                              const std::vector<Params>& ps) {
+std::vector<double> score_all(const std::vector<double>& y, const StartState& st, const std::vector<Params>& ps) {
   std::vector<double> out(ps.size());
   for (size_t i = 0; i < ps.size(); i += 4) {
     std::array<Params, 4> batch{};
@@ -145,7 +144,8 @@ Params optimise(const std::vector<double>& y, const StartState& st, bool seasona
   std::vector<Params> grid;
   for (double a : GRID)
     for (double b : GRID) {
-      if (!seasonal) grid.push_back({a, b, 0});
+      if (!seasonal)
+        grid.push_back({a, b, 0});
       else
         for (double g : GRID) grid.push_back({a, b, g});
     }
@@ -168,7 +168,8 @@ Params optimise(const std::vector<double>& y, const StartState& st, bool seasona
   for (size_t d = 0; d < dims; ++d) v.push_back({starts[d], start_scores[d]});
 
   auto sort_vertices = [&] {
-    std::stable_sort(v.begin(), v.end(), [](const Vertex& x, const Vertex& z) { return order_key(x.f) < order_key(z.f); });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Vertex& x, const Vertex& z) { return order_key(x.f) < order_key(z.f); });
   };
   for (int iter = 0; iter < 400; ++iter) {
     sort_vertices();

@@ -7,9 +7,7 @@
 namespace tabulex_functions::ets {
 namespace {
 
-bool omitted(Args args, size_t i) {
-  return i >= args.size() || (args[i].value.is_empty() && !args[i].from_ref);
-}
+bool omitted(Args args, size_t i) { return i >= args.size() || (args[i].value.is_empty() && !args[i].from_ref); }
 
 Res<double> whole(Args args, size_t i) {
   auto x = util::num(args, i);
@@ -26,10 +24,14 @@ Res<Options> options(Args args, bool has_seasonality, size_t seasonality_pos, si
   if (has_seasonality && !omitted(args, seasonality_pos)) {
     auto s = whole(args, seasonality_pos);
     if (!s) return Err(s.error());
-    if (*s == 1) o.seasonality = {Seasonality::Kind::Auto, 0};
-    else if (*s == 0) o.seasonality = {Seasonality::Kind::None, 0};
-    else if (*s >= 2 && *s <= 8760) o.seasonality = {Seasonality::Kind::Fixed, static_cast<uint32_t>(*s)};
-    else return Err(CellError::Num);
+    if (*s == 1)
+      o.seasonality = {Seasonality::Kind::Auto, 0};
+    else if (*s == 0)
+      o.seasonality = {Seasonality::Kind::None, 0};
+    else if (*s >= 2 && *s <= 8760)
+      o.seasonality = {Seasonality::Kind::Fixed, static_cast<uint32_t>(*s)};
+    else
+      return Err(CellError::Num);
   }
   if (!omitted(args, completion_pos)) {
     auto c = whole(args, completion_pos);

@@ -222,8 +222,10 @@ Res<Prepared> prepare(Args args, Ctx& ctx, size_t values_pos, size_t timeline_po
     for (const auto& g : grid) out.series.push_back(g.value_or(0));
   }
   out.axis = *axis;
-  if (const auto* num = std::get_if<NumericAxis>(&axis->v)) out.step = num->step;
-  else out.step = (times.back() - times.front()) / w;
+  if (const auto* num = std::get_if<NumericAxis>(&axis->v))
+    out.step = num->step;
+  else
+    out.step = (times.back() - times.front()) / w;
   switch (opts.seasonality.kind) {
     case Seasonality::Kind::Fixed: out.period = opts.seasonality.length; break;
     case Seasonality::Kind::None: out.period = 0; break;

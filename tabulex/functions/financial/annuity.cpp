@@ -39,8 +39,8 @@ Value cumulative(Args args, bool principal) {
   const double rate = r.num(), nper = r.truncated(), pv = r.num();
   const double start = r.truncated(), end = r.truncated(), type = r.num();
   if (r.failed()) return r.error();
-  if (end > nper || rate <= 0 || nper <= 0 || pv <= 0 || start < 1 || end < start ||
-      (type != 0 && type != 1) || nper > 1e15 || end - start > 10'000'000)
+  if (end > nper || rate <= 0 || nper <= 0 || pv <= 0 || start < 1 || end < start || (type != 0 && type != 1) ||
+      nper > 1e15 || end - start > 10'000'000)
     return Value::error(CellError::Num);
   const double gm1 = growth_minus_one(rate, nper);
   const double pmt = -pv * (gm1 + 1) * rate / (gm1 * (1 + rate * type));
@@ -155,8 +155,7 @@ Value rate(Args args, Ctx&) {
   const double t = flag(r.num_or(0)), guess = r.num_or(0.1);
   if (r.failed()) return r.error();
   if (nper <= 0) return Value::error(CellError::Num);
-  const double root = solve_rate(
-      [&](double x) { return annuity_balance(x, nper, pmt, pv, fv, t); }, guess);
+  const double root = solve_rate([&](double x) { return annuity_balance(x, nper, pmt, pv, fv, t); }, guess);
   return util::number_cell(root);
 }
 

@@ -28,8 +28,7 @@ Value db(Args args, Ctx&) {
   const double cost = r.num(), salvage = r.num(), life = r.num();
   const double period = r.truncated(), month = std::trunc(r.num_or(12));
   if (r.failed()) return r.error();
-  if (!(cost >= 0 && salvage >= 0 && life > 0 && period > 0 && month >= 1 && month <= 12) ||
-      period > 10'000'000)
+  if (!(cost >= 0 && salvage >= 0 && life > 0 && period > 0 && month >= 1 && month <= 12) || period > 10'000'000)
     return Value::error(CellError::Num);
   const double whole_life = std::trunc(life);
   const double last = std::max(month == 12 ? whole_life : whole_life + 1, 1.0);
@@ -69,8 +68,7 @@ Value vdb(Args args, Ctx&) {
   const double factor = r.num_or(2);
   const bool no_switch = r.flag_or(false);
   if (r.failed()) return r.error();
-  if (!(end <= life && cost >= 0 && salvage >= 0 && life > 0 && start >= 0 && start <= end &&
-        factor > 0))
+  if (!(end <= life && cost >= 0 && salvage >= 0 && life > 0 && start >= 0 && start <= end && factor > 0))
     return Value::error(CellError::Num);
   const double n = std::ceil(end);
   if (n > 10'000'000) return Value::error(CellError::Num);

@@ -62,8 +62,7 @@ double solve_rate(F&& f, double guess) {
       x = next;
     }
   }
-  static constexpr double GRID[] = {-0.999999, -0.99, -0.9, -0.5, -0.2, 0,   0.05, 0.1,
-                                    0.2,       0.5,   1,    2,    5,    10, 100,  1000};
+  static constexpr double GRID[] = {-0.999999, -0.99, -0.9, -0.5, -0.2, 0, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 100, 1000};
   for (size_t i = 0; i + 1 < std::size(GRID); ++i) {
     double a = GRID[i], b = GRID[i + 1];
     const double fa = f(a), fb = f(b);
@@ -71,8 +70,10 @@ double solve_rate(F&& f, double guess) {
     const bool a_side = fa >= 0;
     for (int k = 0; k < 200; ++k) {
       const double m = (a + b) / 2;
-      if ((f(m) >= 0) == a_side) a = m;
-      else b = m;
+      if ((f(m) >= 0) == a_side)
+        a = m;
+      else
+        b = m;
     }
     return (a + b) / 2;
   }
@@ -82,10 +83,12 @@ double solve_rate(F&& f, double guess) {
 // RATE's annuity equation at rate r.
 double annuity_balance(double r, double nper, double pmt, double pv, double fv, double t);
 
+// clang-format off
 #define TABULEX_FINANCIAL_IMPLS(X)                                                                 \
   X(pmt) X(ipmt) X(ppmt) X(pv) X(fv) X(nper) X(rate) X(cumipmt) X(cumprinc) X(npv) X(xnpv) X(irr) \
   X(xirr) X(mirr) X(fvschedule) X(effect) X(nominal) X(ispmt) X(pduration) X(rri) X(dollarde)     \
   X(dollarfr) X(sln) X(syd) X(db) X(ddb) X(vdb)
+// clang-format on
 #define TABULEX_FINANCIAL_IMPL(name) Value name(Args args, Ctx& ctx);
 TABULEX_FINANCIAL_IMPLS(TABULEX_FINANCIAL_IMPL)
 #undef TABULEX_FINANCIAL_IMPL

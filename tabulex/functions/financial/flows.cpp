@@ -62,8 +62,7 @@ Value npv(Args args, Ctx&) {
   const Res<std::vector<double>> values = util::numbers(args.subspan(1));
   if (!values) return Value::error(values.error());
   double sum = 0;
-  for (size_t i = 0; i < values->size(); ++i)
-    sum += (*values)[i] / std::pow(1 + rate, static_cast<double>(i + 1));
+  for (size_t i = 0; i < values->size(); ++i) sum += (*values)[i] / std::pow(1 + rate, static_cast<double>(i + 1));
   return util::number_cell(sum);
 }
 
@@ -122,8 +121,10 @@ Value mirr(Args args, Ctx&) {
   double positive = 0, negative = 0;
   for (size_t i = 0; i < n; ++i) {
     const double v = (*values)[i], k = static_cast<double>(i);
-    if (v > 0) positive += v / std::pow(1 + reinvest, k);
-    else if (v < 0) negative += v / std::pow(1 + finance, k);
+    if (v > 0)
+      positive += v / std::pow(1 + reinvest, k);
+    else if (v < 0)
+      negative += v / std::pow(1 + finance, k);
   }
   if (negative == 0) return Value::error(CellError::Div0);
   const double m = static_cast<double>(n - 1);

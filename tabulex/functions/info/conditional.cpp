@@ -23,8 +23,7 @@ bool switch_match(const Value& expr, const Value& cand) {
       return cand.is_empty() || (cand.is_number() && cand.as_number() == 0) ||
              (cand.is_text() && cand.as_text().empty());
     case Value::Kind::Number:
-      return (cand.is_number() && cand.as_number() == expr.as_number()) ||
-             (cand.is_empty() && expr.as_number() == 0);
+      return (cand.is_number() && cand.as_number() == expr.as_number()) || (cand.is_empty() && expr.as_number() == 0);
     case Value::Kind::Text:
       return (cand.is_text() && tabulex_core::value::compare_text(expr.as_text(), cand.as_text()) ==
                                     tabulex_core::value::Ordering::Equal) ||

@@ -33,11 +33,13 @@ Res<Value> ifna(std::span<const Value> v);
 Res<Value> switch_fn(std::span<const Value> v);
 Res<Value> choose(std::span<const Value> v);
 
+// clang-format off
 #define TABULEX_INFO_IMPLS(X)                                                                        \
   X(isblank) X(iserr) X(iserror) X(isna) X(isnumber) X(istext) X(isnontext) X(islogical) X(iseven) \
   X(isodd) X(type) X(error_type) X(na) X(n) X(info) X(and_fn) X(or_fn) X(xor_fn) X(not_fn)         \
   X(true_fn) X(false_fn) X(if_row) X(ifs_row) X(iferror_row) X(ifna_row) X(switch_row)              \
   X(choose_row) X(hyperlink) X(encodeurl) X(unavailable) X(no_cube)
+// clang-format on
 #define TABULEX_INFO_IMPL(name) Value name(Args args, Ctx& ctx);
 TABULEX_INFO_IMPLS(TABULEX_INFO_IMPL)
 #undef TABULEX_INFO_IMPL

@@ -32,18 +32,30 @@ double type_code(const Value& v) {
 
 }  // namespace
 
-Value isblank(Args a, Ctx&) { return is(a, [](const Value& v) { return v.is_empty(); }); }
+Value isblank(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return v.is_empty(); });
+}
 Value iserr(Args a, Ctx&) {
   return is(a, [](const Value& v) { return v.is_error() && v.as_error() != CellError::NA; });
 }
-Value iserror(Args a, Ctx&) { return is(a, [](const Value& v) { return v.is_error(); }); }
+Value iserror(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return v.is_error(); });
+}
 Value isna(Args a, Ctx&) {
   return is(a, [](const Value& v) { return v.is_error() && v.as_error() == CellError::NA; });
 }
-Value isnumber(Args a, Ctx&) { return is(a, [](const Value& v) { return v.is_number(); }); }
-Value istext(Args a, Ctx&) { return is(a, [](const Value& v) { return v.is_text(); }); }
-Value isnontext(Args a, Ctx&) { return is(a, [](const Value& v) { return !v.is_text(); }); }
-Value islogical(Args a, Ctx&) { return is(a, [](const Value& v) { return v.is_bool(); }); }
+Value isnumber(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return v.is_number(); });
+}
+Value istext(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return v.is_text(); });
+}
+Value isnontext(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return !v.is_text(); });
+}
+Value islogical(Args a, Ctx&) {
+  return is(a, [](const Value& v) { return v.is_bool(); });
+}
 
 Res<int> parity(Args args) {
   Reader r(args);

@@ -19,8 +19,10 @@ Res<std::vector<bool>> logicals(Args args) {
       case Value::Kind::Array:
         for (const Value& cell : v.as_array().data()) {
           if (cell.is_error()) return Err(cell.as_error());
-          if (cell.is_number()) out.push_back(cell.as_number() != 0);
-          else if (cell.is_bool()) out.push_back(cell.as_bool());
+          if (cell.is_number())
+            out.push_back(cell.as_number() != 0);
+          else if (cell.is_bool())
+            out.push_back(cell.as_bool());
         }
         break;
       case Value::Kind::Empty:

@@ -2,6 +2,8 @@
 #include "tabulex/functions/info/info.hpp"
 #include "tabulex/functions/spec_row.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::info {
 
 std::vector<FnSpec> specs() {
@@ -50,3 +52,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::info
+// clang-format on

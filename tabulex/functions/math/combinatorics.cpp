@@ -12,8 +12,7 @@ Res<double> binom(double n, double k) {
   double j = std::min(k, n - k);
   if (std::isnan(n - k)) j = k;
   if (j > 10'000'000) {
-    const double r = std::exp(special::ln_gamma(n + 1) - special::ln_gamma(j + 1) -
-                              special::ln_gamma(n - j + 1));
+    const double r = std::exp(special::ln_gamma(n + 1) - special::ln_gamma(j + 1) - special::ln_gamma(n - j + 1));
     if (!std::isfinite(r)) return Err(CellError::Num);
     return r;
   }

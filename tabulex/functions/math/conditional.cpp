@@ -11,8 +11,7 @@ using criteria::Criterion;
 
 constexpr std::array<uint8_t, 256> scal_table(bool value_range_first) {
   std::array<uint8_t, 256> t{};
-  for (size_t i = 0; i < t.size(); ++i)
-    t[i] = value_range_first ? (i != 0 && i % 2 == 0) : (i % 2 == 1);
+  for (size_t i = 0; i < t.size(); ++i) t[i] = value_range_first ? (i != 0 && i % 2 == 0) : (i % 2 == 1);
   return t;
 }
 
@@ -50,8 +49,7 @@ Res<std::vector<double>> if_numbers(Args args) {
   auto crit = Criterion::parse_arg(args[1].value.scalar());
   if (!crit) return Err(crit.error());
   std::shared_ptr<const util::Array> values;
-  if (util::present(args, 2))
-    values = util::as_array(args[2].value);
+  if (util::present(args, 2)) values = util::as_array(args[2].value);
   std::vector<double> out;
   const uint64_t rows = range->rows(), cols = range->cols();
   for (uint64_t i = 0; i < rows; ++i) {
@@ -62,8 +60,10 @@ Res<std::vector<double>> if_numbers(Args args) {
         if (i >= values->rows() || j >= values->cols()) continue;
         target = &values->at(i, j);
       }
-      if (target->is_number()) out.push_back(target->as_number());
-      else if (target->is_error()) return Err(target->as_error());
+      if (target->is_number())
+        out.push_back(target->as_number());
+      else if (target->is_error())
+        return Err(target->as_error());
     }
   }
   return out;
@@ -102,8 +102,10 @@ Res<std::vector<double>> ifs_numbers(Args args) {
   const size_t count = std::min(mask->size(), cells.size());
   for (size_t k = 0; k < count; ++k) {
     if (!(*mask)[k]) continue;
-    if (cells[k].is_number()) out.push_back(cells[k].as_number());
-    else if (cells[k].is_error()) return Err(cells[k].as_error());
+    if (cells[k].is_number())
+      out.push_back(cells[k].as_number());
+    else if (cells[k].is_error())
+      return Err(cells[k].as_error());
   }
   return out;
 }

@@ -8,7 +8,9 @@ namespace tabulex_functions::math {
 
 constexpr double PI = 3.141592653589793;
 
-Value fn_abs(Args args, Ctx&) { return unary(args, [](double x) { return Res<double>(std::fabs(x)); }); }
+Value fn_abs(Args args, Ctx&) {
+  return unary(args, [](double x) { return Res<double>(std::fabs(x)); });
+}
 
 Value fn_sign(Args args, Ctx&) {
   return unary(args, [](double x) { return Res<double>(x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0); });
@@ -34,7 +36,9 @@ Value fn_power(Args args, Ctx&) {
   });
 }
 
-Value fn_exp(Args args, Ctx&) { return unary(args, [](double x) { return Res<double>(std::exp(x)); }); }
+Value fn_exp(Args args, Ctx&) {
+  return unary(args, [](double x) { return Res<double>(std::exp(x)); });
+}
 
 Value fn_ln(Args args, Ctx&) {
   return unary(args, [](double x) { return x <= 0 ? Res<double>(Err(CellError::Num)) : std::log(x); });

@@ -12,9 +12,9 @@
 
 namespace tabulex_functions::math {
 
+using tabulex_core::value::CellError;
 using util::Err;
 using util::Res;
-using tabulex_core::value::CellError;
 
 // Reads argument 0 as a number and finishes f's result.
 template <class F>
@@ -60,6 +60,7 @@ extern const std::array<uint8_t, 256> SUMIFS_SCAL;
 extern const std::array<uint8_t, 256> COUNTIFS_SCAL;
 
 #define TABULEX_MATH_IMPL(name) Value fn_##name(Args, Ctx&);
+// clang-format off
 #define TABULEX_MATH_IMPLS(X)                                                                    \
   X(sum) X(percentof) X(sumsq) X(sumproduct) X(sumx2my2) X(sumx2py2) X(sumxmy2) X(product)      \
   X(round) X(roundup) X(rounddown) X(mround) X(ceiling) X(ceiling_math) X(ceiling_precise)        \
@@ -71,6 +72,7 @@ extern const std::array<uint8_t, 256> COUNTIFS_SCAL;
   X(radians) X(roman) X(arabic) X(base) X(decimal) X(mmult) X(mdeterm) X(minverse) X(munit)      \
   X(seriessum) X(multinomial) X(sumif) X(sumifs) X(countif) X(countifs) X(averageif)             \
   X(averageifs) X(maxifs) X(minifs)
+// clang-format on
 TABULEX_MATH_IMPLS(TABULEX_MATH_IMPL)
 
 }  // namespace tabulex_functions::math

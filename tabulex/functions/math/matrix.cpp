@@ -46,8 +46,7 @@ Value fn_mmult(Args args, Ctx&) {
   if (!b) return Value::error(b.error());
   if (a->cols != b->rows) return Value::error(CellError::Value);
   const uint64_t p = a->rows, q = b->cols, m = a->cols;
-  if (p > MAX_LIFT_CELLS / q || p * q > MAX_LIFT_CELLS ||
-      (m != 0 && p * q > 2'000'000'000 / m))
+  if (p > MAX_LIFT_CELLS / q || p * q > MAX_LIFT_CELLS || (m != 0 && p * q > 2'000'000'000 / m))
     return Value::error(CellError::Num);
   Matrix r{p, q, std::vector<double>(p * q, 0.0)};
   for (uint64_t i = 0; i < p; ++i) {

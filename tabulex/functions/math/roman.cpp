@@ -31,10 +31,8 @@ std::vector<Token> tokens_for(int form) {
     for (size_t b = a + 1; b < LETTERS.size(); ++b) {
       const int bv = LETTERS[b].second;
       const int diff = bv - av;
-      const bool single = std::any_of(LETTERS.begin(), LETTERS.end(),
-                                      [&](auto l) { return l.second == diff; });
-      if (bv / av <= limit && !single)
-        out.push_back({std::string{LETTERS[a].first, LETTERS[b].first}, diff});
+      const bool single = std::any_of(LETTERS.begin(), LETTERS.end(), [&](auto l) { return l.second == diff; });
+      if (bv / av <= limit && !single) out.push_back({std::string{LETTERS[a].first, LETTERS[b].first}, diff});
     }
   }
   std::stable_sort(out.begin(), out.end(), [](const Token& x, const Token& y) {

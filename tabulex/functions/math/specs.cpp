@@ -2,6 +2,8 @@
 #include "tabulex/functions/math/math.hpp"
 #include "tabulex/functions/spec_row.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::math {
 namespace {
 constexpr uint8_t SERIES[] = {1, 1, 1, 0};
@@ -103,3 +105,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::math
+// clang-format on

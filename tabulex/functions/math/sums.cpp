@@ -74,18 +74,21 @@ Value fn_sumproduct(Args args, Ctx&) {
   std::vector<std::shared_ptr<const util::Array>> arrays;
   for (const Arg& a : args) arrays.push_back(util::as_array(a.value));
   for (const auto& a : arrays)
-    if (a->rows() != arrays[0]->rows() || a->cols() != arrays[0]->cols())
-      return Value::error(CellError::Value);
+    if (a->rows() != arrays[0]->rows() || a->cols() != arrays[0]->cols()) return Value::error(CellError::Value);
   const size_t count = arrays[0]->data().size();
   double sum = 0;
   for (size_t k = 0; k < count; ++k) {
     double product = 1;
     for (size_t j = 0; j < arrays.size(); ++j) {
       const Value& e = arrays[j]->data()[k];
-      if (e.is_number()) product *= e.as_number();
-      else if (e.is_error()) return Value::error(e.as_error());
-      else if (e.is_text() && !args[j].value.is_array()) return Value::error(CellError::Value);
-      else product *= 0;
+      if (e.is_number())
+        product *= e.as_number();
+      else if (e.is_error())
+        return Value::error(e.as_error());
+      else if (e.is_text() && !args[j].value.is_array())
+        return Value::error(CellError::Value);
+      else
+        product *= 0;
     }
     sum += product;
   }

@@ -35,15 +35,33 @@ Value plain(Args args, F f) {
 
 }  // namespace
 
-Value fn_sin(Args a, Ctx&) { return periodic(a, [](double x) { return std::sin(x); }); }
-Value fn_cos(Args a, Ctx&) { return periodic(a, [](double x) { return std::cos(x); }); }
-Value fn_tan(Args a, Ctx&) { return periodic(a, [](double x) { return std::tan(x); }); }
-Value fn_sec(Args a, Ctx&) { return periodic(a, [](double x) { return 1 / std::cos(x); }); }
-Value fn_sech(Args a, Ctx&) { return periodic(a, [](double x) { return 1 / std::cosh(x); }); }
-Value fn_cot(Args a, Ctx&) { return reciprocal(a, [](double x) { return std::tan(x); }); }
-Value fn_csc(Args a, Ctx&) { return reciprocal(a, [](double x) { return std::sin(x); }); }
-Value fn_coth(Args a, Ctx&) { return reciprocal(a, [](double x) { return std::tanh(x); }); }
-Value fn_csch(Args a, Ctx&) { return reciprocal(a, [](double x) { return std::sinh(x); }); }
+Value fn_sin(Args a, Ctx&) {
+  return periodic(a, [](double x) { return std::sin(x); });
+}
+Value fn_cos(Args a, Ctx&) {
+  return periodic(a, [](double x) { return std::cos(x); });
+}
+Value fn_tan(Args a, Ctx&) {
+  return periodic(a, [](double x) { return std::tan(x); });
+}
+Value fn_sec(Args a, Ctx&) {
+  return periodic(a, [](double x) { return 1 / std::cos(x); });
+}
+Value fn_sech(Args a, Ctx&) {
+  return periodic(a, [](double x) { return 1 / std::cosh(x); });
+}
+Value fn_cot(Args a, Ctx&) {
+  return reciprocal(a, [](double x) { return std::tan(x); });
+}
+Value fn_csc(Args a, Ctx&) {
+  return reciprocal(a, [](double x) { return std::sin(x); });
+}
+Value fn_coth(Args a, Ctx&) {
+  return reciprocal(a, [](double x) { return std::tanh(x); });
+}
+Value fn_csch(Args a, Ctx&) {
+  return reciprocal(a, [](double x) { return std::sinh(x); });
+}
 
 Value fn_asin(Args a, Ctx&) {
   return unary(a, [](double x) { return std::fabs(x) > 1 ? num_err() : Res<double>(std::asin(x)); });
@@ -51,27 +69,41 @@ Value fn_asin(Args a, Ctx&) {
 Value fn_acos(Args a, Ctx&) {
   return unary(a, [](double x) { return std::fabs(x) > 1 ? num_err() : Res<double>(std::acos(x)); });
 }
-Value fn_atan(Args a, Ctx&) { return plain(a, [](double x) { return std::atan(x); }); }
-Value fn_sinh(Args a, Ctx&) { return plain(a, [](double x) { return std::sinh(x); }); }
-Value fn_cosh(Args a, Ctx&) { return plain(a, [](double x) { return std::cosh(x); }); }
-Value fn_tanh(Args a, Ctx&) { return plain(a, [](double x) { return std::tanh(x); }); }
-Value fn_asinh(Args a, Ctx&) { return plain(a, [](double x) { return std::asinh(x); }); }
+Value fn_atan(Args a, Ctx&) {
+  return plain(a, [](double x) { return std::atan(x); });
+}
+Value fn_sinh(Args a, Ctx&) {
+  return plain(a, [](double x) { return std::sinh(x); });
+}
+Value fn_cosh(Args a, Ctx&) {
+  return plain(a, [](double x) { return std::cosh(x); });
+}
+Value fn_tanh(Args a, Ctx&) {
+  return plain(a, [](double x) { return std::tanh(x); });
+}
+Value fn_asinh(Args a, Ctx&) {
+  return plain(a, [](double x) { return std::asinh(x); });
+}
 Value fn_acosh(Args a, Ctx&) {
   return unary(a, [](double x) { return x < 1 ? num_err() : Res<double>(std::acosh(x)); });
 }
 Value fn_atanh(Args a, Ctx&) {
-  return unary(a, [](double x) {
-    return std::fabs(x) >= 1 ? num_err() : Res<double>(0.5 * std::log1p(2 * x / (1 - x)));
-  });
+  return unary(a,
+               [](double x) { return std::fabs(x) >= 1 ? num_err() : Res<double>(0.5 * std::log1p(2 * x / (1 - x))); });
 }
-Value fn_acot(Args a, Ctx&) { return plain(a, [](double x) { return 1.5707963267948966 - std::atan(x); }); }
+Value fn_acot(Args a, Ctx&) {
+  return plain(a, [](double x) { return 1.5707963267948966 - std::atan(x); });
+}
 Value fn_acoth(Args a, Ctx&) {
-  return unary(a, [](double x) {
-    return std::fabs(x) <= 1 ? num_err() : Res<double>(0.5 * std::log((1 + x) / (x - 1)));
-  });
+  return unary(a,
+               [](double x) { return std::fabs(x) <= 1 ? num_err() : Res<double>(0.5 * std::log((1 + x) / (x - 1))); });
 }
-Value fn_degrees(Args a, Ctx&) { return plain(a, [](double x) { return x * 180 / PI; }); }
-Value fn_radians(Args a, Ctx&) { return plain(a, [](double x) { return x * PI / 180; }); }
+Value fn_degrees(Args a, Ctx&) {
+  return plain(a, [](double x) { return x * 180 / PI; });
+}
+Value fn_radians(Args a, Ctx&) {
+  return plain(a, [](double x) { return x * PI / 180; });
+}
 
 Value fn_atan2(Args args, Ctx&) {
   return binary(args, [](double x, double y) -> Res<double> {

@@ -20,10 +20,9 @@ constexpr double INV_GUARD = 9.999999999999999e299;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-constexpr std::array<double, 9> LANCZOS = {
-    0.9999999999998099,    676.5203681218851,      -1259.1392167224028,
-    771.3234287776531,     -176.6150291621406,     12.507343278686905,
-    -0.13857109526572012,  9.984369578019572e-06,  1.5056327351493116e-07};
+constexpr std::array<double, 9> LANCZOS = {0.9999999999998099,   676.5203681218851,     -1259.1392167224028,
+                                           771.3234287776531,    -176.6150291621406,    12.507343278686905,
+                                           -0.13857109526572012, 9.984369578019572e-06, 1.5056327351493116e-07};
 
 bool is_int(double x) { return std::trunc(x) == x; }
 
@@ -145,9 +144,7 @@ double inc_beta(double x, double a, double b, bool upper) {
   if (!(a > 0) || !(b > 0) || !(x >= 0 && x <= 1)) return NaN;
   if (x == 0) return upper ? 1 : 0;
   if (x == 1) return upper ? 0 : 1;
-  const double bt =
-      std::exp(a * std::log(x) - (ln_gamma(b) + ln_gamma(a) - ln_gamma(a + b)) +
-               b * std::log(1 - x));
+  const double bt = std::exp(a * std::log(x) - (ln_gamma(b) + ln_gamma(a) - ln_gamma(a + b)) + b * std::log(1 - x));
   if (x < (a + 1) / (a + b + 2)) {
     const double lower = bt * beta_cf(a, b, x) / a;
     return upper ? 1 - lower : lower;
@@ -188,14 +185,13 @@ double norm_cdf(double x) { return 0.5 * erfc(x / -SQRT_2); }
 
 double norm_inv(double p) {
   if (!(p > 0 && p < 1)) return NaN;
-  static constexpr double k[] = {-39.69683028665376, 220.9460984245205, -275.9285104469687,
+  static constexpr double k[] = {-39.69683028665376, 220.9460984245205,  -275.9285104469687,
                                  138.357751867269,   -30.66479806614716, 2.506628277459239};
-  static constexpr double m[] = {-54.47609879822406, 161.5858368580409, -155.6989798598866,
-                                 66.80131188771972,  -13.28068155288572};
+  static constexpr double m[] = {-54.47609879822406, 161.5858368580409, -155.6989798598866, 66.80131188771972,
+                                 -13.28068155288572};
   static constexpr double t[] = {-0.007784894002430293, -0.3223964580411365, -2.400758277161838,
                                  -2.549732539343734,    4.374664141464968,   2.938163982698783};
-  static constexpr double s[] = {0.007784695709041462, 0.3224671290700398, 2.445134137142996,
-                                 3.754408661907416};
+  static constexpr double s[] = {0.007784695709041462, 0.3224671290700398, 2.445134137142996, 3.754408661907416};
   auto tail = [&](double q) {
     return (((((t[0] * q + t[1]) * q + t[2]) * q + t[3]) * q + t[4]) * q + t[5]) /
            ((((s[0] * q + s[1]) * q + s[2]) * q + s[3]) * q + 1);
@@ -231,31 +227,24 @@ double norm_inv(double p) {
 }
 
 double chi_inv(double p, double df) {
-  return invert([&](double x) { return reg_gamma_p(df / 2, x / 2); }, p, 0, std::fmax(df, 1),
-                1e60);
+  return invert([&](double x) { return reg_gamma_p(df / 2, x / 2); }, p, 0, std::fmax(df, 1), 1e60);
 }
 
 double chi_inv_rt(double p, double df) {
-  return invert([&](double x) { return reg_gamma_q(df / 2, x / 2); }, p, 0, std::fmax(df, 1),
-                1e60);
+  return invert([&](double x) { return reg_gamma_q(df / 2, x / 2); }, p, 0, std::fmax(df, 1), 1e60);
 }
 
 double t_inv_upper(double p, double df) {
-  return invert([&](double x) { return 0.5 * reg_inc_beta(df / (df + x * x), df / 2, 0.5); }, p,
-                0, 1, 1e60);
+  return invert([&](double x) { return 0.5 * reg_inc_beta(df / (df + x * x), df / 2, 0.5); }, p, 0, 1, 1e60);
 }
 
 double f_inv(double p, double df1, double df2) {
-  auto f = [&](double x) {
-    return x <= 0 ? 0.0 : reg_inc_beta(df1 * x / (df1 * x + df2), df1 / 2, df2 / 2);
-  };
+  auto f = [&](double x) { return x <= 0 ? 0.0 : reg_inc_beta(df1 * x / (df1 * x + df2), df1 / 2, df2 / 2); };
   return invert(f, p, 0, 1, 1e60);
 }
 
 double f_inv_rt(double p, double df1, double df2) {
-  auto f = [&](double x) {
-    return x <= 0 ? 1.0 : reg_inc_beta(df2 / (df1 * x + df2), df2 / 2, df1 / 2);
-  };
+  auto f = [&](double x) { return x <= 0 ? 1.0 : reg_inc_beta(df2 / (df1 * x + df2), df2 / 2, df1 / 2); };
   return invert(f, p, 0, 1, 1e60);
 }
 

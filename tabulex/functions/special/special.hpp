@@ -50,8 +50,7 @@ double invert(F&& f, double target, double lo, double hi, double ceiling) {
   double f_lo = f(lo) - target;
   if (f_lo == 0) return lo;
   if (f_hi == 0) return hi;
-  if (std::isnan(f_lo) || std::isnan(f_hi) || (f_lo < 0) == (f_hi < 0))
-    return std::numeric_limits<double>::quiet_NaN();
+  if (std::isnan(f_lo) || std::isnan(f_hi) || (f_lo < 0) == (f_hi < 0)) return std::numeric_limits<double>::quiet_NaN();
   const bool lo_negative = f_lo < 0;
   for (int i = 0; i < 300; ++i) {
     double mid = (lo + hi) / 2;

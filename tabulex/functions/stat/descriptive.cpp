@@ -87,8 +87,10 @@ std::vector<double> modes(const std::vector<double>& xs) {
   std::vector<std::pair<double, size_t>> counts;
   for (double x : xs) {
     auto it = std::find_if(counts.begin(), counts.end(), [&](auto& c) { return c.first == x; });
-    if (it == counts.end()) counts.push_back({x, 1});
-    else ++it->second;
+    if (it == counts.end())
+      counts.push_back({x, 1});
+    else
+      ++it->second;
   }
   size_t best = 0;
   for (auto& c : counts) best = std::max(best, c.second);
@@ -111,8 +113,10 @@ Res<std::vector<double>> mode_numbers(Args args) {
       case Value::Kind::Error: return Err(v.as_error());
       case Value::Kind::Array:
         for (const Value& e : v.as_array().data()) {
-          if (e.is_number()) out.push_back(e.as_number());
-          else if (e.is_error()) return Err(e.as_error());
+          if (e.is_number())
+            out.push_back(e.as_number());
+          else if (e.is_error())
+            return Err(e.as_error());
         }
         break;
       default: break;
@@ -139,19 +143,45 @@ Value fn_average(Args a, Ctx&) {
 Value fn_averagea(Args a, Ctx&) {
   return reduce(a, util::numbers_a, [](auto& xs) { return xs.empty() ? Res<double>(Err(CellError::Div0)) : mean(xs); });
 }
-Value fn_median(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return median(xs); }); }
-Value fn_var_s(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return variance(xs, true); }); }
-Value fn_var_p(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return variance(xs, false); }); }
-Value fn_vara(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return variance(xs, true); }); }
-Value fn_varpa(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return variance(xs, false); }); }
-Value fn_stdev_s(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return deviation(xs, true); }); }
-Value fn_stdev_p(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return deviation(xs, false); }); }
-Value fn_stdeva(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return deviation(xs, true); }); }
-Value fn_stdevpa(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return deviation(xs, false); }); }
-Value fn_min(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return extreme(xs, false); }); }
-Value fn_max(Args a, Ctx&) { return reduce(a, util::numbers, [](auto& xs) { return extreme(xs, true); }); }
-Value fn_mina(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return extreme(xs, false); }); }
-Value fn_maxa(Args a, Ctx&) { return reduce(a, util::numbers_a, [](auto& xs) { return extreme(xs, true); }); }
+Value fn_median(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return median(xs); });
+}
+Value fn_var_s(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return variance(xs, true); });
+}
+Value fn_var_p(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return variance(xs, false); });
+}
+Value fn_vara(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return variance(xs, true); });
+}
+Value fn_varpa(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return variance(xs, false); });
+}
+Value fn_stdev_s(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return deviation(xs, true); });
+}
+Value fn_stdev_p(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return deviation(xs, false); });
+}
+Value fn_stdeva(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return deviation(xs, true); });
+}
+Value fn_stdevpa(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return deviation(xs, false); });
+}
+Value fn_min(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return extreme(xs, false); });
+}
+Value fn_max(Args a, Ctx&) {
+  return reduce(a, util::numbers, [](auto& xs) { return extreme(xs, true); });
+}
+Value fn_mina(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return extreme(xs, false); });
+}
+Value fn_maxa(Args a, Ctx&) {
+  return reduce(a, util::numbers_a, [](auto& xs) { return extreme(xs, true); });
+}
 
 Value fn_devsq(Args a, Ctx&) {
   return reduce(a, util::numbers, [](auto& xs) { return xs.empty() ? Res<double>(Err(CellError::Num)) : sq_dev(xs); });
@@ -243,11 +273,14 @@ Value fn_count(Args args, Ctx&) {
   double n = 0;
   for (const Arg& a : args) {
     const Value& v = a.value;
-    if (v.is_number()) n += 1;
+    if (v.is_number())
+      n += 1;
     else if (v.is_array())
       for (const Value& e : v.as_array().data()) n += e.is_number();
-    else if (!a.from_ref && v.is_bool()) n += 1;
-    else if (!a.from_ref && v.is_text()) n += v.to_number().has_value();
+    else if (!a.from_ref && v.is_bool())
+      n += 1;
+    else if (!a.from_ref && v.is_text())
+      n += v.to_number().has_value();
   }
   return Value::number(n);
 }
@@ -256,10 +289,12 @@ Value fn_counta(Args args, Ctx&) {
   double n = 0;
   for (const Arg& a : args) {
     const Value& v = a.value;
-    if (v.is_empty()) n += !a.from_ref;
+    if (v.is_empty())
+      n += !a.from_ref;
     else if (v.is_array())
       for (const Value& e : v.as_array().data()) n += !e.is_empty();
-    else n += 1;
+    else
+      n += 1;
   }
   return Value::number(n);
 }

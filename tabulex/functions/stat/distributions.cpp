@@ -26,8 +26,8 @@ double binom_mass(double k, double n, double p) {
   if (k < 0 || k > n) return 0;
   if (p == 0) return k == 0 ? 1 : 0;
   if (p == 1) return k == n ? 1 : 0;
-  return std::exp(sp::ln_gamma(n + 1) - sp::ln_gamma(k + 1) - sp::ln_gamma(n - k + 1) +
-                  k * std::log(p) + (n - k) * std::log(1 - p));
+  return std::exp(sp::ln_gamma(n + 1) - sp::ln_gamma(k + 1) - sp::ln_gamma(n - k + 1) + k * std::log(p) +
+                  (n - k) * std::log(1 - p));
 }
 
 double binom_cdf(double k, double n, double p) {
@@ -52,9 +52,7 @@ double binom_cdf(double k, double n, double p) {
   return std::min(s, 1.0);
 }
 
-double ln_choose(double a, double b) {
-  return sp::ln_gamma(a + 1) - sp::ln_gamma(b + 1) - sp::ln_gamma(a - b + 1);
-}
+double ln_choose(double a, double b) { return sp::ln_gamma(a + 1) - sp::ln_gamma(b + 1) - sp::ln_gamma(a - b + 1); }
 
 double normal_density(double z) { return std::exp(-0.5 * z * z) / SQRT_2PI; }
 
@@ -198,8 +196,7 @@ Value fn_chisq_dist(Args args, Ctx&) {
   if (x < 0 || df > 1e10) return num_error();
   if (cum) return out(sp::reg_gamma_p(df / 2, x / 2));
   if (x == 0) return df == 2 ? Value::number(0.5) : df < 2 ? num_error() : Value::number(0);
-  return out(std::exp(-(df / 2) * 0.6931471805599453 + (df / 2 - 1) * std::log(x) - x / 2 -
-                      sp::ln_gamma(df / 2)));
+  return out(std::exp(-(df / 2) * 0.6931471805599453 + (df / 2 - 1) * std::log(x) - x / 2 - sp::ln_gamma(df / 2)));
 }
 
 Value fn_chisq_dist_rt(Args args, Ctx&) {
@@ -242,8 +239,8 @@ Value fn_f_dist(Args args, Ctx&) {
   if (x < 0) return num_error();
   if (cum) return out(x == 0 ? 0 : sp::reg_inc_beta(a * x / (a * x + b), a / 2, b / 2));
   if (x == 0) return a < 2 ? num_error() : Value::number(a == 2 ? 1 : 0);
-  return out(std::exp((a / 2 - 1) * std::log(x) + (a / 2) * std::log(a / b) -
-                      ((a + b) / 2) * std::log(1 + a * x / b) - sp::ln_beta(a / 2, b / 2)));
+  return out(std::exp((a / 2 - 1) * std::log(x) + (a / 2) * std::log(a / b) - ((a + b) / 2) * std::log(1 + a * x / b) -
+                      sp::ln_beta(a / 2, b / 2)));
 }
 
 Value fn_f_dist_rt(Args args, Ctx&) {
@@ -381,8 +378,7 @@ Value fn_binom_dist_range(Args args, Ctx&) {
   const double n = r.truncated(), p = r.num(), s = r.truncated();
   const double s2 = std::trunc(r.num_if_given(s));
   if (r.failed()) return r.error();
-  if (!(n >= 0 && n <= 1e15) || s > n || s2 > n || !(p >= 0 && p <= 1) || s < 0 || s2 < s)
-    return num_error();
+  if (!(n >= 0 && n <= 1e15) || s > n || s2 > n || !(p >= 0 && p <= 1) || s < 0 || s2 < s) return num_error();
   if (s2 - s > 10000) return out(binom_cdf(s2, n, p) - binom_cdf(s - 1, n, p));
   double sum = 0;
   for (double k = s; k <= s2; k += 1) sum += binom_mass(k, n, p);
@@ -399,8 +395,10 @@ Value fn_binom_inv(Args args, Ctx&) {
   if (n > 1) {
     do {
       const double mid = std::floor((hi + lo) / 2);
-      if (alpha <= binom_cdf(mid, n, p)) hi = mid;
-      else lo = mid;
+      if (alpha <= binom_cdf(mid, n, p))
+        hi = mid;
+      else
+        lo = mid;
     } while (hi - lo > 1);
   }
   return out(hi);
@@ -442,9 +440,7 @@ Value fn_hypgeom_dist(Args args, Ctx&) {
   const double lo = std::max(0.0, ns - np + ps);
   if (s > std::min(ns, ps) || ps > np || ns > np || s < 0 || ns <= 0 || ps <= 0 || np <= 0 || s < lo)
     return num_error();
-  auto h = [&](double j) {
-    return std::exp(ln_choose(ps, j) + ln_choose(np - ps, ns - j) - ln_choose(np, ns));
-  };
+  auto h = [&](double j) { return std::exp(ln_choose(ps, j) + ln_choose(np - ps, ns - j) - ln_choose(np, ns)); };
   if (!cum) return out(h(s));
   if (s - lo > 1'000'000 || lo + 1 == lo) return num_error();
   double sum = 0;

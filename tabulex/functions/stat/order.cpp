@@ -59,12 +59,24 @@ Res<double> percentile_exc(std::vector<double> xs, double p) {
   return interpolate(xs, h - 1);
 }
 
-Value fn_large(Args a, Ctx&) { return data_and_number(a, [](auto xs, double k) { return kth(std::move(xs), k, true); }); }
-Value fn_small(Args a, Ctx&) { return data_and_number(a, [](auto xs, double k) { return kth(std::move(xs), k, false); }); }
-Value fn_percentile_inc(Args a, Ctx&) { return data_and_number(a, [](auto xs, double p) { return percentile_inc(std::move(xs), p); }); }
-Value fn_percentile_exc(Args a, Ctx&) { return data_and_number(a, [](auto xs, double p) { return percentile_exc(std::move(xs), p); }); }
-Value fn_quartile_inc(Args a, Ctx&) { return data_and_number(a, [](auto xs, double q) { return quartile(std::move(xs), q, false); }); }
-Value fn_quartile_exc(Args a, Ctx&) { return data_and_number(a, [](auto xs, double q) { return quartile(std::move(xs), q, true); }); }
+Value fn_large(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double k) { return kth(std::move(xs), k, true); });
+}
+Value fn_small(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double k) { return kth(std::move(xs), k, false); });
+}
+Value fn_percentile_inc(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double p) { return percentile_inc(std::move(xs), p); });
+}
+Value fn_percentile_exc(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double p) { return percentile_exc(std::move(xs), p); });
+}
+Value fn_quartile_inc(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double q) { return quartile(std::move(xs), q, false); });
+}
+Value fn_quartile_exc(Args a, Ctx&) {
+  return data_and_number(a, [](auto xs, double q) { return quartile(std::move(xs), q, true); });
+}
 
 Value rank_impl(Args args, bool average) {
   auto x = util::num(args, 0);
@@ -122,16 +134,14 @@ Value fn_frequency(Args args, Ctx&) {
   if (!data) return Value::error(data.error());
   auto bins = util::array_numbers(args[1].value);
   if (!bins) return Value::error(bins.error());
-  if (bins->empty())
-    return util::finish(util::array_val(1, 1, {Value::number(static_cast<double>(data->size()))}));
+  if (bins->empty()) return util::finish(util::array_val(1, 1, {Value::number(static_cast<double>(data->size()))}));
   const size_t m = bins->size();
   std::vector<size_t> order(m);
   std::iota(order.begin(), order.end(), 0);
   std::vector<double> sorted_bins = *bins;
   // Sorting the values and the indices with the same stable order keeps the
   // first-given of equal bins first, and that one receives the counts.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return total_less((*bins)[a], (*bins)[b]); });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return total_less((*bins)[a], (*bins)[b]); });
   for (size_t i = 0; i < m; ++i) sorted_bins[i] = (*bins)[order[i]];
   std::vector<double> counts(m + 1, 0);
   for (double x : *data) {
@@ -144,8 +154,7 @@ Value fn_frequency(Args args, Ctx&) {
   return util::finish(util::array_val(m + 1, 1, std::move(out)));
 }
 
-Res<Value> aggregate_impl(unsigned function, const std::vector<Value>& values,
-                          const std::optional<Value>& k) {
+Res<Value> aggregate_impl(unsigned function, const std::vector<Value>& values, const std::optional<Value>& k) {
   if (function >= 101 && function <= 111) function -= 100;
   if (function < 1 || function > 19) return Err(CellError::Value);
   std::vector<double> xs;
@@ -156,7 +165,10 @@ Res<Value> aggregate_impl(unsigned function, const std::vector<Value>& values,
     const Value* v = stack.back();
     stack.pop_back();
     switch (v->kind()) {
-      case Value::Kind::Number: xs.push_back(v->as_number()); non_empty += 1; break;
+      case Value::Kind::Number:
+        xs.push_back(v->as_number());
+        non_empty += 1;
+        break;
       case Value::Kind::Error: return Err(v->as_error());
       case Value::Kind::Text:
       case Value::Kind::Bool: non_empty += 1; break;

@@ -208,15 +208,16 @@ Res<Xy> parse_xy(const Value& known_ys, const Value* known_xs) {
     for (uint64_t c = 0; c < xs->cols(); ++c) {
       auto x = strict_num(xs->at(r, c));
       if (!x) return Err(x.error());
-      if (by_col) xy.xs[c][r] = *x;
-      else xy.xs[r][c] = *x;
+      if (by_col)
+        xy.xs[c][r] = *x;
+      else
+        xy.xs[r][c] = *x;
     }
   }
   return xy;
 }
 
-Res<Fit> regress(const std::vector<double>& ys, const std::vector<std::vector<double>>& xs, size_t k,
-                 bool constant) {
+Res<Fit> regress(const std::vector<double>& ys, const std::vector<std::vector<double>>& xs, size_t k, bool constant) {
   const size_t n = ys.size();
   if (n == 0 || n != xs.size()) return Err(CellError::Value);
   if (k > MAX_PREDICTORS ||

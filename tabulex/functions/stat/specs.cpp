@@ -2,6 +2,8 @@
 #include "tabulex/functions/spec_row.hpp"
 #include "tabulex/functions/stat/stat.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::stat {
 namespace {
 constexpr uint8_t DATA_K[] = {0, 1};          // a data set, then single values
@@ -158,3 +160,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::stat
+// clang-format on

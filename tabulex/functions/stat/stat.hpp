@@ -39,8 +39,7 @@ Value rank_impl(Args args, bool average);
 
 // The numeric core of SUBTOTAL and AGGREGATE: function numbers 1-19 (101-111
 // as 1-11) over the gathered values, with k for numbers 14 to 19.
-Res<Value> aggregate_impl(unsigned function, const std::vector<Value>& values,
-                          const std::optional<Value>& k);
+Res<Value> aggregate_impl(unsigned function, const std::vector<Value>& values, const std::optional<Value>& k);
 Value aggregate_values(unsigned function, const std::vector<Value>& values);
 Value aggregate_values_k(unsigned function, const std::vector<Value>& values, const Value& k);
 
@@ -66,13 +65,13 @@ inline constexpr size_t MAX_PREDICTORS = 512;
 inline constexpr double MAX_REGRESSION_WORK = 1e9;
 Res<double> strict_num(const Value& cell);
 Res<Xy> parse_xy(const Value& known_ys, const Value* known_xs);
-Res<Fit> regress(const std::vector<double>& ys, const std::vector<std::vector<double>>& xs,
-                 size_t k, bool constant);
+Res<Fit> regress(const std::vector<double>& ys, const std::vector<std::vector<double>>& xs, size_t k, bool constant);
 Value trend_impl(Args args, bool growth);
 Value linest_impl(Args args, bool logarithmic);
 Value forecast(Args args, Ctx& ctx);
 
 #define TABULEX_STAT_IMPL(name) Value fn_##name(Args, Ctx&);
+// clang-format off
 #define TABULEX_STAT_IMPLS(X)                                                                     \
   X(average) X(averagea) X(median) X(mode_sngl) X(mode_mult) X(stdev_s) X(stdev_p) X(stdeva)      \
   X(stdevpa) X(var_s) X(var_p) X(vara) X(varpa) X(min) X(mina) X(max) X(maxa) X(count) X(counta)  \
@@ -88,6 +87,7 @@ Value forecast(Args args, Ctx& ctx);
   X(binom_dist) X(binom_dist_range) X(binom_inv) X(negbinom_dist) X(poisson_dist)                 \
   X(hypgeom_dist) X(fisher) X(fisherinv) X(t_test) X(chisq_test) X(f_test) X(z_test)              \
   X(confidence_norm) X(confidence_t)
+// clang-format on
 TABULEX_STAT_IMPLS(TABULEX_STAT_IMPL)
 
 }  // namespace tabulex_functions::stat

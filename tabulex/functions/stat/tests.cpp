@@ -65,8 +65,7 @@ Value fn_t_test(Args args, Ctx&) {
 Value fn_chisq_test(Args args, Ctx&) {
   auto actual = util::as_array(args[0].value);
   auto expected = util::as_array(args[1].value);
-  if (actual->rows() != expected->rows() || actual->cols() != expected->cols())
-    return Value::error(CellError::NA);
+  if (actual->rows() != expected->rows() || actual->cols() != expected->cols()) return Value::error(CellError::NA);
   double chi = -0.0;
   for (size_t k = 0; k < actual->data().size(); ++k) {
     const Value& a = actual->data()[k];
@@ -92,8 +91,7 @@ Value fn_f_test(Args args, Ctx&) {
   if (a->size() < 2 || b->size() < 2) return Value::error(CellError::Div0);
   const double v1 = *var_s(*a), v2 = *var_s(*b);
   if (v1 == 0 || v2 == 0) return Value::error(CellError::Div0);
-  const double f = v1 / v2, d1 = static_cast<double>(a->size()) - 1,
-               d2 = static_cast<double>(b->size()) - 1;
+  const double f = v1 / v2, d1 = static_cast<double>(a->size()) - 1, d2 = static_cast<double>(b->size()) - 1;
   const double q = f <= 0 ? 0 : sp::reg_inc_beta(f * d1 / (f * d1 + d2), d1 / 2, d2 / 2);
   return util::number_cell(std::min(2 * std::min(q, 1 - q), 1.0));
 }

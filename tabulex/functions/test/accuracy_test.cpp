@@ -47,9 +47,12 @@ double worksheet(const std::string& name, const std::string& args) {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (t == "TRUE" || t == "FALSE") call_args.push_back(Arg::val(B(t == "TRUE")));
-    else if (used == t.size()) call_args.push_back(Arg::val(N(x)));
-    else call_args.push_back(Arg::val(T(t)));
+    if (t == "TRUE" || t == "FALSE")
+      call_args.push_back(Arg::val(B(t == "TRUE")));
+    else if (used == t.size())
+      call_args.push_back(Arg::val(N(x)));
+    else
+      call_args.push_back(Arg::val(T(t)));
   }
   const bool part = name.rfind("re:", 0) == 0 || name.rfind("im:", 0) == 0;
   Value r = call_fn(part ? name.substr(3) : name, call_args);

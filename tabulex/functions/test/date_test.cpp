@@ -50,7 +50,8 @@ void run_cases(const std::vector<Case>& cases) {
     const bool ok = got.is_number() && c.expected.is_number()
                         ? std::fabs(got.as_number() - c.expected.as_number()) <= 1e-12
                         : got == c.expected;
-    EXPECT_TRUE(ok) << c.name << "(" << (c.args.empty() ? "" : c.args[0].value.display()) << (c.args.size() > 1 ? ", " + c.args[1].value.display() : "")
+    EXPECT_TRUE(ok) << c.name << "(" << (c.args.empty() ? "" : c.args[0].value.display())
+                    << (c.args.size() > 1 ? ", " + c.args[1].value.display() : "")
                     << (c.args.size() > 2 ? ", " + c.args[2].value.display() : "") << ") gave " << got.display()
                     << ", expected " << c.expected.display();
   }

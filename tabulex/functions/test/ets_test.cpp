@@ -52,8 +52,8 @@ TEST(Ets, Aggregation) {
 }
 
 TEST(Ets, MonthAxes) {
-  auto a = ets::detect_axis({ymd(2023, 1, 31), ymd(2023, 2, 28), ymd(2023, 3, 31), ymd(2023, 4, 30)},
-                            DateSystem::D1900);
+  auto a =
+      ets::detect_axis({ymd(2023, 1, 31), ymd(2023, 2, 28), ymd(2023, 3, 31), ymd(2023, 4, 30)}, DateSystem::D1900);
   ASSERT_TRUE(a);
   const auto& m = std::get<ets::MonthsAxis>(a->v);
   EXPECT_TRUE(m.anchor.month_end);
@@ -110,14 +110,12 @@ TEST(Ets, ArrayOfTargetsMatchesSingleCalls) {
 
 TEST(Ets, StatAndConfint) {
   EXPECT_EQ(call_ets("FORECAST.ETS.STAT", {column({1, 2, 3, 4}), column({2, 4, 6, 8}), N(8)}), N(2));
-  Value months = call_ets("FORECAST.ETS.STAT", {column({1, 2, 3, 4}),
-                                                column({ymd(2023, 1, 31), ymd(2023, 2, 28), ymd(2023, 3, 31),
-                                                        ymd(2023, 4, 30)}),
-                                                N(8)});
+  Value months = call_ets(
+      "FORECAST.ETS.STAT",
+      {column({1, 2, 3, 4}), column({ymd(2023, 1, 31), ymd(2023, 2, 28), ymd(2023, 3, 31), ymd(2023, 4, 30)}), N(8)});
   EXPECT_NEAR(months.as_number(), 89.0 / 3, 1e-12);
   EXPECT_EQ(call_ets("FORECAST.ETS.STAT", {column({1, 2, 3, 4}), column({1, 2, 3, 4}), N(9)}), NUM);
-  EXPECT_EQ(call_ets("FORECAST.ETS.STAT", {column({5, 5, 5, 5}), column({1, 2, 3, 4}), N(4)}),
-            E(CellError::Div0));
+  EXPECT_EQ(call_ets("FORECAST.ETS.STAT", {column({5, 5, 5, 5}), column({1, 2, 3, 4}), N(4)}), E(CellError::Div0));
   EXPECT_EQ(call_ets("FORECAST.ETS.STAT", {column({1, 3, 2, 4, 3}), column({1, 2, 3, 4, 5}), N(3)}), N(0));
   EXPECT_EQ(call_ets("FORECAST.ETS.CONFINT", {N(6), column({1, 3, 2, 4, 3}), column({1, 2, 3, 4, 5}), N(1)}), NUM);
   EXPECT_EQ(call_ets("FORECAST.ETS", {N(6), column({1, 3, 2}), column({1, 2, 3}), N(8761)}), NUM);

@@ -23,12 +23,9 @@ TEST(Financial, Annuities) {
   expect_calls({
       {"PMT", {V(N(0)), V(N(10)), V(N(1000))}, N(-100)},
       {"PMT", {V(N(0.1)), V(N(0)), V(N(1000))}, NUM},
-      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(Value()), V(N(1))},
-       fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
-      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(0)), V(N(2))},
-       fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
-      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(0)), V(N(-1))},
-       fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
+      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(Value()), V(N(1))}, fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
+      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(0)), V(N(2))}, fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
+      {"PMT", {V(N(0.1)), V(N(10)), V(N(1000)), V(N(0)), V(N(-1))}, fn("PMT", {N(0.1), N(10), N(1000), N(0), N(1)})},
       {"PMT", {V(T("x")), V(DIV), V(N(1))}, VAL},
       {"IPMT", {V(N(0.1)), V(N(1)), V(N(10)), V(N(1000)), V(N(0)), V(N(1))}, N(0)},
       {"IPMT", {V(N(0)), V(N(2)), V(N(10)), V(N(1000))}, N(0)},
@@ -116,8 +113,7 @@ TEST(Financial, CashFlows) {
   expect_near("XNPV", {V(N(0.09)), R(flows), R(dates)}, 2086.647602, 1e-6);
   expect_near("XIRR", {R(flows), R(dates)}, 0.373362535, 1e-8);
   expect_near("IRR", {R(row_of({-70000, 12000, 15000, 18000, 21000, 26000}))}, 0.086630948, 1e-9);
-  expect_near("MIRR", {R(row_of({-120000, 39000, 30000, 21000, 37000, 46000})), V(N(0.1)), V(N(0.12))},
-              0.126094, 1e-6);
+  expect_near("MIRR", {R(row_of({-120000, 39000, 30000, 21000, 37000, 46000})), V(N(0.1)), V(N(0.12))}, 0.126094, 1e-6);
   // A root close to zero, 20 periods out.
   expect_near("IRR", {R(row_of({-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0001}))},
               std::pow(1.0001, 1.0 / 20) - 1, 1e-9);
@@ -164,7 +160,8 @@ TEST(Financial, Depreciation) {
       {"VDB", {V(N(2400)), V(N(300)), V(N(10)), V(N(0)), V(N(1)), V(N(2)), V(T("maybe"))}, VAL},
       // Over the whole life the switch to straight line brings the book value to salvage.
       {"VDB", {V(N(2400)), V(N(300)), V(N(10)), V(N(0)), V(N(10))}, N(2100)},
-      {"VDB", {V(N(2400)), V(N(300)), V(N(10)), V(N(0)), V(N(8)), V(N(2)), V(B(true))},
+      {"VDB",
+       {V(N(2400)), V(N(300)), V(N(10)), V(N(0)), V(N(8)), V(N(2)), V(B(true))},
        N(2400 * (1 - std::pow(0.8, 8)))},
   });
   expect_near("DB", {V(N(1000000)), V(N(100000)), V(N(6)), V(N(1)), V(N(7))}, 186083.33, 0.005);

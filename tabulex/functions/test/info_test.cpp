@@ -9,8 +9,7 @@
 namespace tabulex_functions::testing {
 namespace {
 
-const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA),
-            DIV = E(CellError::Div0);
+const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA), DIV = E(CellError::Div0);
 
 TEST(Info, IsTypeAndConversions) {
   expect_calls({
@@ -95,7 +94,8 @@ TEST(Info, ConditionalRows) {
       {"CHOOSE", {V(N(4)), V(T("a")), V(T("b")), V(T("c"))}, VAL},
       {"CHOOSE", {V(arr(1, 2, {N(1), N(2)})), V(T("a")), V(T("b"))}, arr(1, 2, {T("a"), T("b")})},
       {"CHOOSE", {V(arr(2, 1, {N(1), N(3)})), V(T("a")), V(T("b"))}, arr(2, 1, {T("a"), VAL})},
-      {"CHOOSE", {V(arr(2, 1, {N(1), N(2)})), V(arr(1, 3, {N(7), N(8), N(9)})), V(T("b"))},
+      {"CHOOSE",
+       {V(arr(2, 1, {N(1), N(2)})), V(arr(1, 3, {N(7), N(8), N(9)})), V(T("b"))},
        arr(2, 3, {N(7), N(8), N(9), T("b"), T("b"), T("b")})},
       {"CHOOSE", {V(arr(3, 1, {N(1), N(1), N(1)})), V(arr(2, 1, {N(7), N(8)}))}, arr(3, 1, {N(7), N(8), NA})},
       {"SWITCH", {V(T("B")), V(T("a")), V(N(1)), V(T("b")), V(N(2))}, N(2)},

@@ -14,8 +14,7 @@ struct Case {
   Value expected;
 };
 
-const Value NUM = E(CellError::Num), DIV = E(CellError::Div0), VAL = E(CellError::Value),
-            NA = E(CellError::NA);
+const Value NUM = E(CellError::Num), DIV = E(CellError::Div0), VAL = E(CellError::Value), NA = E(CellError::NA);
 
 std::vector<Case> cases() {
   return {
@@ -187,9 +186,13 @@ TEST(Util, DecimalRounding) {
 }
 
 TEST(Util, Readers) {
-  std::vector<Arg> a = {Arg::val(N(1e16)), Arg::val(N(-3.7)), Arg::val(N(9007199254740992.0)),
-                        Arg::val(arr(2, 2, {N(7), N(1), N(2), N(3)})), Arg::val(T("true")),
-                        Arg::val(T("yes")), Arg::val(B(true))};
+  std::vector<Arg> a = {Arg::val(N(1e16)),
+                        Arg::val(N(-3.7)),
+                        Arg::val(N(9007199254740992.0)),
+                        Arg::val(arr(2, 2, {N(7), N(1), N(2), N(3)})),
+                        Arg::val(T("true")),
+                        Arg::val(T("yes")),
+                        Arg::val(B(true))};
   EXPECT_EQ(util::integer(a, 0).error(), CellError::Num);
   EXPECT_EQ(*util::integer(a, 1), -3);
   EXPECT_EQ(*util::integer(a, 2), 9007199254740992);

@@ -10,8 +10,7 @@ namespace tabulex_functions::testing {
 namespace {
 
 TEST(Reader, FirstErrorInArgumentOrderStands) {
-  const std::vector<Arg> args = {Arg::val(T("x")), Arg::val(E(CellError::Div0)),
-                                 Arg::val(E(CellError::NA))};
+  const std::vector<Arg> args = {Arg::val(T("x")), Arg::val(E(CellError::Div0)), Arg::val(E(CellError::NA))};
   Reader r(args);
   EXPECT_EQ(r.num(), 0);
   EXPECT_EQ(r.num(), 0);
@@ -47,11 +46,41 @@ TEST(Reader, OptionalRules) {
     double expected;
   };
   const Case cases[] = {
-      {"by position: empty slot reads 0", [](Reader& r) { r.skip(); return r.num_or(7); }, 0},
-      {"by position: past the end", [](Reader& r) { r.skip(); r.skip(); r.skip(); return r.num_or(7); }, 7},
-      {"if given: empty slot takes default", [](Reader& r) { r.skip(); return r.num_if_given(7); }, 7},
-      {"if given: referenced empty cell reads 0", [](Reader& r) { r.skip(); r.skip(); return r.num_if_given(7); }, 0},
-      {"if given: past the end", [](Reader& r) { r.skip(); r.skip(); r.skip(); return r.num_if_given(7); }, 7},
+      {"by position: empty slot reads 0",
+       [](Reader& r) {
+         r.skip();
+         return r.num_or(7);
+       },
+       0},
+      {"by position: past the end",
+       [](Reader& r) {
+         r.skip();
+         r.skip();
+         r.skip();
+         return r.num_or(7);
+       },
+       7},
+      {"if given: empty slot takes default",
+       [](Reader& r) {
+         r.skip();
+         return r.num_if_given(7);
+       },
+       7},
+      {"if given: referenced empty cell reads 0",
+       [](Reader& r) {
+         r.skip();
+         r.skip();
+         return r.num_if_given(7);
+       },
+       0},
+      {"if given: past the end",
+       [](Reader& r) {
+         r.skip();
+         r.skip();
+         r.skip();
+         return r.num_if_given(7);
+       },
+       7},
       {"integer if given", [](Reader& r) { return double(r.integer_if_given(7)); }, 1},
   };
   for (const Case& c : cases) {

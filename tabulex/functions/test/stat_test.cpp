@@ -8,8 +8,7 @@
 namespace tabulex_functions::testing {
 namespace {
 
-const Value NUM = E(CellError::Num), DIV = E(CellError::Div0), VAL = E(CellError::Value),
-            NA = E(CellError::NA);
+const Value NUM = E(CellError::Num), DIV = E(CellError::Div0), VAL = E(CellError::Value), NA = E(CellError::NA);
 
 struct Case {
   const char* name;
@@ -98,7 +97,9 @@ TEST(Stat, Cases) {
       {"T.TEST", {arr(1, 2, {NA, N(1)}), row_of({1, 2}), N(3), N(1)}, NUM},
       {"T.TEST", {row_of({1, 2, 3, 4}), row_of({1, 2, 3, 4, 5}), N(2), N(1)}, NA},
       {"T.TEST", {row_of({2, 2, 2}), row_of({3, 3, 3}), N(2), N(2)}, DIV},
-      {"CHISQ.TEST", {arr(2, 3, {N(1), N(2), N(3), N(4), N(5), N(6)}), arr(3, 2, {N(1), N(2), N(3), N(4), N(5), N(6)})}, NA},
+      {"CHISQ.TEST",
+       {arr(2, 3, {N(1), N(2), N(3), N(4), N(5), N(6)}), arr(3, 2, {N(1), N(2), N(3), N(4), N(5), N(6)})},
+       NA},
       {"CHISQ.TEST", {row_of({1, 2}), row_of({0, 2})}, DIV},
       {"Z.TEST", {row_of({3}), N(1)}, DIV},
       {"Z.TEST", {row_of({1, 2, 3}), N(1), N(0)}, NUM},
@@ -163,8 +164,8 @@ TEST(Stat, Linest) {
   EXPECT_EQ(d.as_array().at(0, 0), N(0));
   EXPECT_EQ(d.as_array().at(3, 1), N(2));
   // Perfect fit: F is #NUM! while r² is 1.
-  Value p = call_fn("LINEST", {Arg::ref(col_of({2, 4, 6})), Arg::ref(col_of({1, 2, 3})), Arg::val(B(true)),
-                               Arg::val(B(true))});
+  Value p = call_fn("LINEST",
+                    {Arg::ref(col_of({2, 4, 6})), Arg::ref(col_of({1, 2, 3})), Arg::val(B(true)), Arg::val(B(true))});
   EXPECT_EQ(p.as_array().at(3, 0), NUM);
   EXPECT_EQ(p.as_array().at(2, 0), N(1));
 }

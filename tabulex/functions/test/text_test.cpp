@@ -11,8 +11,8 @@
 namespace tabulex_functions::testing {
 namespace {
 
-const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA),
-            CALC = E(CellError::Calc), DIV = E(CellError::Div0);
+const Value NUM = E(CellError::Num), VAL = E(CellError::Value), NA = E(CellError::NA), CALC = E(CellError::Calc),
+            DIV = E(CellError::Div0);
 
 Value texts(uint64_t rows, uint64_t cols, std::initializer_list<const char*> xs) {
   std::vector<Value> v;
@@ -240,11 +240,14 @@ TEST(Text, Delimiters) {
       {"TEXTAFTER", {V(T("añXob")), V(T("x")), V(N(1)), V(N(1))}, T("ob")},
       {"TEXTBEFORE", {V(T("a-b")), R(arr(1, 2, {T("-"), E(CellError::Ref)}))}, E(CellError::Ref)},
       {"TEXTSPLIT", {V(T("a,b;c")), V(T(",")), V(T(";"))}, arr(2, 2, {T("a"), T("b"), T("c"), NA})},
-      {"TEXTSPLIT", {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), V(T("-"))},
+      {"TEXTSPLIT",
+       {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), V(T("-"))},
        arr(2, 2, {T("a"), T("b"), T("c"), T("-")})},
-      {"TEXTSPLIT", {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), R(Value())},
+      {"TEXTSPLIT",
+       {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), R(Value())},
        arr(2, 2, {T("a"), T("b"), T("c"), Value()})},
-      {"TEXTSPLIT", {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), V(Value())},
+      {"TEXTSPLIT",
+       {V(T("a,b;c")), V(T(",")), V(T(";")), V(B(false)), V(N(0)), V(Value())},
        arr(2, 2, {T("a"), T("b"), T("c"), NA})},
       {"TEXTSPLIT", {V(T("a,,b")), V(T(","))}, arr(1, 3, {T("a"), T(""), T("b")})},
       {"TEXTSPLIT", {V(T("a,,b")), V(T(",")), V(Value()), V(B(true))}, arr(1, 2, {T("a"), T("b")})},
@@ -264,7 +267,7 @@ TEST(Text, RegularExpressions) {
       {"REGEXTEST", {V(T("a")), V(T("a")), V(N(2))}, VAL},
       {"REGEXTEST", {V(T("a")), V(T("a")), V(N(1e300))}, NUM},
       {"REGEXTEST", {V(T("é1")), V(T("^\\w\\d$"))}, B(true)},
-      {"REGEXTEST", {V(T("x٣")), V(T("\\d"))}, B(true)},  // Unicode digits
+      {"REGEXTEST", {V(T("x٣")), V(T("\\d"))}, B(true)},   // Unicode digits
       {"REGEXTEST", {V(T("a\n")), V(T("a$"))}, B(false)},  // "$" ends the whole text
       {"REGEXTEST", {V(T("a\nb")), V(T("a.b"))}, B(false)},
       {"REGEXTEST", {V(T("a\nb")), V(T("(?s)a.b"))}, B(true)},

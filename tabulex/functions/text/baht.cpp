@@ -19,9 +19,12 @@ void group_words(std::string& out, std::string_view group) {
     const int d = group[i] - '0';
     const size_t place = group.size() - 1 - i;
     if (d == 0) continue;
-    if (place == 1 && d == 1) out += PLACE[1];
-    else if (place == 1 && d == 2) out += TWENTY;
-    else if (place == 0 && d == 1 && others) out += UNIT_ONE;
+    if (place == 1 && d == 1)
+      out += PLACE[1];
+    else if (place == 1 && d == 2)
+      out += TWENTY;
+    else if (place == 0 && d == 1 && others)
+      out += UNIT_ONE;
     else {
       out += DIGIT[d];
       out += PLACE[place];

@@ -79,8 +79,7 @@ Res<Value> numbervalue(Args args, Ctx& ctx) {
   size_t pos = 0;
   while (pos < s.size()) {
     const size_t start = pos;
-    if (!support::text::is_white_space(support::utf8::decode(s, pos)))
-      compact.append(s, start, pos - start);
+    if (!support::text::is_white_space(support::utf8::decode(s, pos))) compact.append(s, start, pos - start);
   }
   if (compact.empty()) return Value::number(0);
   int percents = 0;

@@ -41,8 +41,8 @@ Res<Value> text_before_after(Args args, bool before) {
     if (args.size() == 6) return args[5].value.scalar();
     return Err(CellError::NA);
   }
-  const Occurrence& o = instance > 0 ? found[static_cast<size_t>(instance - 1)]
-                                     : found[found.size() - static_cast<size_t>(magnitude)];
+  const Occurrence& o =
+      instance > 0 ? found[static_cast<size_t>(instance - 1)] : found[found.size() - static_cast<size_t>(magnitude)];
   const std::u32string_view view(chars);
   return Value::text(encode(before ? view.substr(0, o.start) : view.substr(o.end)));
 }

@@ -52,8 +52,10 @@ Res<Value> concat(Args args) {
   std::optional<CellError> error;
   for_each_value(args, 0, [&](const Value& v) {
     auto piece = v.to_text();
-    if (!piece) error = piece.error();
-    else if (!j.add(*piece)) error = CellError::Value;
+    if (!piece)
+      error = piece.error();
+    else if (!j.add(*piece))
+      error = CellError::Value;
     return !error;
   });
   if (error) return Err(*error);
@@ -76,8 +78,10 @@ Res<Value> textjoin(Args args) {
       return false;
     }
     if (ignore_empty && item->empty()) return true;
-    if (joined > 0 && !j.add((*delims)[(joined - 1) % delims->size()])) error = CellError::Value;
-    else if (!j.add(*item)) error = CellError::Value;
+    if (joined > 0 && !j.add((*delims)[(joined - 1) % delims->size()]))
+      error = CellError::Value;
+    else if (!j.add(*item))
+      error = CellError::Value;
     ++joined;
     return !error;
   });

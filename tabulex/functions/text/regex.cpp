@@ -69,8 +69,8 @@ pcre2_match_context* match_context() {
 
 Res<std::shared_ptr<Regex>> compile_regex(std::string_view pattern, bool caseless) {
   if (pattern.size() > MAX_PATTERN_BYTES) return Err(CellError::Value);
-  std::unique_ptr<pcre2_compile_context, void (*)(pcre2_compile_context*)> cc(
-      pcre2_compile_context_create(nullptr), pcre2_compile_context_free);
+  std::unique_ptr<pcre2_compile_context, void (*)(pcre2_compile_context*)> cc(pcre2_compile_context_create(nullptr),
+                                                                              pcre2_compile_context_free);
   pcre2_set_parens_nest_limit(cc.get(), NEST_LIMIT);
   pcre2_set_newline(cc.get(), PCRE2_NEWLINE_LF);
   // "$" ends the whole text; (?m) and (?s) in the pattern switch lines on.
@@ -78,8 +78,8 @@ Res<std::shared_ptr<Regex>> compile_regex(std::string_view pattern, bool caseles
   int error = 0;
   PCRE2_SIZE offset = 0;
   auto re = std::make_shared<Regex>();
-  re->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
-                           &offset, cc.get());
+  re->code =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error, &offset, cc.get());
   if (!re->code) return Err(CellError::Value);
   size_t size = 0;
   pcre2_pattern_info(re->code, PCRE2_INFO_SIZE, &size);
@@ -120,8 +120,8 @@ class Matcher {
   Res<bool> find(size_t pos, uint32_t limit = MATCH_LIMIT) const {
     pcre2_match_context* ctx = match_context();
     pcre2_set_match_limit(ctx, limit);
-    const int rc = pcre2_match(re_->code, reinterpret_cast<PCRE2_SPTR>(s_.data()), s_.size(), pos,
-                               PCRE2_NO_UTF_CHECK, re_->data, ctx);
+    const int rc = pcre2_match(re_->code, reinterpret_cast<PCRE2_SPTR>(s_.data()), s_.size(), pos, PCRE2_NO_UTF_CHECK,
+                               re_->data, ctx);
     if (rc == PCRE2_ERROR_NOMATCH) return false;
     if (rc < 0) return Err(CellError::Value);
     return true;
@@ -163,9 +163,8 @@ Res<std::shared_ptr<Regex>> build_regex(const std::string& pattern, bool caseles
     std::shared_ptr<Regex> re;
   };
   thread_local std::vector<Entry> cache;
-  const auto hit = std::find_if(cache.begin(), cache.end(), [&](const Entry& e) {
-    return e.caseless == caseless && e.pattern == pattern;
-  });
+  const auto hit = std::find_if(cache.begin(), cache.end(),
+                                [&](const Entry& e) { return e.caseless == caseless && e.pattern == pattern; });
   if (hit != cache.end()) {
     std::rotate(cache.begin(), hit, hit + 1);
     return cache.front().re;
@@ -260,8 +259,10 @@ std::vector<Piece> parse_template(std::string_view t, const Regex& re) {
 // output passes MAX_JOIN_BYTES.
 bool expand(std::string& out, const std::vector<Piece>& pieces, const Matcher& m, const PCRE2_SIZE* ov) {
   for (const Piece& p : pieces) {
-    if (p.group < 0) out += p.literal;
-    else if (p.group <= m.regex().groups) out += m.group(ov, static_cast<uint32_t>(p.group));
+    if (p.group < 0)
+      out += p.literal;
+    else if (p.group <= m.regex().groups)
+      out += m.group(ov, static_cast<uint32_t>(p.group));
     if (out.size() > MAX_JOIN_BYTES) return false;
   }
   return true;

@@ -74,8 +74,7 @@ std::vector<std::u32string> prepared(const std::vector<std::string>& delims, boo
 
 }  // namespace
 
-std::vector<Occurrence> find_matches(std::u32string_view text, const std::vector<std::string>& delims,
-                                     bool fold_case) {
+std::vector<Occurrence> find_matches(std::u32string_view text, const std::vector<std::string>& delims, bool fold_case) {
   std::u32string folded;
   if (fold_case) {
     folded.assign(text);
@@ -103,8 +102,7 @@ std::vector<Occurrence> find_matches(std::u32string_view text, const std::vector
   return out;
 }
 
-std::vector<std::u32string> split_by(std::u32string_view text, const std::vector<std::string>& delims,
-                                     bool fold_case) {
+std::vector<std::u32string> split_by(std::u32string_view text, const std::vector<std::string>& delims, bool fold_case) {
   const bool any = std::any_of(delims.begin(), delims.end(), [](const std::string& d) { return !d.empty(); });
   if (!any) return {std::u32string(text)};
   std::vector<std::u32string> pieces;

@@ -3,6 +3,8 @@
 #include "tabulex/functions/spec_row.hpp"
 #include "tabulex/functions/text/text.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_functions::text {
 namespace {
 
@@ -82,3 +84,4 @@ std::vector<FnSpec> specs() {
 }
 
 }  // namespace tabulex_functions::text
+// clang-format on

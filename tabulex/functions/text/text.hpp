@@ -48,10 +48,8 @@ struct Occurrence {
   size_t start = 0;
   size_t end = 0;
 };
-std::vector<Occurrence> find_matches(std::u32string_view text, const std::vector<std::string>& delims,
-                                     bool fold_case);
-std::vector<std::u32string> split_by(std::u32string_view text, const std::vector<std::string>& delims,
-                                     bool fold_case);
+std::vector<Occurrence> find_matches(std::u32string_view text, const std::vector<std::string>& delims, bool fold_case);
+std::vector<std::u32string> split_by(std::u32string_view text, const std::vector<std::string>& delims, bool fold_case);
 
 // Conversions between numbers and texts.
 std::string format_fixed(double x, int64_t decimals, bool commas);
@@ -70,11 +68,13 @@ Res<Value> dollar(Args args);
 Res<Value> text_before_after(Args args, bool before);
 
 // The row bodies, one per function (those above excepted).
+// clang-format off
 #define TABULEX_TEXT_BODIES(X)                                                                      \
   X(concatenate) X(concat) X(textjoin) X(lower) X(upper) X(proper) X(trim) X(clean) X(substitute) \
   X(rept) X(exact) X(char_fn) X(code) X(unichar) X(unicode) X(t) X(fixed)                         \
   X(bahttext) X(valuetotext) X(arraytotext) X(textsplit) X(regextest) X(regexextract)     \
   X(regexreplace)
+// clang-format on
 #define TABULEX_TEXT_BODY(name) Res<Value> name(Args args);
 TABULEX_TEXT_BODIES(TABULEX_TEXT_BODY)
 #undef TABULEX_TEXT_BODY

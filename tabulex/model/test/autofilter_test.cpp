@@ -9,10 +9,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
+using test::compact;
+using test::error_of;
 using FC = FilterCriterion;
 
 TEST(AutoFilter, EveryCriterionWritesAndReadsBack) {
@@ -30,14 +30,13 @@ TEST(AutoFilter, EveryCriterionWritesAndReadsBack) {
       {8, {FC::Icon{"3Arrows", std::nullopt}}},
   };
   const std::string text = compact(af);
-  EXPECT_EQ(text,
-            R"({"range":{"start":{"row":0,"col":2},"end":{"row":30,"col":6}},"criteria":[)"
-            R"([0,{"Values":{"values":["yes","no"],"blanks":false}}],)"
-            R"([1,{"Custom":{"a":[">","10"],"b":null,"and":true}}],)"
-            R"([2,{"Custom":{"a":["beginsWith","ro"],"b":["<>","x"],"and":false}}],)"
-            R"([3,{"Top10":{"bottom":false,"percent":true,"count":10}}],)"
-            R"([4,{"AboveAverage":true}],[5,{"FillColor":{"Rgb":16776960}}],[6,{"FontColor":"Auto"}],)"
-            R"([7,{"Icon":{"set":"3TrafficLights1","id":2}}],[8,{"Icon":{"set":"3Arrows","id":null}}]]})");
+  EXPECT_EQ(text, R"({"range":{"start":{"row":0,"col":2},"end":{"row":30,"col":6}},"criteria":[)"
+                  R"([0,{"Values":{"values":["yes","no"],"blanks":false}}],)"
+                  R"([1,{"Custom":{"a":[">","10"],"b":null,"and":true}}],)"
+                  R"([2,{"Custom":{"a":["beginsWith","ro"],"b":["<>","x"],"and":false}}],)"
+                  R"([3,{"Top10":{"bottom":false,"percent":true,"count":10}}],)"
+                  R"([4,{"AboveAverage":true}],[5,{"FillColor":{"Rgb":16776960}}],[6,{"FontColor":"Auto"}],)"
+                  R"([7,{"Icon":{"set":"3TrafficLights1","id":2}}],[8,{"Icon":{"set":"3Arrows","id":null}}]]})");
   EXPECT_EQ(support::json::from_bytes<AutoFilter>(text).value(), af);
   EXPECT_EQ(support::json::from_text<AutoFilter>(support::json::to_string(af).value()).value(), af);
 }
@@ -86,8 +85,9 @@ TEST(AutoFilter, ReadingErrors) {
   for (const auto& c : criteria) EXPECT_EQ(error_of<FilterCriterion>(c.json), c.message) << c.json;
   EXPECT_EQ(error_of<AutoFilter>(R"({"range":{"start":[0,0],"end":[1,1]}})"), "missing field `criteria`");
   EXPECT_EQ(error_of<AutoFilter>(R"({"criteria":[]})"), "missing field `range`");
-  EXPECT_EQ(error_of<AutoFilter>(R"({"range":{"start":[0,0],"end":[1,1]},"criteria":[[4294967296,{"AboveAverage":true}]]})"),
-            "invalid value: integer `4294967296`, expected u32");
+  EXPECT_EQ(
+      error_of<AutoFilter>(R"({"range":{"start":[0,0],"end":[1,1]},"criteria":[[4294967296,{"AboveAverage":true}]]})"),
+      "invalid value: integer `4294967296`, expected u32");
   EXPECT_EQ(error_of<AutoFilter>(R"({"range":{"start":[0,0],"end":[1,1]},"criteria":[[0]]})"),
             "invalid length 1, expected a tuple of size 2");
 }
@@ -122,9 +122,9 @@ TEST(AutoFilter, Top10Position) {
     std::size_t n;
     std::size_t position;
   } cases[] = {
-      {{false, false, 3}, 5, 3},  {{false, false, 0}, 5, 1},  {{false, false, 9}, 5, 5},
+      {{false, false, 3}, 5, 3},          {{false, false, 0}, 5, 1}, {{false, false, 9}, 5, 5},
       {{false, true, 10}, 25, 3},  // the ceiling of 2.5, where conditional formats take the floor
-      {{false, true, 10}, 5, 1},  {{true, true, 50}, 5, 3},   {{false, true, 100}, 7, 7},
+      {{false, true, 10}, 5, 1},          {{true, true, 50}, 5, 3},  {{false, true, 100}, 7, 7},
       {{false, true, 4294967295u}, 7, 7}, {{false, false, 3}, 0, 0},
   };
   for (const auto& c : cases) {

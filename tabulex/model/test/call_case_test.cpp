@@ -33,7 +33,8 @@ TEST(CallCase, LambdaNames) {
 
 TEST(CallCase, TypedFormula) {
   Workbook wb;
-  EXPECT_EQ(respelt(wb, "=myfn(2)+MYFN(3)"), tabulex_formula::printer::print(*tabulex_formula::parser::parse("myfn(2)+MYFN(3)")));
+  EXPECT_EQ(respelt(wb, "=myfn(2)+MYFN(3)"),
+            tabulex_formula::printer::print(*tabulex_formula::parser::parse("myfn(2)+MYFN(3)")));
   wb.names = {named("MyFn", "LAMBDA(x,x*2)")};
   EXPECT_EQ(respelt(wb, "=myfn(2)+MYFN(3)"), "MyFn(2)+MyFn(3)");
   EXPECT_EQ(respelt(wb, "=SUM(myfn(1),2)"), "SUM(MyFn(1),2)");

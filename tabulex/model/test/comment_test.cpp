@@ -12,22 +12,23 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using support::json::Layout;
 using tabulex_core::addr::CellKeyedObject;
 using tabulex_core::addr::CellRef;
+using test::compact;
+using test::error_of;
 
-const char* const NOTE = R"({"author":"Ann","text":"Check","replies":[],"threaded":false,"resolved":false,"visible":false})";
+const char* const NOTE =
+    R"({"author":"Ann","text":"Check","replies":[],"threaded":false,"resolved":false,"visible":false})";
 
 TEST(Comment, WrittenForm) {
   const Comment note{"Ann", "Check", {}, false, false, false, {}};
   EXPECT_EQ(compact(note), NOTE);
-  const Comment thread{"Ann", "Why?", {{"Bob", "Because"}, {"Ann", "OK"}}, true, true, true, {"", "2024-03-01T10:00:00Z"}};
+  const Comment thread{"Ann", "Why?", {{"Bob", "Because"}, {"Ann", "OK"}}, true,
+                       true,  true,   {"", "2024-03-01T10:00:00Z"}};
   const std::string text = compact(thread);
-  EXPECT_EQ(text,
-            R"({"author":"Ann","text":"Why?","replies":[["Bob","Because"],["Ann","OK"]],"threaded":true,)"
-            R"("resolved":true,"visible":true,"dates":["","2024-03-01T10:00:00Z"]})");
+  EXPECT_EQ(text, R"({"author":"Ann","text":"Why?","replies":[["Bob","Because"],["Ann","OK"]],"threaded":true,)"
+                  R"("resolved":true,"visible":true,"dates":["","2024-03-01T10:00:00Z"]})");
   EXPECT_EQ(support::json::from_bytes<Comment>(text).value(), thread);
   EXPECT_EQ(support::json::from_text<Comment>(support::json::to_string(thread).value()).value(), thread);
   // An empty list of dates is left out, and reads back the same.
@@ -70,7 +71,8 @@ TEST(Hyperlink, FormsAndErrors) {
   EXPECT_EQ(compact(bare), R"({"target":"https://example.com","tooltip":null,"external":false})");
   const Hyperlink full{"Sheet2!A1", "Go", true};
   EXPECT_EQ(support::json::from_bytes<Hyperlink>(compact(full)).value(), full);
-  EXPECT_EQ(support::json::from_text<Hyperlink>(R"(["Sheet2!A1","Go"])").value(), (Hyperlink{"Sheet2!A1", "Go", false}));
+  EXPECT_EQ(support::json::from_text<Hyperlink>(R"(["Sheet2!A1","Go"])").value(),
+            (Hyperlink{"Sheet2!A1", "Go", false}));
   const struct {
     const char* json;
     const char* message;
@@ -99,11 +101,13 @@ TEST(Comment, MapsKeyedByCell) {
   const auto read = [](const std::string& json) {
     support::json::Reader r = support::json::Reader::from_text(json);
     std::map<CellRef, Comment> m;
-    if (!Map::read(r, m)) return std::expected<std::map<CellRef, Comment>, std::string>(std::unexpect, r.error().message);
+    if (!Map::read(r, m))
+      return std::expected<std::map<CellRef, Comment>, std::string>(std::unexpect, r.error().message);
     return std::expected<std::map<CellRef, Comment>, std::string>(std::move(m));
   };
   const auto note = [](const char* text) {
-    return std::string(R"({"author":"x","text":")") + text + R"(","replies":[],"threaded":false,"resolved":false,"visible":false})";
+    return std::string(R"({"author":"x","text":")") + text +
+           R"(","replies":[],"threaded":false,"resolved":false,"visible":false})";
   };
   for (const char* key : {"b5", "$B$5", "B05"}) {
     const auto m = read("{\"" + std::string(key) + "\":" + note("n") + "}");
@@ -111,7 +115,8 @@ TEST(Comment, MapsKeyedByCell) {
     EXPECT_EQ(m->begin()->first, (CellRef{4, 1})) << key;
   }
   // Keys are taken in byte order and the later one for a cell wins: "a1" sorts last.
-  const auto three = read("{\"a1\":" + note("small") + ",\"A1\":" + note("plain") + ",\"$A$1\":" + note("dollar") + "}");
+  const auto three =
+      read("{\"a1\":" + note("small") + ",\"A1\":" + note("plain") + ",\"$A$1\":" + note("dollar") + "}");
   ASSERT_TRUE(three);
   EXPECT_EQ(three->size(), 1u);
   EXPECT_EQ(three->at(CellRef{0, 0}).text, "small");

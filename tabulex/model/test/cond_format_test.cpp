@@ -10,10 +10,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
+using test::compact;
+using test::error_of;
 
 const std::string STYLE = compact(style::Style{});
 
@@ -23,10 +23,8 @@ using samples::percent;
 
 TEST(CondFormat, EveryKindRoundTrips) {
   for (const CfRule& rule : samples::every_rule_kind()) {
-    CondFormat cf{{RangeRef(CellRef{0, 0}, CellRef{4, 2}), RangeRef::as_written(CellRef{9, 9}, CellRef{1, 1})},
-                  rule,
-                  0,
-                  true};
+    CondFormat cf{
+        {RangeRef(CellRef{0, 0}, CellRef{4, 2}), RangeRef::as_written(CellRef{9, 9}, CellRef{1, 1})}, rule, 0, true};
     const std::string text = support::json::to_string(cf).value();
     const auto back = support::json::from_bytes<CondFormat>(text);
     ASSERT_TRUE(back) << text << ": " << back.error().to_string();
@@ -36,9 +34,12 @@ TEST(CondFormat, EveryKindRoundTrips) {
 }
 
 TEST(CondFormat, WrittenForm) {
-  const CondFormat cf{{RangeRef(CellRef{0, 1}, CellRef{2, 1})}, {CfRule::CellIs{CfOperator::Between, "1", "10", {}}}, 3, false};
-  EXPECT_EQ(compact(cf), R"({"ranges":[{"start":{"row":0,"col":1},"end":{"row":2,"col":1}}],"rule":{"CellIs":{"op":"Between","a":"1","b":"10","style":)" +
-                             STYLE + R"(}},"priority":3,"stop_if_true":false})");
+  const CondFormat cf{
+      {RangeRef(CellRef{0, 1}, CellRef{2, 1})}, {CfRule::CellIs{CfOperator::Between, "1", "10", {}}}, 3, false};
+  EXPECT_EQ(
+      compact(cf),
+      R"({"ranges":[{"start":{"row":0,"col":1},"end":{"row":2,"col":1}}],"rule":{"CellIs":{"op":"Between","a":"1","b":"10","style":)" +
+          STYLE + R"(}},"priority":3,"stop_if_true":false})");
   EXPECT_EQ(compact(CfRule{CfRule::CellIs{CfOperator::Less, "0", std::nullopt, {}}}),
             R"({"CellIs":{"op":"Less","a":"0","b":null,"style":)" + STYLE + "}}");
   EXPECT_EQ(compact(CfRule{CfRule::ColorScale{}}), R"({"ColorScale":{"stops":[]}})");
@@ -77,11 +78,13 @@ TEST(CondFormat, ReadsEveryAcceptedForm) {
     EXPECT_EQ(*got, c.rule) << c.json;
   }
   // A key the kind does not have is dropped, and so is a record's.
-  const auto rule = support::json::from_text<CondFormat>(
-                        R"({"other":{"deep":[]},"stop_if_true":true,"priority":0,"rule":)" + cell_is + R"(,"ranges":[]})")
-                        .value();
+  const auto rule =
+      support::json::from_text<CondFormat>(R"({"other":{"deep":[]},"stop_if_true":true,"priority":0,"rule":)" +
+                                           cell_is + R"(,"ranges":[]})")
+          .value();
   EXPECT_EQ(compact(rule), R"({"ranges":[],"rule":)" + compact(greater) + R"(,"priority":0,"stop_if_true":true})");
-  EXPECT_EQ(support::json::from_text<CondFormat>(R"({"ranges":[],"rule":)" + cell_is + R"(,"priority":4294967295,"stop_if_true":false})")
+  EXPECT_EQ(support::json::from_text<CondFormat>(R"({"ranges":[],"rule":)" + cell_is +
+                                                 R"(,"priority":4294967295,"stop_if_true":false})")
                 .value()
                 .priority,
             4294967295u);
@@ -146,14 +149,16 @@ TEST(CondFormat, ReadingErrors) {
 
 TEST(CondFormat, IconSets) {
   const std::pair<std::string_view, std::size_t> counts[] = {
-      {"", 3},   {"3Arrows", 3}, {"0X", 3}, {"2X", 3}, {"X5", 3},  {"4X", 4},
-      {"5X", 5}, {"9X", 5},      {"\xD9\xA5X", 3} /* Arabic-Indic five */,      {"-4", 3},
+      {"", 3},   {"3Arrows", 3}, {"0X", 3},
+      {"2X", 3}, {"X5", 3},      {"4X", 4},
+      {"5X", 5}, {"9X", 5},      {"\xD9\xA5X", 3} /* Arabic-Indic five */,
+      {"-4", 3},
   };
   for (const auto& [set, n] : counts) EXPECT_EQ(icon_count(set), n) << set;
 
   const std::pair<std::string_view, std::vector<double>> thresholds[] = {
-      {"", {0, 33, 67}}, {"3TrafficLights1", {0, 33, 67}}, {"4X", {0, 25, 50, 75}}, {"5X", {0, 20, 40, 60, 80}},
-      {"8X", {0, 20, 40, 60, 80}},
+      {"", {0, 33, 67}},           {"3TrafficLights1", {0, 33, 67}}, {"4X", {0, 25, 50, 75}},
+      {"5X", {0, 20, 40, 60, 80}}, {"8X", {0, 20, 40, 60, 80}},
   };
   for (const auto& [set, want] : thresholds) {
     std::vector<CfValueKind> expected;
@@ -170,10 +175,9 @@ TEST(CondFormat, Top10Count) {
   } cases[] = {
       {{false, true, 10, {}}, 5, 1},   // floor(0.5) is 0, at least 1
       {{false, true, 10, {}}, 25, 2},  // floor, where the autofilter takes the ceiling
-      {{false, true, 50, {}}, 5, 2},   {{false, true, 100, {}}, 7, 7},
-      {{false, true, 4294967295u, {}}, 3, 3},
-      {{false, false, 0, {}}, 5, 1},   {{true, false, 3, {}}, 5, 3},
-      {{false, false, 9, {}}, 5, 5},   {{false, false, 10, {}}, 0, 0},
+      {{false, true, 50, {}}, 5, 2},  {{false, true, 100, {}}, 7, 7}, {{false, true, 4294967295u, {}}, 3, 3},
+      {{false, false, 0, {}}, 5, 1},  {{true, false, 3, {}}, 5, 3},   {{false, false, 9, {}}, 5, 5},
+      {{false, false, 10, {}}, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(top10_count(c.rule, c.n), c.k) << c.rule.rank << " of " << c.n;
 }
@@ -184,8 +188,13 @@ TEST(CondFormat, DataBarLength) {
     float length;
   } cases[] = {
       {5, 5, 10, 0.55f},  // measured from 0, not from the smallest number
-      {10, 5, 10, 1.0f},  {0, 5, 10, 0.0f},   {-1, 5, 10, 0.0f}, {20, 5, 10, 1.0f},
-      {-5, -10, 10, 0.1f + 0.9f * 0.25f},     {3, 0, 0, 1.0f},    {3, 5, -2, 1.0f},
+      {10, 5, 10, 1.0f},
+      {0, 5, 10, 0.0f},
+      {-1, 5, 10, 0.0f},
+      {20, 5, 10, 1.0f},
+      {-5, -10, 10, 0.1f + 0.9f * 0.25f},
+      {3, 0, 0, 1.0f},
+      {3, 5, -2, 1.0f},
       {std::nan(""), 0, 10, 0.0f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(data_bar_length(c.v, c.low, c.high), c.length) << c.v;

@@ -59,9 +59,9 @@ inline Anchor anchor(std::uint32_t row, std::uint32_t col, float dx, float w, An
 
 // A chart of every kind; series and trendlines of every variant spread over them.
 inline std::vector<Chart> every_chart_kind() {
-  const TrendlineKind kinds[] = {{TrendlineKind::Linear{}},        {TrendlineKind::Exponential{}},
-                                 {TrendlineKind::Logarithmic{}},   {TrendlineKind::Polynomial{255}},
-                                 {TrendlineKind::Power{}},         {TrendlineKind::MovingAverage{4294967295u}}};
+  const TrendlineKind kinds[] = {{TrendlineKind::Linear{}},      {TrendlineKind::Exponential{}},
+                                 {TrendlineKind::Logarithmic{}}, {TrendlineKind::Polynomial{255}},
+                                 {TrendlineKind::Power{}},       {TrendlineKind::MovingAverage{4294967295u}}};
   std::vector<Chart> charts;
   for (std::size_t k = 0; k < std::size(CHART_KIND_NAMES); ++k) {
     Chart c;
@@ -121,9 +121,15 @@ inline std::vector<Shape> every_shape_kind() {
     s.line = style::Color::theme(1, 0);
     s.text = k == 8 ? "0.0,0.0;10.5,-2.0" : "Line 1\nLine 2";
     if (k % 2 == 0) {
-      s.format = ShapeFormat{true, support::Finite<float>{11.5f}, true, true, "Calibri", style::Color::rgb(0x0000FF),
+      s.format = ShapeFormat{true,
+                             support::Finite<float>{11.5f},
+                             true,
+                             true,
+                             "Calibri",
+                             style::Color::rgb(0x0000FF),
                              std::pair{style::Color::theme(2, 100), support::Finite<float>{0.5f}},
-                             static_cast<ShapeTextAlign>(k % 3), static_cast<ShapeTextAnchor>((k + 1) % 3)};
+                             static_cast<ShapeTextAlign>(k % 3),
+                             static_cast<ShapeTextAnchor>((k + 1) % 3)};
     }
     shapes.push_back(std::move(s));
   }
@@ -143,7 +149,8 @@ inline PivotTable full_pivot() {
   p.columns = {{"Year", PivotSort::Asc, PivotDateGroup::Days, {}}};
   p.values = {{"Amount", PivotFunc::VarP, "Sum of Amount", PivotShowAs::Rank, "#,##0"},
               {"Margin", PivotFunc::CountNumbers, "", PivotShowAs::PercentOfRowTotal, std::nullopt}};
-  p.filters = {{"Product", std::nullopt}, {"Channel", std::vector<std::string>{}},
+  p.filters = {{"Product", std::nullopt},
+               {"Channel", std::vector<std::string>{}},
                {"Store", std::vector<std::string>{"A", "b"}}};
   p.layout = PivotLayout::Tabular;
   p.grand_totals_rows = false;
@@ -164,10 +171,11 @@ inline sheet::Sheet sheet_with_every_record() {
   sheet::Sheet s("Records");
   std::uint32_t priority = 0;
   for (const CfRule& rule : every_rule_kind()) {
-    s.cond_formats.push_back({{RangeRef(CellRef{0, 0}, CellRef{9, 2}), RangeRef::as_written(CellRef{5, 5}, CellRef{1, 1})},
-                              rule,
-                              priority++,
-                              priority % 2 == 0});
+    s.cond_formats.push_back(
+        {{RangeRef(CellRef{0, 0}, CellRef{9, 2}), RangeRef::as_written(CellRef{5, 5}, CellRef{1, 1})},
+         rule,
+         priority++,
+         priority % 2 == 0});
   }
   s.cond_formats.push_back({{}, {CfRule::Blanks{}}, 4294967295u, false});
 
@@ -217,7 +225,8 @@ inline sheet::Sheet sheet_with_every_record() {
                              {6, {FC::Icon{"4Rating", std::nullopt}}}}};
 
   s.comments[CellRef{4, 1}] = Comment{"Ann", "Note", {}, false, false, true, {}};
-  s.comments[CellRef{0, 2}] = Comment{"Bob", "Why?", {{"Ann", "Because"}}, true, true, false, {"", "2024-03-01T10:00:00Z"}};
+  s.comments[CellRef{0, 2}] =
+      Comment{"Bob", "Why?", {{"Ann", "Because"}}, true, true, false, {"", "2024-03-01T10:00:00Z"}};
   s.hyperlinks[CellRef{2, 0}] = Hyperlink{"https://example.com/a?b=1", "Site", true};
   s.hyperlinks[CellRef{2, 1}] = Hyperlink{"Sheet2!A1", std::nullopt, false};
 
@@ -238,18 +247,21 @@ inline sheet::Sheet sheet_with_every_record() {
   s.print.hf_align_with_margins = false;
 
   s.charts = every_chart_kind();
-  s.images = {Image{300, anchor(0, 0, 0.0f, 1.0f, AnchorMode::Absolute), {0x89, 'P', 'N', 'G', 0, 255}, "image/png",
+  s.images = {Image{300,
+                    anchor(0, 0, 0.0f, 1.0f, AnchorMode::Absolute),
+                    {0x89, 'P', 'N', 'G', 0, 255},
+                    "image/png",
                     "Sheet background"},
               Image{301, anchor(4294967295u, 4294967295u, 1e30f, 0.0f, AnchorMode::MoveAndSize), {}, "", ""}};
   s.shapes = every_shape_kind();
   s.sparklines = {Sparkline{{1, 1}, "A2:F2", SparklineKind::Line, style::Color::theme(4, 0), false},
                   Sparkline{{1, 1}, " Other!A1:A9 ", SparklineKind::Column, style::Color::automatic(), true},
                   Sparkline{{2, 1}, "", SparklineKind::WinLoss, style::Color::rgb(0xFF), false}};
-  s.slicers = {Slicer{400, "Sales", "Item", "Item", anchor(5, 5, 0.0f, 150.0f, AnchorMode::MoveOnly), std::nullopt, 1},
-               Slicer{401, "Gone", "", "", anchor(6, 5, 0.0f, 150.0f, AnchorMode::MoveOnly),
-                      std::vector<std::string>{}, 0},
-               Slicer{402, "Sales", "Q[1]", "Q", anchor(7, 5, 0.0f, 150.0f, AnchorMode::Absolute),
-                      std::vector<std::string>{"East", "west"}, 4294967295u}};
+  s.slicers = {
+      Slicer{400, "Sales", "Item", "Item", anchor(5, 5, 0.0f, 150.0f, AnchorMode::MoveOnly), std::nullopt, 1},
+      Slicer{401, "Gone", "", "", anchor(6, 5, 0.0f, 150.0f, AnchorMode::MoveOnly), std::vector<std::string>{}, 0},
+      Slicer{402, "Sales", "Q[1]", "Q", anchor(7, 5, 0.0f, 150.0f, AnchorMode::Absolute),
+             std::vector<std::string>{"East", "west"}, 4294967295u}};
   s.pivots = {full_pivot(), PivotTable{}};
   return s;
 }

@@ -42,7 +42,8 @@ const char* const A1_ANCHOR = R"({"cell":{"row":0,"col":0},"dx":0,"dy":0,"width"
 TEST(Anchor, JsonFormDefaultsAndErrors) {
   const Anchor a = read_ok<Anchor>(A1_ANCHOR);
   EXPECT_EQ(a.mode, AnchorMode::MoveAndSize);
-  EXPECT_EQ(compact(a), R"({"cell":{"row":0,"col":0},"dx":0.0,"dy":0.0,"width":100.0,"height":50.0,"mode":"MoveAndSize"})");
+  EXPECT_EQ(compact(a),
+            R"({"cell":{"row":0,"col":0},"dx":0.0,"dy":0.0,"width":100.0,"height":50.0,"mode":"MoveAndSize"})");
   EXPECT_EQ(read_ok<Anchor>(R"([{"row":0,"col":0},0,0,100,50])"), a);
   EXPECT_EQ(read_ok<Anchor>(R"({"mode":{"MoveOnly":null},"z":5,"cell":[3,1],"dx":3,"dy":0,"width":1,"height":0})").mode,
             AnchorMode::MoveOnly);
@@ -95,9 +96,9 @@ TEST(ChartKind, OrderNamesAndForms) {
     const auto kind = static_cast<ChartKind>(k);
     EXPECT_EQ(compact(kind), "\"" + std::string(CHART_KIND_NAMES[k]) + "\"");
     expect_round_trip(kind);
-    EXPECT_EQ(has_axes(kind), !(kind == ChartKind::Pie || kind == ChartKind::Doughnut || kind == ChartKind::Radar ||
-                                kind == ChartKind::Funnel || kind == ChartKind::Treemap ||
-                                kind == ChartKind::Sunburst));
+    EXPECT_EQ(has_axes(kind),
+              !(kind == ChartKind::Pie || kind == ChartKind::Doughnut || kind == ChartKind::Radar ||
+                kind == ChartKind::Funnel || kind == ChartKind::Treemap || kind == ChartKind::Sunburst));
   }
   EXPECT_EQ(read_ok<ChartKind>(R"({"Pie":null})"), ChartKind::Pie);
   EXPECT_EQ(read_ok<std::optional<ChartKind>>("null"), std::nullopt);
@@ -250,7 +251,7 @@ TEST(Ink, PointsAreReadLeniently) {
   } cases[] = {
       {"1.5,2;3,4", {{1.5f, 2}, {3, 4}}},
       {"1,2;junk;3,4", {{1, 2}, {3, 4}}},
-      {"1,2;3, 4;5,6", {{1, 2}, {5, 6}}},  // a blank after the comma
+      {"1,2;3, 4;5,6", {{1, 2}, {5, 6}}},   // a blank after the comma
       {"1,2;3,4,5;6,7", {{1, 2}, {6, 7}}},  // two commas
       {"1,2;", {{1, 2}}},
       {"", {}},
@@ -267,8 +268,8 @@ TEST(Ink, WidthInTheFill) {
   EXPECT_EQ(ink_width(style::Color::theme(3, 0)), 2.0f);
   EXPECT_EQ(ink_width(style::Color::rgb(0)), 1.0f);
   EXPECT_EQ(ink_width(style::Color::rgb(196608)), 3.0f);
-  const std::pair<double, std::uint32_t> stored[] = {{0.2, 1}, {100, 40}, {2.5, 3}, {0.5, 1}, {1.49, 1},
-                                                      {-3, 1},  {std::nan(""), 1}, {40.4, 40}};
+  const std::pair<double, std::uint32_t> stored[] = {{0.2, 1},  {100, 40}, {2.5, 3},          {0.5, 1},
+                                                     {1.49, 1}, {-3, 1},   {std::nan(""), 1}, {40.4, 40}};
   for (const auto& [w, red] : stored) EXPECT_EQ(ink_fill(w), style::Color::rgb(red << 16)) << w;
 }
 

@@ -17,7 +17,8 @@ TEST(Password, LegacyHash) {
     const char* password;
     std::uint16_t hash;
   } cases[] = {
-      {"", 0xCE4B},        {"a", 0xCE88},
+      {"", 0xCE4B},
+      {"a", 0xCE88},
       {"password", 0x83AF},
       {"\xc4\x80", 0xCE48},                    // U+0100 enters as its high byte
       {"x\xf0\x9f\x98\x80y", 0xCF2B},          // surrogate pair: two units
@@ -40,13 +41,15 @@ TEST(Password, IteratedDigests) {
       {Digest::Sha512, 0, "do9bis9LWkbV1DtewVUP7P4qX/PO7U25ZfQuNRqcbb3fGIY/fG9aHzVi14oNahPVZcnXw4myR5aqoH5NrV8d2w=="},
       {Digest::Sha512, 1, "v9rgEweyksGCnztMWVUjMmWwDYnHX7gN0LUtYzB/81Em10UWcRiNLGSKmNiB0dH2BjG18HxxVVK9fFZqlNLgNw=="},
   };
-  for (const auto& c : cases) EXPECT_EQ(support::base64::encode(iterated(c.digest, "Secret", SALT, c.spins)), c.b64) << c.b64;
+  for (const auto& c : cases)
+    EXPECT_EQ(support::base64::encode(iterated(c.digest, "Secret", SALT, c.spins)), c.b64) << c.b64;
 }
 
 TEST(Password, NewSha512) {
   const PasswordHash made = PasswordHash::new_sha512("Secret", SALT);
-  const Iterated expected{"SHA-512", "b9w2ONZbhUOkdUOdte2aAwCXoqsljjL2RpK/8/rorgrG9Pj1pDsqmgyFJ0oISVqufTjsfWjS259W5tuJB8qWAg==",
-                          SALT_B64, 100000};
+  const Iterated expected{
+      "SHA-512", "b9w2ONZbhUOkdUOdte2aAwCXoqsljjL2RpK/8/rorgrG9Pj1pDsqmgyFJ0oISVqufTjsfWjS259W5tuJB8qWAg==", SALT_B64,
+      100000};
   EXPECT_EQ(made, PasswordHash{expected});
   EXPECT_EQ(made.verify("Secret"), true);
   EXPECT_EQ(made.verify("secret"), false);

@@ -118,8 +118,8 @@ TEST(Slicer, JsonFormDefaultsAndErrors) {
     EXPECT_EQ(support::json::from_bytes<Slicer>(text).value(), s);
     EXPECT_EQ(support::json::from_text<Slicer>(text).value(), s);
   }
-  const std::string body = R"("id":1,"table":"Sales","column":"Region","caption":"Region","anchor":)" +
-                           SLICER_ANCHOR + R"(,"columns":2)";
+  const std::string body =
+      R"("id":1,"table":"Sales","column":"Region","caption":"Region","anchor":)" + SLICER_ANCHOR + R"(,"columns":2)";
   const Slicer s = read_ok<Slicer>("{" + body + R"(,"style":"x"})");
   EXPECT_EQ(s.selected, std::nullopt);
   EXPECT_EQ(compact(s), R"({"id":1,"table":"Sales","column":"Region","caption":"Region","anchor":)" +
@@ -130,8 +130,7 @@ TEST(Slicer, JsonFormDefaultsAndErrors) {
     std::string json;
     std::string message;
   } cases[] = {
-      {R"({"id":1,"table":"T","column":"C","anchor":)" + SLICER_ANCHOR + R"(,"columns":1})",
-       "missing field `caption`"},
+      {R"({"id":1,"table":"T","column":"C","anchor":)" + SLICER_ANCHOR + R"(,"columns":1})", "missing field `caption`"},
       {R"({"id":1,"column":"C","caption":"C","anchor":)" + SLICER_ANCHOR + "}", "missing field `table`"},
       {R"({"id":1,"id":2})", "duplicate field `id`"},
       {R"({"id":4294967296})", "invalid value: integer `4294967296`, expected u32"},

@@ -11,8 +11,8 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
 using test::compact;
+using test::error_of;
 
 const std::string REQUIRED =
     R"("orientation":"Portrait","paper":"Letter","margins":[0.7,0.7,0.75,0.75,0.3,0.3],"scale":100,)"
@@ -37,10 +37,11 @@ TEST(PrintSettings, DefaultRecord) {
   // The twelve required keys alone give the default record: the two
   // header/footer flags default to true.
   EXPECT_EQ(support::json::from_text<PrintSettings>("{" + REQUIRED + "}").value(), PrintSettings{});
-  EXPECT_EQ(support::json::from_text<PrintSettings>(
-                R"(["Portrait","Letter",[0.7,0.7,0.75,0.75,0.3,0.3],null,null,null,100,null,false,false,false,false,"","",[],[]])")
-                .value(),
-            PrintSettings{});
+  EXPECT_EQ(
+      support::json::from_text<PrintSettings>(
+          R"(["Portrait","Letter",[0.7,0.7,0.75,0.75,0.3,0.3],null,null,null,100,null,false,false,false,false,"","",[],[]])")
+          .value(),
+      PrintSettings{});
 }
 
 TEST(PrintSettings, ReadsEveryField) {
@@ -60,7 +61,8 @@ TEST(PrintSettings, ReadsEveryField) {
   p.hf_scale_with_doc = false;
   const std::string text = support::json::to_string(p).value();
   EXPECT_EQ(support::json::from_text<PrintSettings>(text).value(), p);
-  EXPECT_EQ(support::json::from_text<PrintSettings>(with(R"("orientation":"Portrait")", R"("orientation":{"Landscape":null})"))
+  EXPECT_EQ(support::json::from_text<PrintSettings>(
+                with(R"("orientation":"Portrait")", R"("orientation":{"Landscape":null})"))
                 .value()
                 .orientation,
             Orientation::Landscape);
@@ -86,7 +88,8 @@ TEST(PrintSettings, ReadingErrors) {
       {with(R"("paper":"Letter")", R"("paper":"Letter","paper":"A4")"), "duplicate field `paper`"},
       {with(R"("orientation":"Portrait")", R"("orientation":"landscape")"),
        "unknown variant `landscape`, expected one of `Portrait`, `Landscape`"},
-      {with("[0.7,0.7,0.75,0.75,0.3,0.3]", "[0.7,0.7,0.75,0.75,0.3]"), "invalid length 5, expected an array of length 6"},
+      {with("[0.7,0.7,0.75,0.75,0.3,0.3]", "[0.7,0.7,0.75,0.75,0.3]"),
+       "invalid length 5, expected an array of length 6"},
       {with("[0.7,0.7,0.75,0.75,0.3,0.3]", "[0.7,0.7,0.75,0.75,0.3,0.3,1]"), "trailing characters"},
       {with("[0.7,0.7,0.75,0.75,0.3,0.3]", "[1e39,0.7,0.75,0.75,0.3,0.3]"), "number out of range"},
       {with(R"("scale":100)", R"("scale":100,"title_rows":[1,2,3])"), "trailing characters"},

@@ -10,10 +10,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
+using test::compact;
+using test::error_of;
 
 const std::string FLAGS =
     R"("select_locked":false,"select_unlocked":false,"format_cells":false,"format_columns":false,)"
@@ -30,8 +30,9 @@ SheetProtection all_false() {
 TEST(SheetProtection, WrittenForm) {
   EXPECT_EQ(compact(all_false()), "{" + FLAGS + "}");
   EXPECT_EQ(support::json::from_text<SheetProtection>("{" + FLAGS + "}").value(), all_false());
-  EXPECT_EQ(support::json::from_text<SheetProtection>(R"({"password":null,"password_hash":null,)" + FLAGS + "}").value(),
-            all_false());
+  EXPECT_EQ(
+      support::json::from_text<SheetProtection>(R"({"password":null,"password_hash":null,)" + FLAGS + "}").value(),
+      all_false());
   SheetProtection p = all_false();
   p.password = password::PasswordHash{password::Legacy{52811}};
   p.password_hash = 18446744073709551615u;
@@ -39,8 +40,7 @@ TEST(SheetProtection, WrittenForm) {
   EXPECT_EQ(text, R"({"password":{"Legacy":52811},"password_hash":18446744073709551615,)" + FLAGS + "}");
   EXPECT_EQ(support::json::from_bytes<SheetProtection>(text).value(), p);
   const std::string extra = R"({"objects":true,)" + FLAGS + "}";
-  EXPECT_EQ(compact(support::json::from_text<SheetProtection>(extra).value()),
-            "{" + FLAGS + "}");
+  EXPECT_EQ(compact(support::json::from_text<SheetProtection>(extra).value()), "{" + FLAGS + "}");
   EXPECT_EQ(support::json::from_text<SheetProtection>(
                 R"([null,null,false,false,false,false,false,false,false,false,false,false,false])")
                 .value(),
@@ -81,9 +81,11 @@ TEST(SheetProtection, ReadingErrors) {
 TEST(EditRange, WrittenFormAndReading) {
   EditRange e{"Range1", {RangeRef(CellRef{0, 0}, CellRef{1, 1})}, std::nullopt, std::nullopt};
   const std::string text = compact(e);
-  EXPECT_EQ(text, R"({"title":"Range1","ranges":[{"start":{"row":0,"col":0},"end":{"row":1,"col":1}}],"password":null})");
+  EXPECT_EQ(text,
+            R"({"title":"Range1","ranges":[{"start":{"row":0,"col":0},"end":{"row":1,"col":1}}],"password":null})");
   EXPECT_EQ(support::json::from_bytes<EditRange>(text).value(), e);
-  EXPECT_EQ(support::json::from_text<EditRange>(R"({"title":"Range1","ranges":[{"start":[0,0],"end":[1,1]}]})").value(), e);
+  EXPECT_EQ(support::json::from_text<EditRange>(R"({"title":"Range1","ranges":[{"start":[0,0],"end":[1,1]}]})").value(),
+            e);
   e.security_descriptor = "O:WDG:WDD:(A;;CC;;;WD)";
   e.password = password::PasswordHash{password::Iterated{"SHA-512", "aGFzaA==", "c2FsdA==", 100000}};
   EXPECT_EQ(support::json::from_text<EditRange>(support::json::to_string(e).value()).value(), e);
@@ -100,7 +102,8 @@ TEST(EditRange, WrittenFormAndReading) {
       {R"(["t",[],null,null,1])", "trailing characters"},
       {R"({"title":1,"ranges":[]})", "invalid type: integer `1`, expected a string"},
       {R"({"title":"t","ranges":["A1"]})", "invalid type: string \"A1\", expected struct RangeRef"},
-      {R"({"title":"t","ranges":[],"password":{"Plain":"x"}})", "unknown variant `Plain`, expected one of `Legacy`, `Iterated`"},
+      {R"({"title":"t","ranges":[],"password":{"Plain":"x"}})",
+       "unknown variant `Plain`, expected one of `Legacy`, `Iterated`"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of<EditRange>(c.json), c.message) << c.json;
 }
@@ -114,9 +117,9 @@ TEST(EditRange, Contains) {
     std::uint32_t row, col;
     bool inside;
   } cases[] = {
-      {&block, 0, 0, true},    {&block, 1, 1, true},  {&block, 0, 1, true},     {&block, 2, 0, false},
-      {&block, 0, 2, false},   {&two, 2, 2, true},    {&two, 1, 1, false},      {&reversed, 3, 0, false},
-      {&reversed, 5, 0, false},
+      {&block, 0, 0, true},  {&block, 1, 1, true},     {&block, 0, 1, true},
+      {&block, 2, 0, false}, {&block, 0, 2, false},    {&two, 2, 2, true},
+      {&two, 1, 1, false},   {&reversed, 3, 0, false}, {&reversed, 5, 0, false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.range->contains(c.row, c.col), c.inside) << c.range->title << c.row << c.col;
   EXPECT_FALSE(EditRange{}.contains(0, 0));

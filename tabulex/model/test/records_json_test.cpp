@@ -28,7 +28,8 @@ TEST(RecordsJson, DefinedNameReads) {
     DefinedName name;
   } cases[] = {
       {R"({"name":"a","formula":"1","comment":"","hidden":false})", {"a", std::nullopt, "1", "", false}},
-      {R"({"hidden":true,"comment":"c","formula":"f","scope":2,"name":"n","other":{"deep":[1]}})", {"n", 2, "f", "c", true}},
+      {R"({"hidden":true,"comment":"c","formula":"f","scope":2,"name":"n","other":{"deep":[1]}})",
+       {"n", 2, "f", "c", true}},
       {R"(["n", null, "f", "c", false])", {"n", std::nullopt, "f", "c", false}},
       {R"(["n", 7, "f", "c", false])", {"n", 7, "f", "c", false}},
   };
@@ -49,15 +50,17 @@ TEST(RecordsJson, DefinedNameErrors) {
       {R"(["n", "f", "c", false])", "invalid type: string \"f\", expected u64"},
       {R"(["n", null, "f"])", "invalid length 3, expected struct DefinedName with 5 elements"},
       {R"(["n", null, "f", "c", false, 1])", "trailing characters"},
-      {R"({"name":"a","scope":-1,"formula":"1","comment":"","hidden":false})", "invalid value: integer `-1`, expected u64"},
+      {R"({"name":"a","scope":-1,"formula":"1","comment":"","hidden":false})",
+       "invalid value: integer `-1`, expected u64"},
       {R"("a")", "invalid type: string \"a\", expected struct DefinedName"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of<DefinedName>(c.json), c.message) << c.json;
 }
 
 TEST(RecordsJson, CalcSettings) {
-  EXPECT_EQ(support::json::to_string(CalcSettings{}, Layout::Compact),
-            R"({"mode":"Automatic","iterative":false,"max_iterations":100,"max_change":0.001,"precision_as_displayed":false})");
+  EXPECT_EQ(
+      support::json::to_string(CalcSettings{}, Layout::Compact),
+      R"({"mode":"Automatic","iterative":false,"max_iterations":100,"max_change":0.001,"precision_as_displayed":false})");
   const auto got = support::json::from_text<CalcSettings>(
       R"({"mode":{"Manual":null},"iterative":true,"max_iterations":40000,"max_change":1,"precision_as_displayed":true})");
   ASSERT_TRUE(got.has_value()) << got.error().to_string();
@@ -85,7 +88,8 @@ TEST(RecordsJson, CalcSettingsErrors) {
        "invalid value: integer `-1`, expected u32"},
       {R"({"mode":"Manual","iterative":false,"max_iterations":1,"max_change":null,"precision_as_displayed":false})",
        "invalid type: null, expected f64"},
-      {R"({"mode":"Manual","iterative":false,"max_iterations":1,"max_change":1})", "missing field `precision_as_displayed`"},
+      {R"({"mode":"Manual","iterative":false,"max_iterations":1,"max_change":1})",
+       "missing field `precision_as_displayed`"},
       {R"(["Manual", false, 1])", "invalid length 3, expected struct CalcSettings with 5 elements"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of<CalcSettings>(c.json), c.message) << c.json;
@@ -105,7 +109,8 @@ TEST(RecordsJson, DocProps) {
   EXPECT_EQ(support::json::from_text<DocProps>(
                 R"({"x":1,"description":"D","keywords":"K","company":"C","author":"A","subject":"S","title":"T"})"),
             props);
-  EXPECT_EQ(error_of<DocProps>(R"(["T","S","A","C","K"])"), "invalid length 5, expected struct DocProps with 6 elements");
+  EXPECT_EQ(error_of<DocProps>(R"(["T","S","A","C","K"])"),
+            "invalid length 5, expected struct DocProps with 6 elements");
   EXPECT_EQ(error_of<DocProps>(R"({"title":"a","title":"b"})"), "duplicate field `title`");
 }
 

@@ -155,12 +155,16 @@ TEST(Restructure, ReachIsKeptOnlyForTheTreeItWasTakenFrom) {
 // The fast path against the plain rule: every formula of every sheet adjusted
 // and printed, for a table of formulas on both sheets under a list of edits.
 TEST(Restructure, RewriteAgreesWithAdjustingEveryFormula) {
-  const char* formulas[] = {"A1*2+1",     "A7+B9",           "SUM(A3:C12)", "C9:A2",        "Sheet1!A8",
-                            "Sheet2!A8",  "SUM(A:A)+5:7",    "7:5",         "Jan:Mar!A9",   "A1048576",
-                            "1+2",        "SHEET1!D1:D20",   "C:B",         "$A$9*$B8"};
+  const char* formulas[] = {"A1*2+1",    "A7+B9",         "SUM(A3:C12)", "C9:A2",      "Sheet1!A8",
+                            "Sheet2!A8", "SUM(A:A)+5:7",  "7:5",         "Jan:Mar!A9", "A1048576",
+                            "1+2",       "SHEET1!D1:D20", "C:B",         "$A$9*$B8"};
   const Edit edits[] = {
-      Edit{Edit::InsertLines{4, 2, false}}, Edit{Edit::DeleteLines{4, 2, false}}, Edit{Edit::InsertLines{1, 1, true}},
-      Edit{Edit::DeleteLines{0, 2, true}},  Edit{Edit::InsertLines{0, 1, false}}, Edit{Edit::DeleteLines{8, 100, false}},
+      Edit{Edit::InsertLines{4, 2, false}},
+      Edit{Edit::DeleteLines{4, 2, false}},
+      Edit{Edit::InsertLines{1, 1, true}},
+      Edit{Edit::DeleteLines{0, 2, true}},
+      Edit{Edit::InsertLines{0, 1, false}},
+      Edit{Edit::DeleteLines{8, 100, false}},
       Edit{Edit::InsertCells{*RangeRef::parse("A3:B4"), false}},
       Edit{Edit::DeleteCells{*RangeRef::parse("B2:C30"), true}},
       Edit{Edit::Move{*RangeRef::parse("A1:C9"), *CellRef::parse("E5")}},

@@ -29,12 +29,39 @@ TEST(SheetJson, NewSheetKeysAndValues) {
   ordered_json j = ordered_json::parse(text);
   std::vector<std::string> keys;
   for (auto& [k, v] : j.items()) keys.push_back(k);
-  const std::vector<std::string> expected = {
-      "name", "cells", "cols", "rows", "default_col_width", "default_row_height", "merges", "freeze",
-      "tab_color", "visibility", "show_gridlines", "show_headings", "show_formulas", "show_zeros",
-      "right_to_left", "zoom", "cond_formats", "validations", "tables", "autofilter", "comments",
-      "hyperlinks", "charts", "images", "shapes", "sparklines", "slicers", "pivots", "protection",
-      "print", "view_active", "view_top_left", "view"};
+  const std::vector<std::string> expected = {"name",
+                                             "cells",
+                                             "cols",
+                                             "rows",
+                                             "default_col_width",
+                                             "default_row_height",
+                                             "merges",
+                                             "freeze",
+                                             "tab_color",
+                                             "visibility",
+                                             "show_gridlines",
+                                             "show_headings",
+                                             "show_formulas",
+                                             "show_zeros",
+                                             "right_to_left",
+                                             "zoom",
+                                             "cond_formats",
+                                             "validations",
+                                             "tables",
+                                             "autofilter",
+                                             "comments",
+                                             "hyperlinks",
+                                             "charts",
+                                             "images",
+                                             "shapes",
+                                             "sparklines",
+                                             "slicers",
+                                             "pivots",
+                                             "protection",
+                                             "print",
+                                             "view_active",
+                                             "view_top_left",
+                                             "view"};
   EXPECT_EQ(keys, expected);
   EXPECT_NE(text.find("\"default_col_width\": 64.0"), std::string::npos);
   EXPECT_NE(text.find("\"default_row_height\": 20.0"), std::string::npos);
@@ -84,13 +111,24 @@ TEST(SheetJson, MemberValues) {
     bool reads;
   };
   const Case cases[] = {
-      {"freeze", "null", true},        {"freeze", "[2, 1]", true},     {"freeze", "[2]", false},
-      {"freeze", "[1, 2, 3]", false},  {"freeze", "[-1, 0]", false},   {"freeze", "[4294967296, 0]", false},
-      {"slicers", "null", false},      {"edit_ranges", "[]", true},    {"zoom", "65536", false},
-      {"zoom", "-1", false},           {"zoom", "100.5", false},       {"zoom", "0", true},
-      {"visibility", "\"hidden\"", false}, {"visibility", R"({"VeryHidden": null})", true},
-      {"view", "\"pageLayout\"", true}, {"default_col_width", "1e60", false},
-      {"tab_color", R"({"Theme": [4, -250]})", true}, {"unknown", "[1, {}]", true},
+      {"freeze", "null", true},
+      {"freeze", "[2, 1]", true},
+      {"freeze", "[2]", false},
+      {"freeze", "[1, 2, 3]", false},
+      {"freeze", "[-1, 0]", false},
+      {"freeze", "[4294967296, 0]", false},
+      {"slicers", "null", false},
+      {"edit_ranges", "[]", true},
+      {"zoom", "65536", false},
+      {"zoom", "-1", false},
+      {"zoom", "100.5", false},
+      {"zoom", "0", true},
+      {"visibility", "\"hidden\"", false},
+      {"visibility", R"({"VeryHidden": null})", true},
+      {"view", "\"pageLayout\"", true},
+      {"default_col_width", "1e60", false},
+      {"tab_color", R"({"Theme": [4, -250]})", true},
+      {"unknown", "[1, {}]", true},
   };
   for (const auto& c : cases) {
     ordered_json j = new_sheet_json();
@@ -113,9 +151,9 @@ TEST(SheetJson, ArrayForm) {
   for (auto& [k, v] : obj.items()) {
     if (k == "slicers") continue;
     arr.push_back(v);
-    if (k == "cells") arr.push_back(ordered_json::array());                // cell_pictures
-    if (k == "sparklines") arr.push_back(ordered_json::array());           // slicers
-    if (k == "protection") arr.push_back(ordered_json::array());           // edit_ranges
+    if (k == "cells") arr.push_back(ordered_json::array());       // cell_pictures
+    if (k == "sparklines") arr.push_back(ordered_json::array());  // slicers
+    if (k == "protection") arr.push_back(ordered_json::array());  // edit_ranges
   }
   ASSERT_EQ(arr.size(), 35u);
   EXPECT_EQ(from_text<Sheet>(arr.dump()).value(), Sheet("Sheet1"));
@@ -153,13 +191,16 @@ TEST(SheetJson, RoundTripOfAFilledSheet) {
   s.print.orientation = features::Orientation::Landscape;
   s.print.print_area = RangeRef(CellRef{0, 0}, CellRef{9, 9});
   s.print.row_breaks = {10, 20};
-  auto comment = from_text<features::Comment>(
-      R"({"author": "me", "text": "hi", "replies": [], "threaded": false, "resolved": false, "visible": false})").value();
+  auto comment =
+      from_text<features::Comment>(
+          R"({"author": "me", "text": "hi", "replies": [], "threaded": false, "resolved": false, "visible": false})")
+          .value();
   s.comments[CellRef{1, 0}] = comment;
   s.comments[CellRef{0, 1}] = comment;
-  s.tables.push_back(from_text<features::Table>(
-                         R"({"id": 1, "name": "T", "range": {"start": {"row": 0, "col": 0}, "end": {"row": 5, "col": 2}}, "header_row": true, "totals_row": true, "columns": [], "style": "", "banded_rows": true, "banded_cols": false, "first_col": false, "last_col": false, "filter_button": true, "filter": [[0, {"Values": [[], true]}]]})")
-                         .value());
+  s.tables.push_back(
+      from_text<features::Table>(
+          R"({"id": 1, "name": "T", "range": {"start": {"row": 0, "col": 0}, "end": {"row": 5, "col": 2}}, "header_row": true, "totals_row": true, "columns": [], "style": "", "banded_rows": true, "banded_cols": false, "first_col": false, "last_col": false, "filter_button": true, "filter": [[0, {"Values": [[], true]}]]})")
+          .value());
   s.spill_values[CellRef{0, 0}] = Value::number(1);  // never saved
   std::string text = to_string(s).value();
   EXPECT_LT(text.find("\"B1\""), text.find("\"A2\""));
@@ -209,7 +250,8 @@ TEST(SheetJson, CommentKeys) {
   for (const char* bad : {"AAAA1", "A0"}) {
     j["comments"] = ordered_json::object({{bad, note("x")}});
     EXPECT_EQ(error_of<Sheet>(j.dump()).substr(0, 26 + std::strlen(bad)),
-              std::string("invalid cell reference `") + bad + "`") << bad;
+              std::string("invalid cell reference `") + bad + "`")
+        << bad;
   }
 }
 
@@ -227,8 +269,9 @@ TEST(StoreJson, Form) {
   store::CellStore s;
   s.set(70, 2, Cell::of(Value::number(1)));
   std::string text = to_string(s, support::json::Layout::Compact).value();
-  EXPECT_EQ(text,
-            R"({"bands":{"1":{"rows":{"70":{"2":{"value":{"t":"Number","v":1.0},"formula":null,"style":0}}}}},"len":1})");
+  EXPECT_EQ(
+      text,
+      R"({"bands":{"1":{"rows":{"70":{"2":{"value":{"t":"Number","v":1.0},"formula":null,"style":0}}}}},"len":1})");
   EXPECT_EQ(from_text<store::CellStore>(text).value().get(70, 2)->value, Value::number(1));
   EXPECT_EQ(to_string(store::CellStore{}, support::json::Layout::Compact).value(), R"({"bands":{},"len":0})");
 }
@@ -294,7 +337,8 @@ TEST(LineJson, Records) {
   EXPECT_EQ(error_of<LineInfo>(R"({"hidden": false})"), "missing field `outline`");
   EXPECT_EQ(error_of<LineInfo>(R"({"hidden": true, "hidden": false, "outline": 0, "collapsed": false})").substr(0, 24),
             "duplicate field `hidden`");
-  EXPECT_EQ(from_text<LineInfo>(R"({"height": 1, "hidden": false, "outline": 0, "collapsed": false})").value(), LineInfo{});
+  EXPECT_EQ(from_text<LineInfo>(R"({"height": 1, "hidden": false, "outline": 0, "collapsed": false})").value(),
+            LineInfo{});
   for (const char* bad : {R"({"hidden": false, "outline": 256, "collapsed": false})",
                           R"({"hidden": false, "outline": -1, "collapsed": false})",
                           R"({"hidden": false, "outline": 0, "collapsed": false, "custom": null})"}) {
@@ -304,23 +348,30 @@ TEST(LineJson, Records) {
   EXPECT_EQ(arr.size, 24.5f);
   EXPECT_EQ(arr.style, style::StyleId{7});
   EXPECT_FALSE(arr.custom);
-  EXPECT_EQ(error_of<LineInfo>("[null, false, 0, false]"), "invalid length 4, expected struct LineInfo with 6 elements");
+  EXPECT_EQ(error_of<LineInfo>("[null, false, 0, false]"),
+            "invalid length 4, expected struct LineInfo with 6 elements");
   LineInfo nan;
   nan.size = std::nanf("");
   EXPECT_FALSE(nan == nan);
   EXPECT_EQ(from_text<LineInfo>(to_string(nan).value()).value().size, std::nullopt);
-  auto map = from_text<features::LineMap>(R"({"7": {"hidden": true, "outline": 0, "collapsed": false}, "7": {"hidden": false, "outline": 1, "collapsed": false}})").value();
+  auto map =
+      from_text<features::LineMap>(
+          R"({"7": {"hidden": true, "outline": 0, "collapsed": false}, "7": {"hidden": false, "outline": 1, "collapsed": false}})")
+          .value();
   EXPECT_EQ(map.at(7).outline, 1);
   for (const char* key : {"-1", "1.5", "x"}) {
-    EXPECT_FALSE(from_text<features::LineMap>(std::string("{\"") + key + R"(": {"hidden": true, "outline": 0, "collapsed": false}})")) << key;
+    EXPECT_FALSE(from_text<features::LineMap>(std::string("{\"") + key +
+                                              R"(": {"hidden": true, "outline": 0, "collapsed": false}})"))
+        << key;
   }
 }
 
 TEST(PrintJson, DefaultRecord) {
   features::PrintSettings p;
   std::string text = to_string(p, support::json::Layout::Compact).value();
-  EXPECT_EQ(text,
-            R"({"orientation":"Portrait","paper":"Letter","margins":[0.7,0.7,0.75,0.75,0.3,0.3],"print_area":null,"title_rows":null,"title_cols":null,"scale":100,"fit_to":null,"gridlines":false,"headings":false,"center_h":false,"center_v":false,"header":"","footer":"","row_breaks":[],"col_breaks":[],"different_first":false,"different_odd_even":false,"first_header":"","first_footer":"","even_header":"","even_footer":"","hf_scale_with_doc":true,"hf_align_with_margins":true})");
+  EXPECT_EQ(
+      text,
+      R"({"orientation":"Portrait","paper":"Letter","margins":[0.7,0.7,0.75,0.75,0.3,0.3],"print_area":null,"title_rows":null,"title_cols":null,"scale":100,"fit_to":null,"gridlines":false,"headings":false,"center_h":false,"center_v":false,"header":"","footer":"","row_breaks":[],"col_breaks":[],"different_first":false,"different_odd_even":false,"first_header":"","first_footer":"","even_header":"","even_footer":"","hf_scale_with_doc":true,"hf_align_with_margins":true})");
   EXPECT_EQ(from_text<features::PrintSettings>(text).value(), p);
   EXPECT_FALSE(p.has_header_footer());
 }

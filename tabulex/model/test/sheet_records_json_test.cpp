@@ -71,14 +71,14 @@ TEST(SheetRecordsJson, MissingMapsFailTheSheet) {
   }
 }
 
-
 // Files saved while these records were kept as plain JSON objects hold them
 // with their keys sorted by name; they open and save with the same content.
 TEST(SheetRecordsJson, ObjectsSavedWithSortedKeysKeepTheirContent) {
   const std::string ours = support::json::to_string(features::samples::sheet_with_every_record()).value();
   const nlohmann::json sorted = nlohmann::json::parse(ours);  // keys sorted, as the old writer left them
   const std::string old_text = sorted.dump(2);
-  for (const auto& back : {support::json::from_bytes<sheet::Sheet>(old_text), support::json::from_text<sheet::Sheet>(old_text)}) {
+  for (const auto& back :
+       {support::json::from_bytes<sheet::Sheet>(old_text), support::json::from_text<sheet::Sheet>(old_text)}) {
     ASSERT_TRUE(back) << back.error().to_string();
     EXPECT_EQ(*back, features::samples::sheet_with_every_record());
     const nlohmann::json again = nlohmann::json::parse(support::json::to_string(*back).value());
@@ -102,7 +102,8 @@ TEST(SheetRecordsJson, ObjectTheRecordCannotHoldFailsTheSheet) {
       {"sparklines", R"({"cell":[0,0]})", "missing field `source`"},
       {"slicers", R"({"id":1,"table":"T","column":"C","caption":"","anchor":[[0,0],0,0,1,1]})",
        "missing field `columns`"},
-      {"pivots", R"({"layout":"compact"})", "unknown variant `compact`, expected one of `Compact`, `Outline`, `Tabular`"},
+      {"pivots", R"({"layout":"compact"})",
+       "unknown variant `compact`, expected one of `Compact`, `Outline`, `Tabular`"},
   };
   for (const auto& c : cases) {
     nlohmann::ordered_json bad = j;

@@ -33,8 +33,7 @@ void expect_in_step(const CellStore& s, const std::string& what) {
       const std::uint32_t row = band->rows()[i].row;
       for (std::size_t p = band->row_begin(i); p < band->rows()[i].end; ++p) {
         const std::uint32_t col = band->cols()[p];
-        EXPECT_TRUE(b.first_row <= row && row <= b.last_row && b.first_col <= col &&
-                    col <= b.last_col)
+        EXPECT_TRUE(b.first_row <= row && row <= b.last_row && b.first_col <= col && col <= b.last_col)
             << what << " at " << row << "," << col;
         if (!band->has_numbers() || s.unsettled() == CellRef{row, col}) continue;
         EXPECT_EQ(bits(band->numbers()[p]), bits(numbers::code_of(band->cells()[p])))
@@ -51,8 +50,7 @@ Cell num(double x) { return Cell::of(Value::number(x)); }
 CellStore mixed() {
   CellStore s;
   for (std::uint32_t r = 0; r < 300; ++r) s.set(r, 0, num(r * 0.5));
-  for (std::uint32_t r = 0; r < 300; r += 7)
-    s.set(r, 1, Cell::of(Value::text("t" + std::to_string(r))));
+  for (std::uint32_t r = 0; r < 300; r += 7) s.set(r, 1, Cell::of(Value::text("t" + std::to_string(r))));
   s.set(10, 2, Cell::of(Value::error(CellError::Div0)));
   s.set(11, 2, Cell::with_formula(cell::Formula::stored("A1+1")));
   s.set(12, 2, Cell::of(Value(), 4));
@@ -64,11 +62,10 @@ CellStore mixed() {
 TEST(StoreNumbers, CodesTellWhatATotalDoesWithACell) {
   EXPECT_EQ(bits(numbers::code_of(num(2.5))), bits(2.5));
   EXPECT_EQ(bits(numbers::code_of(num(-0.0))), bits(-0.0));
-  for (const Cell& skip :
-       {Cell::of(Value::text("x")), Cell::of(Value::boolean(false)), Cell::of(Value(), 3)})
+  for (const Cell& skip : {Cell::of(Value::text("x")), Cell::of(Value::boolean(false)), Cell::of(Value(), 3)})
     EXPECT_TRUE(numbers::is_skip(numbers::code_of(skip)));
-  for (const Cell& look : {Cell::of(Value::error(CellError::NA)), num(std::nan("")),
-                           Cell::with_formula(cell::Formula::stored("1"))}) {
+  for (const Cell& look :
+       {Cell::of(Value::error(CellError::NA)), num(std::nan("")), Cell::with_formula(cell::Formula::stored("1"))}) {
     const double code = numbers::code_of(look);
     EXPECT_FALSE(numbers::is_number(code));
     EXPECT_FALSE(numbers::is_skip(code));
@@ -87,8 +84,7 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
   const std::vector<Change> changes = {
       {"number replaced by text", [](CellStore& s) { s.set(5, 0, Cell::of(Value::text("five"))); }},
       {"text replaced by number", [](CellStore& s) { s.set(7, 1, num(7)); }},
-      {"number replaced by formula",
-       [](CellStore& s) { s.set(6, 0, Cell::with_formula(cell::Formula::stored("1"))); }},
+      {"number replaced by formula", [](CellStore& s) { s.set(6, 0, Cell::with_formula(cell::Formula::stored("1"))); }},
       {"formula replaced by number", [](CellStore& s) { s.set(11, 2, num(11)); }},
       {"error replaced by nothing", [](CellStore& s) { s.set(10, 2, Cell{}); }},
       {"new cell in a new row", [](CellStore& s) { s.set(400, 9, num(4)); }},
@@ -103,8 +99,7 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
       {"get_mut then get_mut",
        [](CellStore& s) {
          s.get_mut(3, 0)->value = Value::error(CellError::Ref);
-         s.get_mut(4, 0)->formula =
-             std::make_shared<const cell::Formula>(cell::Formula::stored("2"));
+         s.get_mut(4, 0)->formula = std::make_shared<const cell::Formula>(cell::Formula::stored("2"));
          s.get_mut(200, 0);
        }},
       {"get_mut then shift",
@@ -123,8 +118,7 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
          s.get_mut(1, 0)->value = Value::text("one");
          s.set(0, 7, num(7));
          expect_in_step(copy, "the copy");
-         EXPECT_EQ(bits(copy.bands()[0].second->numbers()[copy.bands()[0].second->find(1, 0)]),
-                   bits(0.5));
+         EXPECT_EQ(bits(copy.bands()[0].second->numbers()[copy.bands()[0].second->find(1, 0)]), bits(0.5));
        }},
       {"copy, then change the copy",
        [](CellStore& s) {
@@ -134,11 +128,9 @@ TEST(StoreNumbers, StayInStepThroughEveryChange) {
        }},
       {"formulas given and taken",
        [](CellStore& s) {
-         s.set_formulas(
-             {{CellRef{2, 0}, std::make_shared<const cell::Formula>(cell::Formula::stored("1"))},
-              {CellRef{11, 2}, nullptr},
-              {CellRef{290, 0},
-               std::make_shared<const cell::Formula>(cell::Formula::stored("2"))}});
+         s.set_formulas({{CellRef{2, 0}, std::make_shared<const cell::Formula>(cell::Formula::stored("1"))},
+                         {CellRef{11, 2}, nullptr},
+                         {CellRef{290, 0}, std::make_shared<const cell::Formula>(cell::Formula::stored("2"))}});
        }},
       {"values given, a shared band left to its other holder",
        [](CellStore& s) {

@@ -103,8 +103,7 @@ TEST(CellStore, WalksAreRowMajorAndTouchOnlyTheSpan) {
   s.set(63, 2, num(3));
   s.set(500, 1, num(4));
   EXPECT_EQ(walk(s.iter()), (std::vector<CellRef>{{63, 2}, {63, 7}, {64, 0}, {500, 1}}));
-  EXPECT_EQ(walk(s.iter_range(range(60, 0, 70, 16383))),
-            (std::vector<CellRef>{{63, 2}, {63, 7}, {64, 0}}));
+  EXPECT_EQ(walk(s.iter_range(range(60, 0, 70, 16383))), (std::vector<CellRef>{{63, 2}, {63, 7}, {64, 0}}));
   EXPECT_EQ(walk(s.iter_range(range(0, 3, 1048575, 5))), std::vector<CellRef>{});
   EXPECT_EQ(walk(s.iter_range(range(0, 3, 1048575, 7))), (std::vector<CellRef>{{63, 7}}));
 }
@@ -166,10 +165,7 @@ TEST(CellStore, Shifts) {
        {{0, 3}, {0, 5}, {0, 6}},
        [](CellStore& s) { s.shift_cols(5, -2); },
        {{{0, 3}, 1}, {{0, 4}, 2}}},
-      {"col off the left edge",
-       {{0, 0}, {0, 1}},
-       [](CellStore& s) { s.shift_cols(0, -1); },
-       {{{0, 0}, 1}}},
+      {"col off the left edge", {{0, 0}, {0, 1}}, [](CellStore& s) { s.shift_cols(0, -1); }, {{{0, 0}, 1}}},
       {"rows in cols",
        {{10, 1}, {10, 2}, {10, 4}, {11, 3}, {10, 5}, {9, 2}},
        [](CellStore& s) { s.shift_rows_in_cols(2, 4, 10, 1); },

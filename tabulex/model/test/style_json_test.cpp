@@ -80,8 +80,8 @@ TEST(StyleJson, DefaultStyleWritesTheWorkedExample) {
 
 TEST(StyleJson, RoundTripsEveryField) {
   Style s;
-  s.font = Font{"Arial", 10.5f, true, true, Underline::DoubleAccounting, true, Color::theme(4, -250),
-                VertAlign::Subscript};
+  s.font =
+      Font{"Arial", 10.5f, true, true, Underline::DoubleAccounting, true, Color::theme(4, -250), VertAlign::Subscript};
   s.fill = Fill{PatternType::Gray0625, Color::rgb(255), Color::rgb(4294967295u)};
   s.borders.diag_up = BorderLine{BorderStyle::DashDotDot, Color::theme(12, 2000)};
   s.align = Alignment{HAlign::CenterAcross, VAlign::Distributed, true, true, 255, -90};
@@ -112,11 +112,13 @@ TEST(StyleJson, ReadErrors) {
   EXPECT_NE(error_of<Protection>("[true, false, true]"), "read");
   EXPECT_EQ(from_text<Protection>("[true, false]").value(), (Protection{true, false}));
   std::string dup = DEFAULT_STYLE_TEXT;
-  dup.replace(dup.find("\"fill\""), 0, R"("font": {"name": "Calibri", "size": 11, "bold": false, "italic": false, "underline": "None", "strike": false, "color": "Auto", "vert": "Baseline"}, )");
+  dup.replace(
+      dup.find("\"fill\""), 0,
+      R"("font": {"name": "Calibri", "size": 11, "bold": false, "italic": false, "underline": "None", "strike": false, "color": "Auto", "vert": "Baseline"}, )");
   EXPECT_EQ(error_of<Style>(dup), "duplicate field `font`");
   for (const char* bad : {"256", "-1", "1.5"}) {
-    std::string text = std::string(R"({"h": "General", "v": "Top", "wrap": false, "shrink": false, "indent": )") +
-                       bad + R"(, "rotation": 0})";
+    std::string text = std::string(R"({"h": "General", "v": "Top", "wrap": false, "shrink": false, "indent": )") + bad +
+                       R"(, "rotation": 0})";
     EXPECT_NE(error_of<Alignment>(text), "read") << bad;
   }
 }
@@ -128,8 +130,10 @@ TEST(StyleJson, UnknownKeysAreSkipped) {
 }
 
 TEST(StyleJson, FontSizeIsAlwaysFinite) {
-  EXPECT_NE(error_of<Font>(R"({"name": "A", "size": 1e60, "bold": false, "italic": false, "underline": "None", "strike": false, "color": "Auto", "vert": "Baseline"})"),
-            "read");
+  EXPECT_NE(
+      error_of<Font>(
+          R"({"name": "A", "size": 1e60, "bold": false, "italic": false, "underline": "None", "strike": false, "color": "Auto", "vert": "Baseline"})"),
+      "read");
   Style s;
   s.font.size = std::nanf("");
   EXPECT_FALSE(to_string(s));  // a non-finite size never reaches a file
@@ -151,11 +155,11 @@ TEST(ColorJson, Forms) {
     EXPECT_EQ(*c, color) << text;
     EXPECT_EQ(from_text<Color>(to_string(color).value()).value(), color);
   }
-  for (std::string_view bad : {R"("auto")", R"("Rgb")", R"("Theme")", R"({"Auto": 0})", R"({"Rgb": -1})",
-                               R"({"Rgb": 4294967296})", R"({"Rgb": 1.0})", R"({"Rgb": "255"})",
-                               R"({"Theme": [256, 0]})", R"({"Theme": [0, 32768]})", R"({"Theme": [1]})",
-                               R"({"Theme": [1, 2, 3]})", R"({"Theme": 5})", R"({"Rgb": 1, "Theme": [1, 1]})",
-                               R"({})", "5"}) {
+  for (std::string_view bad :
+       {R"("auto")", R"("Rgb")", R"("Theme")", R"({"Auto": 0})", R"({"Rgb": -1})", R"({"Rgb": 4294967296})",
+        R"({"Rgb": 1.0})", R"({"Rgb": "255"})", R"({"Theme": [256, 0]})", R"({"Theme": [0, 32768]})",
+        R"({"Theme": [1]})", R"({"Theme": [1, 2, 3]})", R"({"Theme": 5})", R"({"Rgb": 1, "Theme": [1, 1]})", R"({})",
+        "5"}) {
     EXPECT_FALSE(from_text<Color>(bad)) << bad;
   }
   EXPECT_EQ(error_of<Color>(R"("auto")"), "unknown variant `auto`, expected one of `Auto`, `Rgb`, `Theme`");
@@ -193,8 +197,8 @@ TEST(ThemeJson, Colors) {
   EXPECT_NE(text.find("[16777215,0,15263976,927809,1400962,15298866,1665828,1023701,10496915,5154606,4618374,9855101]"),
             std::string::npos);
   EXPECT_EQ(from_text<Theme>(text).value(), Theme{});
-  for (const char* colors : {"[0,0,0,0,0,0,0,0,0,0,0]", "[0,0,0,0,0,0,0,0,0,0,0,0,0]",
-                             "[0,0,0,0,0,0,0,0,0,0,0,4294967296]"}) {
+  for (const char* colors :
+       {"[0,0,0,0,0,0,0,0,0,0,0]", "[0,0,0,0,0,0,0,0,0,0,0,0,0]", "[0,0,0,0,0,0,0,0,0,0,0,4294967296]"}) {
     std::string bad = std::string(R"({"name": "x", "major_font": "a", "minor_font": "b", "colors": )") + colors + "}";
     EXPECT_FALSE(from_text<Theme>(bad)) << colors;
   }

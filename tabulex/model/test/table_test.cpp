@@ -11,10 +11,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
+using test::compact;
+using test::error_of;
 
 const std::string REQUIRED =
     R"("id":7,"name":"Sales","range":{"start":{"row":0,"col":0},"end":{"row":5,"col":1}},"header_row":true,)"
@@ -27,8 +27,7 @@ TEST(Table, WritesEveryField) {
   t.name = "Sales";
   t.range = RangeRef(CellRef{0, 0}, CellRef{5, 1});
   t.style = "";
-  EXPECT_EQ(compact(t),
-            "{" + REQUIRED + R"(,"filter":[],"table_type":null,"connection_id":null})");
+  EXPECT_EQ(compact(t), "{" + REQUIRED + R"(,"filter":[],"table_type":null,"connection_id":null})");
   TableColumn c;
   c.name = "Amount";
   EXPECT_EQ(compact(c),
@@ -126,9 +125,8 @@ TEST(Table, DataRange) {
       {shaped(10, 0xFFFFFFFF, true, false), rows(11, 1048575)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.table.data_range(), c.data)
-        << c.table.range.start.row << ".." << c.table.range.end.row << " header " << c.table.header_row
-        << " totals " << c.table.totals_row;
+    EXPECT_EQ(c.table.data_range(), c.data) << c.table.range.start.row << ".." << c.table.range.end.row << " header "
+                                            << c.table.header_row << " totals " << c.table.totals_row;
   }
 }
 
@@ -136,9 +134,13 @@ TEST(Table, ColumnIndex) {
   Table t;
   for (const char* name : {"Amount", "Citt\xC3\x80", " Lead", "twin", "TWIN", ""}) t.columns.push_back({name});
   const std::pair<std::string_view, std::optional<std::size_t>> cases[] = {
-      {"amount", 0}, {"AMOUNT", 0}, {"Amount ", std::nullopt},
-      {"citt\xC3\x80", 1}, {"Citt\xC3\xA0", std::nullopt},  // only A to Z fold
-      {"Lead", std::nullopt}, {" lead", 2},
+      {"amount", 0},
+      {"AMOUNT", 0},
+      {"Amount ", std::nullopt},
+      {"citt\xC3\x80", 1},
+      {"Citt\xC3\xA0", std::nullopt},  // only A to Z fold
+      {"Lead", std::nullopt},
+      {" lead", 2},
       {"Twin", 3},  // the left one of two names that differ in case
       {"", 5},
   };

@@ -9,10 +9,10 @@
 namespace tabulex_model::features {
 namespace {
 
-using test::error_of;
-using test::compact;
 using tabulex_core::addr::CellRef;
 using tabulex_core::addr::RangeRef;
+using test::compact;
+using test::error_of;
 
 const std::string WRITTEN =
     R"({"ranges":[{"start":{"row":1,"col":0},"end":{"row":9,"col":0}}],"kind":"Decimal","op":"NotBetween",)"
@@ -54,8 +54,7 @@ TEST(Validation, SecondFormulaMayBeMissingOrNull) {
   std::string extra = WRITTEN;
   extra.insert(1, R"("unknown":{"a":[1,2]},)");
   EXPECT_EQ(support::json::from_text<Validation>(extra).value(), sample());
-  const std::string array =
-      R"([[],"Whole","GreaterOrEqual","0",null,true,true,"","",true,"","",{"Stop":null},true])";
+  const std::string array = R"([[],"Whole","GreaterOrEqual","0",null,true,true,"","",true,"","",{"Stop":null},true])";
   const Validation v = support::json::from_text<Validation>(array).value();
   EXPECT_EQ(v.kind, ValidationKind::Whole);
   EXPECT_EQ(v.error_style, ErrorStyle::Stop);

@@ -57,9 +57,9 @@ TEST(WorkbookJson, NewWorkbookMembers) {
   const ordered_json tree = tree_of(Workbook());
   std::vector<std::string> keys;
   for (const auto& [key, value] : tree.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"sheets", "names", "styles", "theme", "date_system", "calc",
-                                            "active_sheet", "props", "protected_structure", "custom_lists",
-                                            "cell_styles", "vba_project"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"sheets", "names", "styles", "theme", "date_system", "calc", "active_sheet",
+                                      "props", "protected_structure", "custom_lists", "cell_styles", "vba_project"}));
   EXPECT_TRUE(tree["vba_project"].is_null());
   EXPECT_EQ(tree["date_system"], "D1900");
   EXPECT_EQ(tree["active_sheet"], 0);

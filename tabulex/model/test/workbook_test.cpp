@@ -88,7 +88,7 @@ TEST(Workbook, SheetIndex) {
   const struct {
     const char* name;
     std::optional<std::size_t> index;
-  } cases[] = {{"SHEET1", 0}, {"sheet1", 0}, {"\xc3\x84", std::nullopt}, {"\xc3\xa4", 1},
+  } cases[] = {{"SHEET1", 0}, {"sheet1", 0},           {"\xc3\x84", std::nullopt}, {"\xc3\xa4", 1},
                {"data", 2},   {"Sheet", std::nullopt}, {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(wb.sheet_index(c.name), c.index) << c.name;
 }
@@ -131,8 +131,11 @@ TEST(Workbook, NextSheetName) {
     std::initializer_list<const char*> sheets;
     const char* next;
   } cases[] = {
-      {{"Sheet1", "sheet3"}, "Sheet2"}, {{"Sheet1", "SHEET2"}, "Sheet3"}, {{"Sheet1", "sheet2"}, "Sheet3"},
-      {{"Sheet2", "Data"}, "Sheet1"},   {{}, "Sheet1"},
+      {{"Sheet1", "sheet3"}, "Sheet2"},
+      {{"Sheet1", "SHEET2"}, "Sheet3"},
+      {{"Sheet1", "sheet2"}, "Sheet3"},
+      {{"Sheet2", "Data"}, "Sheet1"},
+      {{}, "Sheet1"},
   };
   for (const auto& c : cases) EXPECT_EQ(with_sheets(c.sheets).next_sheet_name(), c.next);
 }

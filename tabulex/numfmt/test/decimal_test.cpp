@@ -62,12 +62,11 @@ Digits reference_digits(double x) {
   std::copy_n(s.digits.begin(), 15, r.digits.begin());
   r.exp = s.exp;
   const auto tail_zero = [](const SigDigits& d) {
-    return d.digits[15] == 5 && std::all_of(d.digits.begin() + 16, d.digits.end(),
-                                            [](std::uint8_t v) { return v == 0; });
+    return d.digits[15] == 5 &&
+           std::all_of(d.digits.begin() + 16, d.digits.end(), [](std::uint8_t v) { return v == 0; });
   };
   if (s.digits[15] < 5) return r;
-  if (s.digits[15] == 5 && tail_zero(significant_digits(x, 30)) &&
-      tail_zero(significant_digits(x, 800))) {
+  if (s.digits[15] == 5 && tail_zero(significant_digits(x, 30)) && tail_zero(significant_digits(x, 800))) {
     return r;
   }
   const SigDigits f = significant_digits(x, 15);

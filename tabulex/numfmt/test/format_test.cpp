@@ -85,8 +85,8 @@ TEST(FormatValue, ThreadsShareParsedFormats) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 200; ++i) {
         const NumberFormat own = NumberFormat::parse_cached("0.0%");
-        results[t] = format_value(Value::number(1234.5), shared, false).text +
-                     format_value(Value::number(0.5), own, false).text;
+        results[t] =
+            format_value(Value::number(1234.5), shared, false).text + format_value(Value::number(0.5), own, false).text;
       }
     });
   }
@@ -97,16 +97,12 @@ TEST(FormatValue, ThreadsShareParsedFormats) {
 using Expected = std::expected<std::string, CellError>;
 
 TEST(TextFunction, Table) {
-  const auto text = [](const Value& v, std::string_view code) {
-    return text_function(v, code, false);
-  };
+  const auto text = [](const Value& v, std::string_view code) { return text_function(v, code, false); };
   EXPECT_EQ(text(Value::number(5), ""), Expected(""));
   EXPECT_EQ(text(Value::text("12"), "0.00"), Expected("12.00"));
   EXPECT_EQ(text(Value::text("abc"), "0.00"), Expected("abc"));
-  EXPECT_EQ(text(Value::number(1), std::string(256, '0')),
-            Expected(std::unexpected(CellError::Value)));
-  EXPECT_EQ(text(Value::number(1), std::string(255, '0')),
-            Expected(std::string(255, '0').replace(254, 1, "1")));
+  EXPECT_EQ(text(Value::number(1), std::string(256, '0')), Expected(std::unexpected(CellError::Value)));
+  EXPECT_EQ(text(Value::number(1), std::string(255, '0')), Expected(std::string(255, '0').replace(254, 1, "1")));
   EXPECT_EQ(text(Value::boolean(true), "0;0;0;\"<\"@\">\""), Expected("<TRUE>"));
   EXPECT_EQ(text(Value::boolean(false), "0"), Expected("FALSE"));
   EXPECT_EQ(text(Value::error(CellError::NA), "0"), Expected(std::unexpected(CellError::NA)));

@@ -51,10 +51,9 @@ struct SectionsCase {
 
 TEST(Parse, Sections) {
   const SectionsCase cases[] = {
-      {"0;-0;0;@;x", 4, 3, true}, {"0;-0", 2, 2, false},     {"@", 1, 0, true},
-      {"0;0;0;0", 4, 3, true},    {"0;@", 2, 1, true},       {"\"a;b\"0", 1, 1, false},
-      {"0\\;0", 1, 1, false},     {"[<;5]0;0", 2, 2, false}, {"0_;0", 1, 1, false},
-      {"0*;", 1, 1, false},       {"0;", 2, 2, false},       {"[;0", 2, 2, false},
+      {"0;-0;0;@;x", 4, 3, true}, {"0;-0", 2, 2, false},     {"@", 1, 0, true},      {"0;0;0;0", 4, 3, true},
+      {"0;@", 2, 1, true},        {"\"a;b\"0", 1, 1, false}, {"0\\;0", 1, 1, false}, {"[<;5]0;0", 2, 2, false},
+      {"0_;0", 1, 1, false},      {"0*;", 1, 1, false},      {"0;", 2, 2, false},    {"[;0", 2, 2, false},
   };
   for (const auto& c : cases) {
     const NumberFormat f = NumberFormat::parse(c.code);
@@ -96,48 +95,39 @@ TEST(Analyze, NumberFacts) {
 
 TEST(Analyze, LiteralTokens) {
   // A comma before the first digit stays literal; a second point is literal.
-  EXPECT_EQ(first(NumberFormat::parse(",0")).toks,
-            (std::vector<Tok>{Tok::lit(","), Tok::digit('0')}));
-  EXPECT_EQ(first(NumberFormat::parse("0.0.0")).toks,
-            (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
-                              Tok::lit("."), Tok::digit('0')}));
+  EXPECT_EQ(first(NumberFormat::parse(",0")).toks, (std::vector<Tok>{Tok::lit(","), Tok::digit('0')}));
   EXPECT_EQ(
-      first(NumberFormat::parse("0.0E+0.0")).toks,
-      (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
-                        Tok::exp(true, true), Tok::digit('0'), Tok::lit("."), Tok::digit('0')}));
-  EXPECT_EQ(first(NumberFormat::parse("0.0/0")).toks,
-            (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'),
-                              Tok::lit("/"), Tok::digit('0')}));
-  EXPECT_EQ(first(NumberFormat::parse("?/?/?")).toks,
-            (std::vector<Tok>{Tok::digit('?'), Tok::simple(K::Slash), Tok::digit('?'),
-                              Tok::lit("/"), Tok::digit('?')}));
-  EXPECT_EQ(first(NumberFormat::parse("# ?/16")).toks,
-            (std::vector<Tok>{Tok::digit('#'), Tok::lit(" "), Tok::digit('?'),
-                              Tok::simple(K::Slash), Tok::denom("16")}));
+      first(NumberFormat::parse("0.0.0")).toks,
+      (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'), Tok::lit("."), Tok::digit('0')}));
+  EXPECT_EQ(first(NumberFormat::parse("0.0E+0.0")).toks,
+            (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'), Tok::exp(true, true),
+                              Tok::digit('0'), Tok::lit("."), Tok::digit('0')}));
+  EXPECT_EQ(
+      first(NumberFormat::parse("0.0/0")).toks,
+      (std::vector<Tok>{Tok::digit('0'), Tok::simple(K::Point), Tok::digit('0'), Tok::lit("/"), Tok::digit('0')}));
+  EXPECT_EQ(
+      first(NumberFormat::parse("?/?/?")).toks,
+      (std::vector<Tok>{Tok::digit('?'), Tok::simple(K::Slash), Tok::digit('?'), Tok::lit("/"), Tok::digit('?')}));
+  EXPECT_EQ(
+      first(NumberFormat::parse("# ?/16")).toks,
+      (std::vector<Tok>{Tok::digit('#'), Tok::lit(" "), Tok::digit('?'), Tok::simple(K::Slash), Tok::denom("16")}));
   // Escapes, quotes, underscores and fills.
   EXPECT_EQ(first(NumberFormat::parse("\\a\"bc\"_)0*x")).toks,
             (std::vector<Tok>{Tok::lit("abc "), Tok::digit('0'), Tok::fill_char(U'x')}));
-  EXPECT_EQ(first(NumberFormat::parse("0*€")).toks,
-            (std::vector<Tok>{Tok::digit('0'), Tok::fill_char(U'€')}));
+  EXPECT_EQ(first(NumberFormat::parse("0*€")).toks, (std::vector<Tok>{Tok::digit('0'), Tok::fill_char(U'€')}));
   EXPECT_EQ(first(NumberFormat::parse("0\\")).toks, (std::vector<Tok>{Tok::digit('0')}));
-  EXPECT_EQ(first(NumberFormat::parse("[0")).toks,
-            (std::vector<Tok>{Tok::lit("["), Tok::digit('0')}));
+  EXPECT_EQ(first(NumberFormat::parse("[0")).toks, (std::vector<Tok>{Tok::lit("["), Tok::digit('0')}));
 }
 
 TEST(Analyze, DateParts) {
   const auto minute = DatePart{D::Minute, 2};
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("h:mm"))),
-            (std::vector<DatePart>{{D::Hour, 1}, minute}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("mm:ss"))),
-            (std::vector<DatePart>{minute, {D::Second, 2}}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("[h]:mm"))),
-            (std::vector<DatePart>{{D::ElapsedHours, 1}, minute}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("mm/dd"))),
-            (std::vector<DatePart>{{D::Month, 2}, {D::Day, 2}}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("h:mm"))), (std::vector<DatePart>{{D::Hour, 1}, minute}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("mm:ss"))), (std::vector<DatePart>{minute, {D::Second, 2}}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("[h]:mm"))), (std::vector<DatePart>{{D::ElapsedHours, 1}, minute}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("mm/dd"))), (std::vector<DatePart>{{D::Month, 2}, {D::Day, 2}}));
   EXPECT_EQ(date_parts(first(NumberFormat::parse("h:mm AM/PM"))),
             (std::vector<DatePart>{{D::Hour, 1}, minute, {D::AmPm, 0}}));
-  EXPECT_EQ(date_parts(first(NumberFormat::parse("a/P"))),
-            (std::vector<DatePart>{{D::AP, 0, 'a', 'P'}}));
+  EXPECT_EQ(date_parts(first(NumberFormat::parse("a/P"))), (std::vector<DatePart>{{D::AP, 0, 'a', 'P'}}));
   EXPECT_EQ(date_parts(first(NumberFormat::parse("ss.000"))),
             (std::vector<DatePart>{{D::Second, 2}, {D::FracSeconds, 3}}));
   EXPECT_EQ(date_parts(first(NumberFormat::parse("0e"))), (std::vector<DatePart>{{D::Year, 4}}));
@@ -158,12 +148,9 @@ TEST(Analyze, Brackets) {
   EXPECT_FALSE(first(NumberFormat::parse("[Color 57]0")).colour);
   EXPECT_FALSE(first(NumberFormat::parse("[Color 0]0")).colour);
   EXPECT_FALSE(first(NumberFormat::parse("[Color-5]0")).colour);
-  EXPECT_EQ(first(NumberFormat::parse("[Blue][Red]0")).colour,
-            (parse::FormatColor{parse::FormatColor::Kind::Red, 0}));
-  EXPECT_EQ(first(NumberFormat::parse("[<>0]0")).condition,
-            (parse::Condition{parse::CondOp::Ne, 0}));
-  EXPECT_EQ(first(NumberFormat::parse("[ >= -1.5 ]0")).condition,
-            (parse::Condition{parse::CondOp::Ge, -1.5}));
+  EXPECT_EQ(first(NumberFormat::parse("[Blue][Red]0")).colour, (parse::FormatColor{parse::FormatColor::Kind::Red, 0}));
+  EXPECT_EQ(first(NumberFormat::parse("[<>0]0")).condition, (parse::Condition{parse::CondOp::Ne, 0}));
+  EXPECT_EQ(first(NumberFormat::parse("[ >= -1.5 ]0")).condition, (parse::Condition{parse::CondOp::Ge, -1.5}));
   EXPECT_FALSE(first(NumberFormat::parse("[>=abc]0")).condition);
   EXPECT_FALSE(first(NumberFormat::parse("[foo]0")).colour);
   EXPECT_EQ(first(NumberFormat::parse("[foo]0")).toks, (std::vector<Tok>{Tok::digit('0')}));
@@ -176,20 +163,13 @@ struct KindCase {
 
 TEST(Kind, Table) {
   const KindCase cases[] = {
-      {"0.00", FormatKind::Number},
-      {"$#,##0", FormatKind::Currency},
-      {"* #,##0", FormatKind::Accounting},
-      {"0%", FormatKind::Percentage},
-      {"d/m/yyyy", FormatKind::Date},
-      {"h:mm", FormatKind::Time},
-      {"00000", FormatKind::Special},
-      {"[<=9999999]###-####;(###) ###-####", FormatKind::Special},
-      {"\"abc\"", FormatKind::Custom},
-      {"@", FormatKind::Text},
-      {"# ?/?", FormatKind::Fraction},
-      {"0.00E+00", FormatKind::Scientific},
-      {"General;0", FormatKind::General},
-      {"\"€\"0.00", FormatKind::Currency},
+      {"0.00", FormatKind::Number},        {"$#,##0", FormatKind::Currency},
+      {"* #,##0", FormatKind::Accounting}, {"0%", FormatKind::Percentage},
+      {"d/m/yyyy", FormatKind::Date},      {"h:mm", FormatKind::Time},
+      {"00000", FormatKind::Special},      {"[<=9999999]###-####;(###) ###-####", FormatKind::Special},
+      {"\"abc\"", FormatKind::Custom},     {"@", FormatKind::Text},
+      {"# ?/?", FormatKind::Fraction},     {"0.00E+00", FormatKind::Scientific},
+      {"General;0", FormatKind::General},  {"\"€\"0.00", FormatKind::Currency},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberFormat::parse(c.code).kind(), c.kind) << c.code;
 }
@@ -213,15 +193,10 @@ TEST(Analyze, CurrencyFlag) {
 
 TEST(Analyze, SectionKinds) {
   const std::pair<const char*, SectionKind> cases[] = {
-      {"0 @", SectionKind::Number},
-      {"\"x\"@", SectionKind::Text},
-      {"General \"u\"", SectionKind::General},
-      {"[h]", SectionKind::Date},
-      {"\"abc\"", SectionKind::Number},
-      {"0.00 h", SectionKind::Date},
+      {"0 @", SectionKind::Number}, {"\"x\"@", SectionKind::Text},    {"General \"u\"", SectionKind::General},
+      {"[h]", SectionKind::Date},   {"\"abc\"", SectionKind::Number}, {"0.00 h", SectionKind::Date},
   };
-  for (const auto& [code, kind] : cases)
-    EXPECT_EQ(first(NumberFormat::parse(code)).kind, kind) << code;
+  for (const auto& [code, kind] : cases) EXPECT_EQ(first(NumberFormat::parse(code)).kind, kind) << code;
 }
 
 TEST(ParseCache, SharesAndEvicts) {
@@ -229,8 +204,7 @@ TEST(ParseCache, SharesAndEvicts) {
   EXPECT_TRUE(a.same_as(NumberFormat::parse_cached("0.000")));
   EXPECT_FALSE(a.same_as(NumberFormat::parse_cached("0.000 ")));  // exact bytes
   const std::string long_code = "0" + std::string(256, ' ');
-  EXPECT_FALSE(
-      NumberFormat::parse_cached(long_code).same_as(NumberFormat::parse_cached(long_code)));
+  EXPECT_FALSE(NumberFormat::parse_cached(long_code).same_as(NumberFormat::parse_cached(long_code)));
   // Filling the cache past 64 distinct codes empties it first.
   const NumberFormat b = NumberFormat::parse_cached("#.#");
   for (int i = 0; i < 70; ++i) NumberFormat::parse_cached("0" + std::string(std::size_t(i), '#'));

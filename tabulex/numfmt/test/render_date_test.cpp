@@ -49,13 +49,9 @@ TEST(RenderDate, Times) {
   });
 }
 
-TEST(RenderDate, RoundingUpMovesTheDate) {
-  expect_all({{"d/m/yyyy hh:mm:ss", 45000.999999999, "16/3/2023 00:00:00"}});
-}
+TEST(RenderDate, RoundingUpMovesTheDate) { expect_all({{"d/m/yyyy hh:mm:ss", 45000.999999999, "16/3/2023 00:00:00"}}); }
 
-TEST(RenderDate, System1904) {
-  expect_all({{"d/m/yyyy", 0, "1/1/1904"}, {"yyyy", 2957004, "########"}}, true);
-}
+TEST(RenderDate, System1904) { expect_all({{"d/m/yyyy", 0, "1/1/1904"}, {"yyyy", 2957004, "########"}}, true); }
 
 }  // namespace
 }  // namespace tabulex_numfmt

@@ -66,8 +66,7 @@ TEST(RenderNumber, PercentAndScaling) {
   });
   // An overflowing percent shows the largest finite number.
   const std::string percents(20, '%');
-  EXPECT_EQ(test::show(("0" + percents).c_str(), 1e300),
-            "179769313486232" + std::string(294, '0') + percents);
+  EXPECT_EQ(test::show(("0" + percents).c_str(), 1e300), "179769313486232" + std::string(294, '0') + percents);
 }
 
 TEST(RenderNumber, IsZero) {

@@ -137,8 +137,7 @@ TEST_F(AppTest, OpenSetsThePathOnlyForNativeFiles) {
     const char* file;
     bool sets_path;
   };
-  const Case cases[] = {{"/d/a.quorv.json", true}, {"/d/b.JSON", true}, {"/d/c.docx", false},
-                        {"/d/d.xlsx", false}};
+  const Case cases[] = {{"/d/a.quorv.json", true}, {"/d/b.JSON", true}, {"/d/c.docx", false}, {"/d/d.xlsx", false}};
   for (const Case& c : cases) {
     app.path = "/previous.quorv.json";
     change(1);

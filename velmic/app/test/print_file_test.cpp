@@ -29,7 +29,7 @@ TEST(PrintFile, NewFilesAreOwnerOnlyAndUnique) {
     EXPECT_EQ(file->parent_path(), folder.path);
     EXPECT_TRUE(is_print_file_name(file->filename().string())) << *file;
     EXPECT_TRUE(seen.insert(*file).second) << "name used twice: " << *file;
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::lstat(file->c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0600u) << *file;

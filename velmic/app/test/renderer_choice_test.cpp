@@ -10,9 +10,7 @@ namespace {
 using B = Backend;
 using D = DeviceType;
 
-Adapter a(const char* name, B backend, D device, bool present = true) {
-  return {name, backend, device, present};
-}
+Adapter a(const char* name, B backend, D device, bool present = true) { return {name, backend, device, present}; }
 
 TEST(RendererChoice, LowestDeviceThenBackendRankAmongPresentable) {
   struct Case {
@@ -26,24 +24,35 @@ TEST(RendererChoice, LowestDeviceThenBackendRankAmongPresentable) {
       {"empty list", {}, false, std::unexpected(none)},
       {"none can present", {a("gpu", B::Vulkan, D::DiscreteGpu, false)}, false, std::unexpected(none)},
       {"discrete before integrated",
-       {a("igpu", B::Vulkan, D::IntegratedGpu), a("dgpu", B::Vulkan, D::DiscreteGpu)}, false, 0 + 1},
+       {a("igpu", B::Vulkan, D::IntegratedGpu), a("dgpu", B::Vulkan, D::DiscreteGpu)},
+       false,
+       0 + 1},
       {"device rank before backend rank",
-       {a("cpu", B::Dx12, D::Cpu), a("igpu", B::Vulkan, D::IntegratedGpu)}, false, 1},
+       {a("cpu", B::Dx12, D::Cpu), a("igpu", B::Vulkan, D::IntegratedGpu)},
+       false,
+       1},
       {"backend rank breaks device ties",
        {a("gl", B::Gl, D::DiscreteGpu), a("vk", B::Vulkan, D::DiscreteGpu), a("dx", B::Dx12, D::DiscreteGpu)},
-       false, 2},
+       false,
+       2},
       {"first wins full ties", {a("one", B::Vulkan, D::Cpu), a("two", B::Vulkan, D::Cpu)}, false, 0},
       {"non-presenting better adapter skipped",
-       {a("dgpu", B::Vulkan, D::DiscreteGpu, false), a("cpu", B::Vulkan, D::Cpu)}, false, 1},
+       {a("dgpu", B::Vulkan, D::DiscreteGpu, false), a("cpu", B::Vulkan, D::Cpu)},
+       false,
+       1},
       {"virtual and other share rank 2",
        {a("other", B::Vulkan, D::Other), a("virt", B::Vulkan, D::VirtualGpu), a("cpu", B::Vulkan, D::Cpu)},
-       false, 0},
+       false,
+       0},
       {"software puts the CPU first",
-       {a("dgpu", B::Vulkan, D::DiscreteGpu), a("lavapipe", B::Vulkan, D::Cpu)}, true, 1},
+       {a("dgpu", B::Vulkan, D::DiscreteGpu), a("lavapipe", B::Vulkan, D::Cpu)},
+       true,
+       1},
       {"software: virtual (2^3=1) before integrated (1^3=2)",
-       {a("igpu", B::Vulkan, D::IntegratedGpu), a("virt", B::Vulkan, D::VirtualGpu)}, true, 1},
-      {"software: discrete last",
-       {a("dgpu", B::Dx12, D::DiscreteGpu), a("igpu", B::Gl, D::IntegratedGpu)}, true, 1},
+       {a("igpu", B::Vulkan, D::IntegratedGpu), a("virt", B::Vulkan, D::VirtualGpu)},
+       true,
+       1},
+      {"software: discrete last", {a("dgpu", B::Dx12, D::DiscreteGpu), a("igpu", B::Gl, D::IntegratedGpu)}, true, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(choose_adapter(c.adapters, c.software), c.chosen) << c.what;

@@ -27,15 +27,9 @@ std::string menu_listing(const App& app, Menu menu) {
   for (const MenuEntry& entry : menu_entries(menu)) {
     if (!text.empty() && entry.kind != MenuEntry::Kind::EndSubmenu) text += " | ";
     switch (entry.kind) {
-      case MenuEntry::Kind::Separator:
-        text += "---";
-        break;
-      case MenuEntry::Kind::BeginSubmenu:
-        text += std::string(submenu_label(entry.submenu).text()) + " [";
-        break;
-      case MenuEntry::Kind::EndSubmenu:
-        text += "]";
-        break;
+      case MenuEntry::Kind::Separator: text += "---"; break;
+      case MenuEntry::Kind::BeginSubmenu: text += std::string(submenu_label(entry.submenu).text()) + " ["; break;
+      case MenuEntry::Kind::EndSubmenu: text += "]"; break;
       case MenuEntry::Kind::Action: {
         const ShellAction& a = *entry.action;
         text += a.label.text();
@@ -76,8 +70,7 @@ TEST_F(ShellActionsTest, MenusListTheirEntries) {
        "Aumenta lo zoom Ctrl++ | Riduci lo zoom Ctrl+- | Zoom al 100% Ctrl+0 | --- | Lingua [ | Italiano (on) | "
        "Inglese]",
        "Zoom in Ctrl++ | Zoom out Ctrl+- | Zoom to 100% Ctrl+0 | --- | Language [ | Italian (on) | English]"},
-      {Menu::Help, "Scorciatoie da tastiera F1 | Informazioni su Velmic",
-       "Keyboard shortcuts F1 | About Velmic"},
+      {Menu::Help, "Scorciatoie da tastiera F1 | Informazioni su Velmic", "Keyboard shortcuts F1 | About Velmic"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menu_listing(app, c.menu), c.italian);

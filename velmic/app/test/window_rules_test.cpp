@@ -17,18 +17,14 @@ TEST(WindowGeometryRule, RestoredOnlyWhenPlausible) {
     bool restored;
   };
   const Case cases[] = {
-      {{100, 50, 1280, 900, false}, true},
-      {{-9999, -9999, 720, 480, true}, true},
-      {{-10000, 0, 800, 600, false}, false},
-      {{0, -10000, 800, 600, false}, false},
-      {{-32000, -32000, 800, 600, false}, false},
-      {{0, 0, 719.9f, 600, false}, false},
-      {{0, 0, 800, 479, false}, false},
-      {{0, 0, 720, 480, false}, true},
+      {{100, 50, 1280, 900, false}, true},        {{-9999, -9999, 720, 480, true}, true},
+      {{-10000, 0, 800, 600, false}, false},      {{0, -10000, 800, 600, false}, false},
+      {{-32000, -32000, 800, 600, false}, false}, {{0, 0, 719.9f, 600, false}, false},
+      {{0, 0, 800, 479, false}, false},           {{0, 0, 720, 480, false}, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(restorable(c.geometry), c.restored) << c.geometry.x << "," << c.geometry.y << " "
-                                                  << c.geometry.width << "x" << c.geometry.height;
+    EXPECT_EQ(restorable(c.geometry), c.restored)
+        << c.geometry.x << "," << c.geometry.y << " " << c.geometry.width << "x" << c.geometry.height;
     settings::Settings s;
     s.window = c.geometry;
     EXPECT_EQ(initial_geometry(s).has_value(), c.restored);
@@ -64,9 +60,8 @@ TEST(Zoom, WholePercentagesBetweenFiftyAndThreeHundred) {
     int steps;
     float result;
   };
-  const Case cases[] = {{1.0f, 1, 1.1f}, {1.0f, -1, 0.9f},  {0.5f, -1, 0.5f}, {3.0f, 1, 3.0f},
-                        {2.95f, 1, 3.0f}, {0.55f, -1, 0.5f}, {1.234f, 1, 1.33f}, {1.0f, 25, 3.0f},
-                        {1.0f, -9, 0.5f}};
+  const Case cases[] = {{1.0f, 1, 1.1f},   {1.0f, -1, 0.9f},   {0.5f, -1, 0.5f}, {3.0f, 1, 3.0f}, {2.95f, 1, 3.0f},
+                        {0.55f, -1, 0.5f}, {1.234f, 1, 1.33f}, {1.0f, 25, 3.0f}, {1.0f, -9, 0.5f}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(step_zoom(c.zoom, c.steps), c.result) << c.zoom << " " << c.steps;
   }
@@ -88,9 +83,9 @@ TEST(FileFilters, ExtensionsIgnoreCase) {
     const char* extension;
     bool matches;
   };
-  const Case cases[] = {{"a.json", "json", true},   {"a.quorv.JSON", "json", true}, {"json", "json", false},
-                        {".json", "json", true},    {"a.xjson", "json", false},     {"a.docx", "doc", false},
-                        {"a.doc", "doc", true},     {"", "json", false}};
+  const Case cases[] = {
+      {"a.json", "json", true},   {"a.quorv.JSON", "json", true}, {"json", "json", false}, {".json", "json", true},
+      {"a.xjson", "json", false}, {"a.docx", "doc", false},       {"a.doc", "doc", true},  {"", "json", false}};
   for (const Case& c : cases) EXPECT_EQ(has_extension(c.name, c.extension), c.matches) << c.name;
   ASSERT_EQ(open_filters().size(), 4u);
   EXPECT_EQ(open_filters()[0].extensions.size(), 9u);

@@ -45,8 +45,8 @@ Document every_block_kind() {
     book.active = 1;
   });
   d.blocks.push_back(PageBreak{});
-  Figure image = Figure::make(fig::Image{std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G', 0, 255}), "image/png"},
-                              120.5f, 80);
+  Figure image = Figure::make(
+      fig::Image{std::make_shared<const Bytes>(Bytes{0x89, 'P', 'N', 'G', 0, 255}), "image/png"}, 120.5f, 80);
   image.align = ParaAlign::Center;
   image.shade = Rgb{1, 2, 3};
   d.blocks.push_back(image);

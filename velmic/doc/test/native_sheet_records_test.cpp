@@ -12,8 +12,8 @@ namespace {
 
 tabulex_model::workbook::Workbook book() {
   tabulex_model::workbook::Workbook wb;
-  wb.sheets.push_back(std::make_shared<const tabulex_model::sheet::Sheet>(
-      tabulex_model::features::samples::sheet_with_every_record()));
+  wb.sheets.push_back(
+      std::make_shared<const tabulex_model::sheet::Sheet>(tabulex_model::features::samples::sheet_with_every_record()));
   return wb;
 }
 

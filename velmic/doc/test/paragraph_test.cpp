@@ -41,8 +41,8 @@ TEST(Paragraph, ReplaceRange) {
       {0, 1, "XY", "XYbçd", {false, false, false, true, true}},
       {2, 3, "Z", "abZd", {false, false, true, true}},
       {4, 4, "!", "abçd!", {false, false, true, true, true}},  // at the end: the last format
-      {1, 99, "", "a", {false}},                                 // end clamped
-      {3, 2, "-", "ab-çd", {false, false, true, true, true}},    // start past end: clamped to end
+      {1, 99, "", "a", {false}},                               // end clamped
+      {3, 2, "-", "ab-çd", {false, false, true, true, true}},  // start past end: clamped to end
   };
   for (const auto& c : cases) {
     Paragraph p = sample();
@@ -60,8 +60,8 @@ TEST(Paragraph, SplitOffKeepsListKindsOnly) {
   struct Case {
     ParaKind kind, expected;
   };
-  const Case cases[] = {{ParaKind::Normal, ParaKind::Normal},   {ParaKind::Heading1, ParaKind::Normal},
-                        {ParaKind::Quote, ParaKind::Quote},     {ParaKind::Bullet, ParaKind::Bullet},
+  const Case cases[] = {{ParaKind::Normal, ParaKind::Normal},     {ParaKind::Heading1, ParaKind::Normal},
+                        {ParaKind::Quote, ParaKind::Quote},       {ParaKind::Bullet, ParaKind::Bullet},
                         {ParaKind::Numbered, ParaKind::Numbered}, {ParaKind::Title, ParaKind::Normal}};
   for (const auto& c : cases) {
     Paragraph p = sample();
@@ -188,11 +188,11 @@ TEST(SyncFmt, KeepsPrefixAndSuffixFormats) {
   };
   const Case cases[] = {
       {"abc", "abc", {d, b, d}, std::nullopt, {d, b, d}},
-      {"abc", "abXc", {d, b, d}, std::nullopt, {d, b, b, d}},     // middle takes the character before
-      {"abc", "abXc", {d, b, d}, typing, {d, b, typing, d}},      // or the typing format
-      {"abc", "Xabc", {b, d, d}, std::nullopt, {b, b, d, d}},     // at the start: the first character's
-      {"", "xy", {}, std::nullopt, {d, d}},                        // nothing before: default
-      {"aaa", "aa", {b, d, d}, std::nullopt, {b, d}},             // prefix and suffix never overlap
+      {"abc", "abXc", {d, b, d}, std::nullopt, {d, b, b, d}},  // middle takes the character before
+      {"abc", "abXc", {d, b, d}, typing, {d, b, typing, d}},   // or the typing format
+      {"abc", "Xabc", {b, d, d}, std::nullopt, {b, b, d, d}},  // at the start: the first character's
+      {"", "xy", {}, std::nullopt, {d, d}},                    // nothing before: default
+      {"aaa", "aa", {b, d, d}, std::nullopt, {b, d}},          // prefix and suffix never overlap
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sync_fmt(c.old_text, c.new_text, c.old_fmts, c.typing), c.expected) << c.old_text << "->" << c.new_text;

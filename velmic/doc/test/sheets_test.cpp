@@ -143,9 +143,8 @@ TEST(Sheets, DirectWritesAndSheetChangesAreRecalculated) {
   ASSERT_TRUE(d.set_input("S", {0, 1}, "=A1*2"));
   const auto value_b1 = [&] { return d.wb().sheets[0]->value(0, 1).as_number(); };
   const auto version = d.session().docs.front().version;
-  ASSERT_TRUE(d.sheet_mut("S", [](tabulex_model::sheet::Sheet& s) {
-    s.set_value(0, 0, tabulex_core::value::Value::number(5));
-  }));
+  ASSERT_TRUE(d.sheet_mut(
+      "S", [](tabulex_model::sheet::Sheet& s) { s.set_value(0, 0, tabulex_core::value::Value::number(5)); }));
   EXPECT_EQ(value_b1(), 10.0);
   EXPECT_GT(d.session().docs.front().version, version);
   ASSERT_TRUE(d.add_sheet(0, "T"));

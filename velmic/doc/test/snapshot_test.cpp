@@ -33,7 +33,7 @@ TEST(Snapshot, RestoreBringsBackBlocksPagesAndWorkbook) {
   ASSERT_TRUE(d.add_page("Altra"));
   d.blocks.edit_as<Paragraph>(0, [](Paragraph& p) { p.text = "dopo"; });
   EXPECT_NE(d.workbook().get(), wb_before.get());  // copied on write
-  EXPECT_TRUE(wb_before->sheets.empty());           // the snapshot's workbook is untouched
+  EXPECT_TRUE(wb_before->sheets.empty());          // the snapshot's workbook is untouched
 
   d.restore(snap);
   EXPECT_EQ(d.pages.size(), 1u);
@@ -93,22 +93,21 @@ std::vector<const Block*> block_objects(const BlockList& working, const std::vec
 std::vector<std::uint64_t> block_ids(const Document& d) {
   std::vector<std::uint64_t> out;
   for (const Block* b : d.all_blocks()) {
-    std::visit([&](const auto& x) {
-      if constexpr (requires { x.id; }) out.push_back(x.id);
-    }, *b);
+    std::visit(
+        [&](const auto& x) {
+          if constexpr (requires { x.id; }) out.push_back(x.id);
+        },
+        *b);
   }
   return out;
 }
 
 std::size_t count_missing(const std::vector<const Block*>& from, const std::vector<const Block*>& in) {
-  return static_cast<std::size_t>(std::count_if(from.begin(), from.end(), [&](const Block* b) {
-    return std::find(in.begin(), in.end(), b) == in.end();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      from.begin(), from.end(), [&](const Block* b) { return std::find(in.begin(), in.end(), b) == in.end(); }));
 }
 
-double b1_of_vendite(const Document& d) {
-  return d.wb().sheets[*d.sheet_index("Vendite")]->value(0, 1).as_number();
-}
+double b1_of_vendite(const Document& d) { return d.wb().sheets[*d.sheet_index("Vendite")]->value(0, 1).as_number(); }
 
 struct EditCase {
   const char* name;
@@ -160,7 +159,11 @@ const std::vector<EditCase>& edit_cases() {
       {"switch page", [](Document& d) { d.switch_page(2); }, 0, 0},
       {"rename a page", [](Document& d) { ASSERT_TRUE(d.rename_page(1, "Altra")); }, 0, 0},
       {"remove a page", [](Document& d) { ASSERT_TRUE(d.remove_page(1)); }, 0, 2},
-      {"type in a cell", [](Document& d) { ASSERT_TRUE(d.set_input("Vendite", {0, 0}, "5")); }, 0, 0},
+      {"type in a cell",
+       [](Document& d) {
+         ASSERT_TRUE(d.set_input("Vendite", {0, 0}, "5"));
+       },
+       0, 0},
       {"write a sheet directly",
        [](Document& d) {
          ASSERT_TRUE(d.sheet_mut("Costi", [](tabulex_model::sheet::Sheet& s) {
@@ -180,8 +183,7 @@ const std::vector<EditCase>& edit_cases() {
        1, 1},
       {"remove a sheet", [](Document& d) { ASSERT_TRUE(d.remove_sheet("Costi")); }, 1, 1},
       {"move a sheet", [](Document& d) { d.move_sheet("Vendite", 1); }, 1, 1},
-      {"set a control", [](Document& d) { d.set_control("Costi", *RangeRef::parse("A1:A3"), control::Check{}); }, 1,
-       1},
+      {"set a control", [](Document& d) { d.set_control("Costi", *RangeRef::parse("A1:A3"), control::Check{}); }, 1, 1},
   };
   return cases;
 }

@@ -129,8 +129,7 @@ TEST(SettingsLocation, FollowsTheEnvironment) {
   for (const Case& c : cases) {
     EXPECT_EQ(settings_file(c.env), fs::path(c.file));
   }
-  EXPECT_EQ(legacy_settings_file({std::nullopt, "/xdg", std::nullopt}),
-            fs::path("/xdg/Quorvis/impostazioni.json"));
+  EXPECT_EQ(legacy_settings_file({std::nullopt, "/xdg", std::nullopt}), fs::path("/xdg/Quorvis/impostazioni.json"));
 }
 
 class SettingsFiles : public ::testing::Test {
@@ -175,8 +174,7 @@ TEST_F(SettingsFiles, OlderFolderIsReadWhenTheFileIsMissing) {
   EXPECT_EQ(s.formula_lang, formula_it::Lang::En);
   EXPECT_EQ(s.path, settings_file(env));
   write(settings_file(env), R"({"formula_lang": "It"})");
-  EXPECT_EQ(load_from(settings_file(env), legacy_settings_file(env)).formula_lang,
-            formula_it::Lang::It);
+  EXPECT_EQ(load_from(settings_file(env), legacy_settings_file(env)).formula_lang, formula_it::Lang::It);
 }
 
 TEST_F(SettingsFiles, DamagedFileGivesDefaultsAndStaysAsItWas) {

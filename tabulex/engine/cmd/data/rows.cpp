@@ -2,6 +2,8 @@
 // fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::data {
 
 std::vector<CommandSpec> specs() {
@@ -31,3 +33,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::data
+// clang-format on

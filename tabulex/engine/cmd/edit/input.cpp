@@ -28,8 +28,8 @@ bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= '
 
 std::optional<std::string_view> formula_text(std::string_view text) {
   if (!text.empty() && text[0] == '=') return text.substr(1);
-  if (text.size() > 1 && (text[0] == '-' || text[0] == '+') &&
-      !tabulex_core::parse::parse_number_text(text) && (text[1] == '(' || ascii_letter(text[1]))) {
+  if (text.size() > 1 && (text[0] == '-' || text[0] == '+') && !tabulex_core::parse::parse_number_text(text) &&
+      (text[1] == '(' || ascii_letter(text[1]))) {
     return text;
   }
   return std::nullopt;
@@ -45,8 +45,8 @@ std::optional<std::string> check_arg_counts(const tabulex_formula::ast::Expr& ex
     if (!spec) return;
     const auto n = static_cast<std::int64_t>(call->args.size());
     if (spec->accepts(n)) return;
-    message = fmt::format("{} has too {} arguments. Use {}", spec->name, n < spec->min_args ? "few" : "many",
-                          spec->syntax);
+    message =
+        fmt::format("{} has too {} arguments. Use {}", spec->name, n < spec->min_args ? "few" : "many", spec->syntax);
   });
   return message;
 }
@@ -70,7 +70,8 @@ std::optional<std::string_view> formula_format(std::string_view text) {
 }
 
 StyleId with_format(tabulex_model::workbook::Workbook& wb, StyleId style, std::string_view code) {
-  return wb.styles.derive(style, [&](tabulex_model::style::Style& s) { s.num_fmt = tabulex_model::style::NumFmt(code); });
+  return wb.styles.derive(style,
+                          [&](tabulex_model::style::Style& s) { s.num_fmt = tabulex_model::style::NumFmt(code); });
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ namespace tabulex_engine::cmd::edit {
 // None: the cell is to be removed. Styles derived on the way are interned in
 // `wb`'s style table.
 [[nodiscard]] Result<std::optional<tabulex_model::cell::Cell>> input_to_cell(tabulex_model::workbook::Workbook& wb,
-                                                               std::size_t sheet, std::uint32_t row,
-                                                               std::uint32_t col, std::string_view text);
+                                                                             std::size_t sheet, std::uint32_t row,
+                                                                             std::uint32_t col, std::string_view text);
 std::string json_to_input(const nlohmann::json& value);
 
 }  // namespace tabulex_engine::cmd::edit

@@ -4,6 +4,8 @@
 #include "tabulex/engine/cmd/edit/edit.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::edit {
 
 std::vector<CommandSpec> specs() {
@@ -49,3 +51,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::edit
+// clang-format on

@@ -73,8 +73,8 @@ JsonResult save_to(Session& session, const std::string& path) {
   DocState& doc = **doc_r;
   std::optional<io::FileKind> kind = io::kind_from_path(path);
   if (!kind && doc.path && path_text(*doc.path) == path) kind = doc.remembered_kind;
-  auto bytes = kind ? io::save_bytes_as(*doc.wb, path, *kind, engine_texts())
-                    : io::save_bytes(*doc.wb, path, engine_texts());
+  auto bytes =
+      kind ? io::save_bytes_as(*doc.wb, path, *kind, engine_texts()) : io::save_bytes(*doc.wb, path, engine_texts());
   if (!bytes) return std::unexpected(message(bytes.error().display()));
   if (auto w = io::write_file(path, std::vector<std::uint8_t>(bytes->begin(), bytes->end())); !w) {
     return std::unexpected(w.error());
@@ -102,7 +102,8 @@ Result<Export> read_export(const Session& session, const json& params, std::stri
 }  // namespace
 
 Result<Open> Open::read(const Session&, const json& params) {
-  Open out{.path = str_param(params, "path"), .bytes = std::nullopt, .name = {}, .password = str_param(params, "password")};
+  Open out{
+      .path = str_param(params, "path"), .bytes = std::nullopt, .name = {}, .password = str_param(params, "password")};
   if (const auto b64 = str_param(params, "base64")) {
     auto decoded = base64_decode(*b64);
     if (!decoded) return std::unexpected(EngineError::invalid("invalid base64"));
@@ -133,11 +134,11 @@ JsonResult Open::act(Session& session) const {
     return json(nullptr);
   }
   const io::ContentKind content = io::sniff(data);
-  auto opened = io::open_bytes_with_password(
-      name, data, password ? std::optional<std::string_view>(*password) : std::nullopt,
-      [](tabulex_model::workbook::Workbook& wb, std::size_t sheet, std::uint32_t row) {
-        auto_row_height(wb, sheet, row);
-      });
+  auto opened =
+      io::open_bytes_with_password(name, data, password ? std::optional<std::string_view>(*password) : std::nullopt,
+                                   [](tabulex_model::workbook::Workbook& wb, std::size_t sheet, std::uint32_t row) {
+                                     auto_row_height(wb, sheet, row);
+                                   });
   if (!opened) return std::unexpected(message(opened.error().display()));
   if (path) {
     if (auto dir = io::source_dir(*path)) opened->wb.source_dir = std::filesystem::path(*dir);
@@ -169,10 +170,8 @@ JsonResult Open::act(Session& session) const {
   if (const std::string note = import_note(warnings); !note.empty()) {
     session.ui_requests.push_back(UiRequest{"message", note});
   }
-  return json{{"index", index},
-              {"sheets", sheets},
-              {"title", (*session.doc())->display_title()},
-              {"warnings", warnings}};
+  return json{
+      {"index", index}, {"sheets", sheets}, {"title", (*session.doc())->display_title()}, {"warnings", warnings}};
 }
 
 Result<Save> Save::read(const Session&, const json& params) { return Save{str_param(params, "path")}; }
@@ -214,9 +213,8 @@ JsonResult SaveBytes::act(Session& session) const {
   if (!bytes) return std::unexpected(message(bytes.error().display()));
   const std::string stem = io::file_stem((*doc_r)->display_title()).value_or("Book");
   const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-  return json{{"base64", support::base64::encode(raw)},
-              {"bytes", bytes->size()},
-              {"name", fmt::format("{}.{}", stem, format)}};
+  return json{
+      {"base64", support::base64::encode(raw)}, {"bytes", bytes->size()}, {"name", fmt::format("{}.{}", stem, format)}};
 }
 
 Result<ExportCsv> ExportCsv::read(const Session& session, const json& params) {
@@ -259,10 +257,12 @@ struct PropertyField {
   std::string Props::*stored;
 };
 
-constexpr PropertyField PROPERTY_FIELDS[] = {
-    {"title", &Properties::title, &Props::title},          {"subject", &Properties::subject, &Props::subject},
-    {"author", &Properties::author, &Props::author},       {"company", &Properties::company, &Props::company},
-    {"keywords", &Properties::keywords, &Props::keywords}, {"description", &Properties::description, &Props::description}};
+constexpr PropertyField PROPERTY_FIELDS[] = {{"title", &Properties::title, &Props::title},
+                                             {"subject", &Properties::subject, &Props::subject},
+                                             {"author", &Properties::author, &Props::author},
+                                             {"company", &Properties::company, &Props::company},
+                                             {"keywords", &Properties::keywords, &Props::keywords},
+                                             {"description", &Properties::description, &Props::description}};
 
 }  // namespace
 

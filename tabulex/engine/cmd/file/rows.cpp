@@ -4,6 +4,8 @@
 #include "tabulex/engine/cmd/file/file.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::file {
 
 std::vector<CommandSpec> specs() {
@@ -25,3 +27,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::file
+// clang-format on

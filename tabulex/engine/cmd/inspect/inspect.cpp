@@ -205,7 +205,8 @@ Result<void> SheetRead::check(const Session&) const {
   if (!range) return {};
   const std::uint64_t cells =
       (std::uint64_t{range->end.row} - range->start.row + 1) * (std::uint64_t{range->end.col} - range->start.col + 1);
-  if (cells > READ_LIMIT) return std::unexpected(EngineError::invalid("range larger than 1,000,000 cells; read it in parts"));
+  if (cells > READ_LIMIT)
+    return std::unexpected(EngineError::invalid("range larger than 1,000,000 cells; read it in parts"));
   return {};
 }
 
@@ -264,7 +265,8 @@ JsonResult CellGet::act(Session& session) const {
   o["text"] = display::cell_text(wb, *sheet, at.row, at.col);
   o["input"] = sheet->input_text(at.row, at.col);
   if (picture != sheet->cell_pictures.end()) {
-    o["picture"] = json{{"mime", picture->second->mime}, {"alt", picture->second->alt}, {"bytes", picture->second->data.size()}};
+    o["picture"] =
+        json{{"mime", picture->second->mime}, {"alt", picture->second->alt}, {"bytes", picture->second->data.size()}};
   } else {
     o["picture"] = nullptr;
   }

@@ -4,6 +4,8 @@
 #include "tabulex/engine/cmd/inspect/inspect.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::inspect {
 
 std::vector<CommandSpec> specs() {
@@ -20,3 +22,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::inspect
+// clang-format on

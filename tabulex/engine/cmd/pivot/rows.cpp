@@ -2,6 +2,8 @@
 // fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::pivot {
 
 std::vector<CommandSpec> specs() {
@@ -37,3 +39,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::pivot
+// clang-format on

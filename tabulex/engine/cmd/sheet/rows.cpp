@@ -4,6 +4,8 @@
 #include "tabulex/engine/cmd/sheet/sheet.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
+// One row per line, so that the table reads down the page.
+// clang-format off
 namespace tabulex_engine::cmd::sheet {
 
 std::vector<CommandSpec> specs() {
@@ -32,3 +34,4 @@ std::vector<CommandSpec> specs() {
 }
 
 }  // namespace tabulex_engine::cmd::sheet
+// clang-format on
