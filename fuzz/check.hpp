@@ -23,6 +23,19 @@ inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// Calls `run` on each line of `text`, without its line break, at most
+// `max_lines` times, so that each input of a line reader stays quick.
+template <typename Run>
+void for_each_line(std::string_view text, int max_lines, Run run) {
+  std::size_t start = 0;
+  for (int lines = 0; start < text.size() && lines < max_lines; ++lines) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    run(std::string(text.substr(start, end - start)));
+    start = end + 1;
+  }
+}
+
 }  // namespace fuzz
 
 #define FUZZ_CHECK(condition, ...)                                        \
