@@ -15,7 +15,10 @@
 namespace fuzz {
 
 [[noreturn]] inline void fail(const char* condition, const std::string& detail) {
-  std::fprintf(stderr, "fuzz check failed: %s\n%s\n", condition, detail.c_str());
+  // Written whole: the detail may hold NUL bytes from the input.
+  std::fprintf(stderr, "fuzz check failed: %s\n", condition);
+  std::fwrite(detail.data(), 1, detail.size(), stderr);
+  std::fputc('\n', stderr);
   std::abort();
 }
 
