@@ -84,6 +84,13 @@ Ordering compare_numbers(double a, double b) {
   return order_of(round15(a), round15(b));
 }
 
+std::string lower_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (LowerChars chars(text); !chars.done();) support::utf8::append(out, chars.next());
+  return out;
+}
+
 Ordering compare_text(std::string_view a, std::string_view b) {
   LowerChars x(a);
   LowerChars y(b);
