@@ -120,6 +120,17 @@ TEST(EditArray, ClearsStoredCellsOfALargeRangeAndBoundsItsSize) {
   EXPECT_EQ(s.docs[0].wb, wb);
 }
 
+TEST(EditArray, PlainValueOverARangeUpdatesReadersOfTheEmptiedCells) {
+  auto s = input_book();
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "B3"}, {"input", "4"}}));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "F1"}, {"input", "=B3*10"}}));
+  ASSERT_TRUE(s.run("selection.set", {{"range", "B2:C3"}}));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "B2"}, {"input", "x"}, {"array", true}}));
+  EXPECT_EQ(input_at(s, "B2"), "x");
+  EXPECT_EQ(input_at(s, "B3"), "");
+  EXPECT_EQ(shown(s).value(0, 5).as_number(), 0);
+}
+
 TEST(EditArray, RefusedOverATable) {
   auto s = session_with([](Workbook& wb) {
     tabulex_model::features::Table t;

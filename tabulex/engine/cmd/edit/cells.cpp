@@ -96,7 +96,12 @@ Result<void> cell_set_edit(Ctx& ctx, const CellSet& in) {
   for (const auto item : (*s)->cells.iter_range(range)) {
     if (item.cell.formula || !item.cell.value.is_empty()) filled.emplace_back(item.at, item.cell.style);
   }
-  for (const auto& [c, style] : filled) (*s)->set_cell(c.row, c.col, Cell::of(tabulex_core::value::Value(), style));
+  // The emptied cells are reported too: a plain value entered over a range
+  // leaves no array result there, and formulas reading them must see that.
+  for (const auto& [c, style] : filled) {
+    (*s)->set_cell(c.row, c.col, Cell::of(tabulex_core::value::Value(), style));
+    ctx.changed_cell(sheet, c.row, c.col);
+  }
   return store(ctx, sheet, range.start.row, range.start.col, std::move(*cell));
 }
 
