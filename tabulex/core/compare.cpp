@@ -85,8 +85,18 @@ Ordering compare_numbers(double a, double b) {
 }
 
 std::string lower_text(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text);
+  // Most texts are ASCII: lower-cased in place, byte for byte.
+  bool ascii = true;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    c = support::text::ascii_lower(c);
+  }
+  if (ascii) return out;
+  out.clear();
   for (LowerChars chars(text); !chars.done();) support::utf8::append(out, chars.next());
   return out;
 }
