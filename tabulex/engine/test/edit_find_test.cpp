@@ -125,6 +125,29 @@ TEST(EditFind, FormulasOrValues) {
   }
 }
 
+TEST(EditFind, HiddenFormulasAndSheetsShowingFormulas) {
+  auto s = find_book();
+  {
+    auto wb = std::make_shared<Workbook>(*s.docs[0].wb);
+    const StyleId hidden = wb->styles.derive(0, [](Style& st) { st.protection.hidden = true; });
+    Sheet& sh = *wb->sheet_mut(0);
+    sh.set_style(5, 1, hidden);  // B6 =A6*5 shows 25
+    sh.protection = tabulex_model::features::SheetProtection{};
+    s.docs[0].install(wb);
+  }
+  // A hidden formula is searched by its shown value in both modes.
+  EXPECT_FALSE(s.run("edit.find", {{"what", "=A6"}}));
+  EXPECT_EQ((*s.run("edit.find", {{"what", "25"}, {"all", true}}))["results"][0]["cell"], "B6");
+  // Values on a sheet that shows formulas: a visible formula by its text.
+  auto t = find_book();
+  {
+    auto wb = std::make_shared<Workbook>(*t.docs[0].wb);
+    wb->sheet_mut(0)->show_formulas = true;
+    t.docs[0].install(wb);
+  }
+  EXPECT_EQ((*t.run("edit.find", {{"what", "=A6"}, {"lookIn", "values"}, {"all", true}}))["count"], 1);
+}
+
 TEST(EditFind, MissingWhat) {
   auto s = find_book();
   for (const json& what : {json(""), json(5), json(nullptr)}) {
