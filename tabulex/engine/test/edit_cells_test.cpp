@@ -1,5 +1,6 @@
 // Typed input and bulk values: the rule order of typed input, array entry,
 // range.setValues, range.fill and begin-edit, with undo after each.
+#include "tabulex/engine/cmd/edit/edit.hpp"
 #include "tabulex/engine/test/edit_fixture.hpp"
 
 namespace {
@@ -209,6 +210,29 @@ TEST(EditUndo, StepsAndLabels) {
     EXPECT_EQ(shown(s).value(0, 0).as_number(), ++expected) << steps;
   }
   EXPECT_EQ(s.run("edit.redo", nullptr).error(), "command `edit.redo` is not available right now: nothing to redo");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace edit_test;
+
+// The workbook-wide rewrite under the edit area's name: references into the
+// edited sheet follow it, the sheet named in any letter case.
+TEST(EditRewrite, ReferencesIntoTheEditedSheetFollow) {
+  auto s = session_with([](Workbook&) {}, 2);
+  ASSERT_TRUE(s.run("cell.set", {{"sheet", "Sheet2"}, {"cell", "A1"}, {"input", "=Sheet1!A1+A1"}}));
+  ASSERT_TRUE(s.run("cell.set", {{"sheet", "Sheet1"}, {"cell", "B5"}, {"input", "=A1"}}));
+  Workbook wb = *s.docs[0].wb;
+  wb.names.push_back({.name = "Fixed", .formula = "$A$1"});
+  wb.names.push_back({.name = "Moved", .formula = "Sheet1!$A$1"});
+  using tabulex_formula::adjust::Edit;
+  tabulex_engine::cmd::edit::rewrite_all_formulas(wb, "sheet1", Edit{Edit::InsertLines{.at = 0, .count = 2}});
+  EXPECT_EQ(wb.sheets[1]->input_text(0, 0), "=Sheet1!A3+A1");
+  EXPECT_EQ(wb.sheets[0]->input_text(4, 1), "=A3");
+  EXPECT_EQ(wb.names[0].formula, "$A$1");
+  EXPECT_EQ(wb.names[1].formula, "Sheet1!$A$3");
 }
 
 }  // namespace
