@@ -206,6 +206,16 @@ TEST(EditGoToSpecial, AreaLimitIsInclusive) {
             "invalid parameters for `edit.goToSpecial`: range too large");
 }
 
+TEST(EditGoToSpecial, SelectionKeepsTwoThousandRunsAndCountsEveryCell) {
+  auto s = session_with([](Workbook& wb) {
+    for (std::uint32_t r = 0; r < 4'002; r += 2) sheet_of(wb).set_value(r, 0, Value::number(r));
+  });
+  ASSERT_TRUE(s.run("selection.set", {{"range", "A1:A4002"}}));
+  EXPECT_EQ(sel(s, "edit.goToSpecial", {{"kind", "numbers"}})["count"], 2'001);
+  EXPECT_EQ(s.docs[0].sel.ranges.size(), 2'000u);
+  EXPECT_EQ(s.docs[0].sel.ranges.back().a1(), "A3999");
+}
+
 TEST(EditCoalesce, RunsPerColumn) {
   std::vector<CellRef> cells{at("B2"), at("A1"), at("A2"), at("A4"), at("B3")};
   auto ranges = tabulex_engine::cmd::edit::coalesce(cells);
