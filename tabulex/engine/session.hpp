@@ -58,10 +58,16 @@ struct HistoryEntry {
 };
 
 // The cells last copied or cut, with the workbook they were taken from.
+// `sheet` indexes `wb`, the snapshot; a paste finds the source sheet in the
+// document by the name it had there, since sheet indexes shift afterwards.
 struct Clipboard {
+  std::string text;                                  // the plain-text form the copy answered
+  std::vector<tabulex_core::addr::RangeRef> pieces;  // the ranges of a several-range copy
   WorkbookRef wb;
   std::size_t sheet = 0;
-  std::vector<tabulex_core::addr::RangeRef> ranges;
+  std::string sheet_name;
+  tabulex_core::addr::RangeRef range;
+  std::uint64_t doc_uid = 0;
   bool cut = false;
 };
 

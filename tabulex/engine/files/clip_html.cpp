@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "support/text.hpp"
 #include "support/utf8.hpp"
@@ -152,6 +153,136 @@ std::optional<std::string> format_for(std::string_view pasted, double number) {
   const auto shown = tabulex_numfmt::text_function(tabulex_core::value::Value::number(number), code, false);
   if (!shown || normalized(*shown) != text) return std::nullopt;
   return code;
+}
+
+namespace {
+
+bool iprefix(std::string_view text, std::size_t at, std::string_view word) {
+  return text.size() - at >= word.size() && support::text::iequals_ascii(text.substr(at, word.size()), word);
+}
+
+// Index of `needle` (ASCII case ignored) at or after `from`; npos when absent.
+std::size_t ifind(std::string_view text, std::string_view needle, std::size_t from) {
+  for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
+    if (iprefix(text, i, needle)) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::optional<double> exact_number(std::string_view attrs) {
+  auto raw = attr(attrs, "x:num");
+  if (!raw) raw = attr(attrs, "sdval");
+  if (!raw) return std::nullopt;
+  std::string_view v = *raw;
+  while (!v.empty() && ascii_space(v.front())) v.remove_prefix(1);
+  while (!v.empty() && ascii_space(v.back())) v.remove_suffix(1);
+  double out = 0;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(out)) return std::nullopt;
+  return out;
+}
+
+std::uint32_t column_span(std::string_view attrs) {
+  auto raw = attr(attrs, "colspan");
+  if (!raw) return 1;
+  std::string_view v = *raw;
+  while (!v.empty() && ascii_space(v.front())) v.remove_prefix(1);
+  while (!v.empty() && ascii_space(v.back())) v.remove_suffix(1);
+  if (v.starts_with('+')) v.remove_prefix(1);
+  if (v.empty() || v.find_first_not_of("0123456789") != std::string_view::npos) return 1;
+  std::uint64_t n = 0;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (r.ec != std::errc() || n == 0) return 1;
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, MAX_ROW_CELLS));
+}
+
+}  // namespace
+
+Table read_table(std::string_view html, std::uint64_t max_cells) {
+  Table out;
+  if (html.size() > MAX_HTML_BYTES) return out;
+  std::optional<OpenCell> open;
+  bool in_table = false;
+  std::uint64_t cells = 0;  // cells already in finished rows and the row being read
+  const auto close = [&] {
+    if (!open) return true;
+    const std::size_t before = out.rows.empty() ? 0 : out.rows.back().size();
+    finish(out.rows, open);
+    cells += out.rows.back().size() - before;
+    if (cells > max_cells) {
+      out.too_large = true;
+      return false;
+    }
+    return true;
+  };
+  std::size_t i = 0;
+  while (i < html.size()) {
+    const std::size_t lt = html.find('<', i);
+    const std::size_t text_end = lt == std::string_view::npos ? html.size() : lt;
+    if (open) open->raw.append(html.substr(i, text_end - i));
+    if (lt == std::string_view::npos) break;
+    if (html.substr(lt).starts_with("<!--")) {
+      const std::size_t end = html.find("-->", lt + 4);
+      if (end == std::string_view::npos) break;
+      i = end + 3;
+      continue;
+    }
+    // The tag runs to the first ">" outside quotes.
+    std::size_t j = lt + 1;
+    char quote = 0;
+    for (; j < html.size(); ++j) {
+      const char c = html[j];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    if (j >= html.size()) break;
+    std::string_view tag = html.substr(lt + 1, j - lt - 1);
+    i = j + 1;
+    bool closing = tag.starts_with('/');
+    while (tag.starts_with('/')) tag.remove_prefix(1);
+    std::size_t name_end = 0;
+    while (name_end < tag.size() && !ascii_space(tag[name_end]) && tag[name_end] != '/') ++name_end;
+    const std::string_view name = tag.substr(0, name_end);
+    const std::string_view attrs = tag.substr(name_end);
+    const auto is = [&](std::string_view word) {
+      return name.size() == word.size() && support::text::iequals_ascii(name, word);
+    };
+    if (is("table")) {
+      if (!closing) {
+        if (in_table) break;
+        in_table = true;
+        continue;
+      }
+      if (!close()) return out;
+      if (!out.rows.empty()) break;
+      in_table = false;
+    } else if (is("tr")) {
+      if (!in_table) continue;
+      if (!close()) return out;
+      if (!closing) {
+        out.rows.emplace_back();
+      }
+    } else if (is("td") || is("th")) {
+      if (!in_table) continue;
+      if (!close()) return out;
+      if (closing) continue;
+      if (out.rows.empty()) out.rows.emplace_back();
+      open = OpenCell{.number = exact_number(attrs), .raw = {}, .colspan = column_span(attrs)};
+    } else if (is("br")) {
+      if (open) open->raw += ' ';
+    } else if (!closing && (is("style") || is("script"))) {
+      const std::size_t end = ifind(html, is("style") ? "</style" : "</script", i);
+      if (end == std::string_view::npos) break;
+      i = end;
+    }
+  }
+  close();
+  return out;
 }
 
 }  // namespace tabulex_engine::clip_html

@@ -36,4 +36,16 @@ std::optional<std::string_view> attr(std::string_view attrs, std::string_view na
 void finish(Rows& rows, std::optional<OpenCell>& open);
 std::optional<std::string> format_for(std::string_view text, double number);
 
+// The largest HTML a paste reads; a longer flavour is ignored.
+inline constexpr std::size_t MAX_HTML_BYTES = 16'777'216;
+
+// The first table of pasted HTML as rows of cells. Column spans make cells
+// out of nothing, so the reader stops with `too_large` set once the rows
+// would hold more than `max_cells` cells in all.
+struct Table {
+  Rows rows;
+  bool too_large = false;
+};
+Table read_table(std::string_view html, std::uint64_t max_cells);
+
 }  // namespace tabulex_engine::clip_html

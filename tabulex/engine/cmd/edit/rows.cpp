@@ -1,6 +1,7 @@
 // The rows of the edit command area, in table order. A row names only the
 // fields that differ from CommandSpec's defaults (cmd/command.hpp).
 #include "tabulex/engine/cmd/areas.hpp"
+#include "tabulex/engine/cmd/edit/clip.hpp"
 #include "tabulex/engine/cmd/edit/edit.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
@@ -25,11 +26,11 @@ std::vector<CommandSpec> specs() {
       {.id = "edit.goToSpecial", .title = "Go To Special…", .menu = {"Home", "Editing", "Find & Select"}, .params = "{kind: blanks|constants|formulas|comments|lastCell|currentRegion|visible|conditionalFormats|dataValidation|errors|numbers|text}", .handler = run<GoToSpecial>, .undoable = false},
       {.id = "edit.undo", .title = "Undo", .menu = {"Edit"}, .shortcut = "Cmd+Z", .params = "{steps?: 1}", .enabled = can_undo, .handler = run<Undo>, .undoable = false},
       {.id = "edit.redo", .title = "Redo", .menu = {"Edit"}, .shortcut = "Cmd+Y", .params = "{steps?: 1}", .enabled = can_redo, .handler = run<Redo>, .undoable = false},
-      {.id = "edit.copy", .title = "Copy", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+C", .undoable = false},
-      {.id = "edit.cut", .title = "Cut", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+X", .undoable = false},
-      {.id = "edit.paste", .title = "Paste", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+V"},
-      {.id = "edit.pasteSpecial", .title = "Paste Special…", .menu = {"Home", "Clipboard"}, .shortcut = "Ctrl+Cmd+V", .enabled = has_clipboard},
-      {.id = "edit.clearClipboard", .title = "Cancel Copy", .shortcut = "Escape", .undoable = false},
+      {.id = "edit.copy", .title = "Copy", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+C", .params = "{range?: \"A1:B2\" | \"A1:A2,C1:C2\", html?: bool} → {range, text, html?}", .handler = run<CopyAs<false>>, .undoable = false},
+      {.id = "edit.cut", .title = "Cut", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+X", .params = "{range?, html?: bool} (one range; the cells move when pasted whole)", .handler = run<CopyAs<true>>, .undoable = false},
+      {.id = "edit.paste", .title = "Paste", .menu = {"Home", "Clipboard"}, .shortcut = "Cmd+V", .params = "{text?: \"system clipboard text\", html?, at?: \"A1\", sheet?}", .handler = run<Paste>},
+      {.id = "edit.pasteSpecial", .title = "Paste Special…", .menu = {"Home", "Clipboard"}, .shortcut = "Ctrl+Cmd+V", .params = "{what?: all|formulas|values|formats|comments|notes|validation|allExceptBorders|columnWidths|formulasAndNumberFormats|valuesAndNumberFormats, operation?: none|add|subtract|multiply|divide, skipBlanks?, transpose?, link?, at?, sheet?}", .enabled = has_clipboard, .handler = run<PasteSpecial>},
+      {.id = "edit.clearClipboard", .title = "Cancel Copy", .shortcut = "Escape", .handler = run<ClearClipboard>, .undoable = false},
       {.id = "edit.clearAll", .title = "Clear All", .menu = {"Home", "Editing", "Clear"}, .params = "{range?}", .handler = run<ClearAs<ClearMode::All>>},
       {.id = "edit.clearFormats", .title = "Clear Formats", .menu = {"Home", "Editing", "Clear"}, .params = "{range?}", .handler = run<ClearAs<ClearMode::Formats>>},
       {.id = "edit.clearContents", .title = "Clear Contents", .menu = {"Home", "Editing", "Clear"}, .shortcut = "Delete", .params = "{range?}", .handler = run<ClearAs<ClearMode::Contents>>},
