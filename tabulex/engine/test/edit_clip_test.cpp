@@ -64,8 +64,7 @@ TEST(EditClipHtml, ReadsTheFirstTable) {
       100);
   ASSERT_FALSE(t.too_large);
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(t.rows[0],
-            (std::vector<HtmlCell>{{12.0, "12 kg"}, {std::nullopt, "a&bA&bogus;"}, {std::nullopt, ""}}));
+  EXPECT_EQ(t.rows[0], (std::vector<HtmlCell>{{12.0, "12 kg"}, {std::nullopt, "a&bA&bogus;"}, {std::nullopt, ""}}));
   EXPECT_EQ(t.rows[1], (std::vector<HtmlCell>{{std::nullopt, "1 2"}}));
   // Rows times spans: a few bytes that would make billions of cells stop at the bound.
   std::string page = "<table>";
@@ -124,8 +123,9 @@ TEST(EditClip, WholeColumnCopyIsCutToTheUsedRange) {
 TEST(EditClip, TextPasteTakesExactNumbersFromHtml) {
   auto s = fixture();
   const auto r = s.run("edit.paste", {{"text", "12 kg\t1,234.50\tx"},
-                                      {"html", "<table><tr><td x:num=12>12 kg</td><td x:num=1234.5>1,234.50</td>"
-                                               "<td x:num=3>y</td></tr></table>"},
+                                      {"html",
+                                       "<table><tr><td x:num=12>12 kg</td><td x:num=1234.5>1,234.50</td>"
+                                       "<td x:num=3>y</td></tr></table>"},
                                       {"at", "A10"}});
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(num(s, "A10"), 12);
@@ -156,10 +156,16 @@ TEST(EditPasteSpecial, OperationsOnNumbersFormulasTextsAndErrors) {
     double value;       // when the result is a number
   };
   const Case cases[] = {
-      {"10", "add", "15", 15},        {"10", "subtract", "5", 5},     {"10", "multiply", "50", 50},
-      {"10", "divide", "2", 2},       {"", "add", "5", 5},            {"abc", "add", "abc", 0},
-      {"=2*3", "add", "=(2*3)+5", 11}, {"=2*3", "divide", "=(2*3)/5", 1.2},
-      {"#N/A", "add", "#N/A", 0},      {"10", "bogus", "5", 5},
+      {"10", "add", "15", 15},
+      {"10", "subtract", "5", 5},
+      {"10", "multiply", "50", 50},
+      {"10", "divide", "2", 2},
+      {"", "add", "5", 5},
+      {"abc", "add", "abc", 0},
+      {"=2*3", "add", "=(2*3)+5", 11},
+      {"=2*3", "divide", "=(2*3)/5", 1.2},
+      {"#N/A", "add", "#N/A", 0},
+      {"10", "bogus", "5", 5},
   };
   for (const auto& c : cases) {
     auto s = session_with([](Workbook& wb) { sheet_of(wb).cells.set(0, 0, Cell::of(Value::number(5))); });
@@ -170,9 +176,7 @@ TEST(EditPasteSpecial, OperationsOnNumbersFormulasTextsAndErrors) {
     EXPECT_EQ(input_at(s, "D1"), c.input) << c.dest << " " << c.op;
     if (c.value != 0) EXPECT_EQ(num(s, "D1"), c.value) << c.dest << " " << c.op;
   }
-  auto s = session_with([](Workbook& wb) {
-    sheet_of(wb).cells.set(0, 1, Cell::of(Value::number(7)));
-  });
+  auto s = session_with([](Workbook& wb) { sheet_of(wb).cells.set(0, 1, Cell::of(Value::number(7))); });
   ASSERT_TRUE(s.run("edit.copy", {{"range", "A1"}}));  // empty: divides by zero
   ASSERT_TRUE(s.run("edit.pasteSpecial", {{"operation", "divide"}, {"at", "B1"}}));
   EXPECT_EQ(shown(s).value(0, 1).display(), "#DIV/0!");

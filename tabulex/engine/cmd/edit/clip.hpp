@@ -101,7 +101,7 @@ struct Paste {
 
 // The exact number an HTML cell recorded, put into a cell typed input left
 // as text when both show the same text.
-void numeric_from_html(tabulex_model::workbook::Workbook& wb, tabulex_model::cell::Cell& cell,
-                       const std::string& typed, const clip_html::HtmlCell& html);
+void numeric_from_html(tabulex_model::workbook::Workbook& wb, tabulex_model::cell::Cell& cell, const std::string& typed,
+                       const clip_html::HtmlCell& html);
 
 }  // namespace tabulex_engine::cmd::edit

@@ -68,7 +68,8 @@ std::optional<std::pair<Workbook, RangeRef>> slide_together(const Workbook& wb, 
   }
   (side ? width : height) = std::min<std::uint64_t>(sum, 0xFFFF'FFFFu);
   const CellRef top_left = sorted.front().start;
-  const auto bottom_right = top_left.offset(static_cast<std::int64_t>(height) - 1, static_cast<std::int64_t>(width) - 1);
+  const auto bottom_right =
+      top_left.offset(static_cast<std::int64_t>(height) - 1, static_cast<std::int64_t>(width) - 1);
   if (!bottom_right) return std::nullopt;
   const RangeRef block(top_left, *bottom_right);
   if (sheet_index >= wb.sheets.size()) return std::nullopt;
@@ -133,7 +134,8 @@ Result<Copy> Copy::read_as(const Session& session, const json& params, bool cut)
   if (!ranges) return std::unexpected(ranges.error());
   if (cut && ranges->size() > 1) return std::unexpected(EngineError::message(std::string(MULTIPLE)));
   if (ranges->empty()) ranges->push_back(RangeRef::cell((*session.doc())->sel.active));
-  return Copy{.sheet = *sheet, .ranges = std::move(*ranges), .html = bool_param(params, "html").value_or(false), .cut = cut};
+  return Copy{
+      .sheet = *sheet, .ranges = std::move(*ranges), .html = bool_param(params, "html").value_or(false), .cut = cut};
 }
 
 JsonResult Copy::act(Session& session) const {

@@ -213,7 +213,7 @@ Result<void> paste_special_edit(Ctx& ctx, const PasteJob& job) {
   const bool link_sheet = !job.same_doc || job.source_sheet != in.sheet || src.name != dest_name;
 
   const RangeRef target(in.at, in.at.offset_clamped(static_cast<std::int64_t>(in.tiles_down * h) - 1,
-                                                   static_cast<std::int64_t>(in.tiles_across * w) - 1));
+                                                    static_cast<std::int64_t>(in.tiles_across * w) - 1));
   if (pastes_validation(in.what)) {
     // The target rectangle leaves every rule once, before the copies go in.
     for (auto& rule : dest.validations) {
@@ -290,8 +290,7 @@ Result<void> paste_special_edit(Ctx& ctx, const PasteJob& job) {
               case What::FormulasAndNumberFormats:
               case What::ValuesAndNumberFormats: {
                 const auto code = src_wb->styles.get(src_style).num_fmt;
-                cell.style =
-                    ctx.wb.styles.derive(old_style, [&](tabulex_model::style::Style& s) { s.num_fmt = code; });
+                cell.style = ctx.wb.styles.derive(old_style, [&](tabulex_model::style::Style& s) { s.num_fmt = code; });
                 break;
               }
               default: cell.style = old_style; break;
@@ -482,9 +481,8 @@ void numeric_from_html(Workbook& wb, Cell& cell, const std::string& typed, const
   cell.value = Value::number(x);
   if (wb.styles.get(cell.style).num_fmt.code() != "General") return;
   if (auto code = clip_html::format_for(typed, x)) {
-    cell.style = wb.styles.derive(cell.style, [&](tabulex_model::style::Style& s) {
-      s.num_fmt = tabulex_model::style::NumFmt(*code);
-    });
+    cell.style = wb.styles.derive(
+        cell.style, [&](tabulex_model::style::Style& s) { s.num_fmt = tabulex_model::style::NumFmt(*code); });
   }
 }
 

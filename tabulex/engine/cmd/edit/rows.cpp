@@ -3,6 +3,7 @@
 #include "tabulex/engine/cmd/areas.hpp"
 #include "tabulex/engine/cmd/edit/clip.hpp"
 #include "tabulex/engine/cmd/edit/edit.hpp"
+#include "tabulex/engine/cmd/edit/fill.hpp"
 #include "tabulex/engine/cmd/steps.hpp"
 
 // One row per line, so that the table reads down the page.
@@ -36,13 +37,13 @@ std::vector<CommandSpec> specs() {
       {.id = "edit.clearContents", .title = "Clear Contents", .menu = {"Home", "Editing", "Clear"}, .shortcut = "Delete", .params = "{range?}", .handler = run<ClearAs<ClearMode::Contents>>},
       {.id = "edit.clearComments", .title = "Clear Comments and Notes", .menu = {"Home", "Editing", "Clear"}, .params = "{range?}", .handler = run<ClearAs<ClearMode::Comments>>},
       {.id = "edit.clearHyperlinks", .title = "Clear Hyperlinks", .menu = {"Home", "Editing", "Clear"}, .params = "{range?}", .handler = run<ClearAs<ClearMode::Hyperlinks>>},
-      {.id = "edit.fillDown", .title = "Fill Down", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Cmd+D"},
-      {.id = "edit.fillRight", .title = "Fill Right", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Cmd+R"},
-      {.id = "edit.fillUp", .title = "Fill Up", .menu = {"Home", "Editing", "Fill"}},
-      {.id = "edit.fillLeft", .title = "Fill Left", .menu = {"Home", "Editing", "Fill"}},
-      {.id = "edit.autoFill", .title = "AutoFill"},
-      {.id = "edit.fillSeries", .title = "Series…", .menu = {"Home", "Editing", "Fill"}},
-      {.id = "edit.flashFill", .title = "Flash Fill", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Ctrl+E"},
+      {.id = "edit.fillDown", .title = "Fill Down", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Cmd+D", .params = "{range?}", .handler = run<FillAs<1, 0>>},
+      {.id = "edit.fillRight", .title = "Fill Right", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Cmd+R", .params = "{range?}", .handler = run<FillAs<0, 1>>},
+      {.id = "edit.fillUp", .title = "Fill Up", .menu = {"Home", "Editing", "Fill"}, .params = "{range?}", .handler = run<FillAs<-1, 0>>},
+      {.id = "edit.fillLeft", .title = "Fill Left", .menu = {"Home", "Editing", "Fill"}, .params = "{range?}", .handler = run<FillAs<0, -1>>},
+      {.id = "edit.autoFill", .title = "AutoFill", .params = "{source: \"A1:A2\", target: \"A1:A10\", mode?: series|alternate|copy|formats|values}: the fill-handle drag (alternate = Ctrl+drag: a lone number counts up, any other series copies)", .handler = run<AutoFill>},
+      {.id = "edit.fillSeries", .title = "Series…", .menu = {"Home", "Editing", "Fill"}, .params = "{range?, direction?: columns|rows, type?: linear|growth|date|autofill, step?: 1, stop?, dateUnit?: day|weekday|month|year}", .handler = run<FillSeries>},
+      {.id = "edit.flashFill", .title = "Flash Fill", .menu = {"Home", "Editing", "Fill"}, .shortcut = "Ctrl+E", .params = "{range?}", .handler = run<FlashFill>},
       {.id = "edit.find", .title = "Find…", .menu = {"Home", "Editing", "Find & Select"}, .shortcut = "Cmd+F", .params = "{what, matchCase?, wholeCell?, lookIn?: formulas|values, byColumns?, all?: bool, within?: sheet|workbook}", .handler = run<Find>, .undoable = false},
       {.id = "edit.replace", .title = "Replace…", .menu = {"Home", "Editing", "Find & Select"}, .shortcut = "Ctrl+H", .params = "{what, with, matchCase?, wholeCell?, all?: true, within?: sheet|workbook}", .handler = run<Replace>},
       {.id = "edit.formatPainter", .title = "Format Painter", .menu = {"Home", "Clipboard"}, .params = "{sticky?: bool} — first call picks up the selection's formats; with {apply: \"C3:D4\"} pastes them", .handler = run<FormatPainterCmd>},
