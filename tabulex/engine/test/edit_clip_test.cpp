@@ -239,6 +239,18 @@ TEST(EditPasteSpecial, MoveRedirectsFormulasAndUndoRestores) {
   EXPECT_EQ(s.docs[0].wb, before);
 }
 
+TEST(EditPasteSpecial, MoveToAnotherSheetKeepsWhatItsFormulasReadAndRedirectsThem) {
+  auto s = fixture(2);
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "A4"}, {"input", "=B1&C5"}}));
+  ASSERT_TRUE(s.run("edit.cut", {{"range", "A3:A4"}}));
+  ASSERT_TRUE(s.run("selection.set", {{"range", "A1"}, {"sheet", "Sheet2"}}));
+  ASSERT_TRUE(s.run("edit.paste", {{"at", "B2"}}));
+  EXPECT_EQ(input_at(s, "B2", 1), "=Sheet1!A1+Sheet1!A2");
+  EXPECT_EQ(input_at(s, "B3", 1), "=Sheet1!B1&Sheet1!C5");
+  EXPECT_EQ(input_at(s, "C5"), "=SUM(A1:A3)");
+  EXPECT_EQ(cell_at(s, "A3"), nullptr);
+}
+
 TEST(EditPasteSpecial, MoveFindsItsSheetByNameNotIndex) {
   auto s = fixture(2);
   ASSERT_TRUE(s.run("selection.set", {{"range", "A1"}, {"sheet", "Sheet2"}}));

@@ -169,15 +169,13 @@ TEST(EditFill, SeriesByNumberDateAndWeekday) {
   EXPECT_EQ(shown(s).value(2, 0).as_number(), serial(2024, 3, 31));
   ASSERT_TRUE(s.run("edit.fillSeries", {{"range", "B1:B3"}, {"type", "date"}, {"dateUnit", "weekday"}}));
   EXPECT_EQ(shown(s).value(1, 1).as_number(), fri + 3);
-  ASSERT_TRUE(
-      s.run("edit.fillSeries", {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 11}}));
+  ASSERT_TRUE(s.run("edit.fillSeries", {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 11}}));
   EXPECT_EQ(shown(s).value(1, 1).as_number(), fri + 17);
-  ASSERT_TRUE(
-      s.run("edit.fillSeries", {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 0.5}}));
+  ASSERT_TRUE(s.run("edit.fillSeries", {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 0.5}}));
   EXPECT_EQ(shown(s).value(1, 1).as_number(), fri);
-  EXPECT_EQ(err(s.run("edit.fillSeries",
-                      {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 1e12}})),
-            "The weekday series runs past the supported date range.");
+  EXPECT_EQ(
+      err(s.run("edit.fillSeries", {{"range", "B1:B2"}, {"type", "date"}, {"dateUnit", "weekday"}, {"step", 1e12}})),
+      "The weekday series runs past the supported date range.");
   ASSERT_TRUE(s.run("edit.fillSeries", {{"range", "C1:C3"}}));
   EXPECT_EQ(cell_at(s, "C2"), nullptr);
   // A whole-sheet selection runs only the used columns.

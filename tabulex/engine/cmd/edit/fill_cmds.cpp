@@ -66,8 +66,8 @@ Result<FillDir> FillDir::read_dir(const Session& session, const json& params, in
 
 JsonResult FillDir::act(Session& session) const {
   if (!source) return json(nullptr);
-  auto done = edit_transaction(
-      session, [&](Ctx& ctx) { return fill::fill(ctx, sheet, *source, target, fill::FillMode::Copy); });
+  auto done = edit_transaction(session,
+                               [&](Ctx& ctx) { return fill::fill(ctx, sheet, *source, target, fill::FillMode::Copy); });
   if (!done) return std::unexpected(done.error());
   return json(nullptr);
 }
@@ -153,9 +153,8 @@ Result<FillSeries> FillSeries::read(const Session& session, const json& params) 
 
 JsonResult FillSeries::act(Session& session) const {
   if (range.start.row > range.end.row || range.start.col > range.end.col) return json(nullptr);
-  auto done = edit_transaction(session, [&](Ctx& ctx) {
-    return fill::series(ctx, sheet, range, by_rows, type, step, stop, date_unit);
-  });
+  auto done = edit_transaction(
+      session, [&](Ctx& ctx) { return fill::series(ctx, sheet, range, by_rows, type, step, stop, date_unit); });
   if (!done) return std::unexpected(done.error());
   return json(nullptr);
 }

@@ -96,8 +96,7 @@ Pattern number_pattern(const std::vector<double>& y, DateSystem system, std::str
     const auto a = tabulex_core::date::datetime_from_serial(system, y[0]);
     const auto b = tabulex_core::date::datetime_from_serial(system, y[1]);
     if (a && b && a->day == b->day && (a->year != b->year || a->month != b->month)) {
-      const std::int64_t step =
-          (std::int64_t{b->year} * 12 + b->month) - (std::int64_t{a->year} * 12 + a->month);
+      const std::int64_t step = (std::int64_t{b->year} * 12 + b->month) - (std::int64_t{a->year} * 12 + a->month);
       return Pattern{Pattern::Months{y.back(), y.front(), step}};
     }
   }
@@ -141,7 +140,8 @@ Pattern text_pattern(const std::vector<std::string_view>& t, const std::vector<s
   for (std::string_view text : t) {
     auto s = split_num(text);
     if (!s) return Pattern{Pattern::Copy{}};
-    if (!parts.empty() && (s->prefix != parts[0].prefix || s->suffix != parts[0].suffix)) return Pattern{Pattern::Copy{}};
+    if (!parts.empty() && (s->prefix != parts[0].prefix || s->suffix != parts[0].suffix))
+      return Pattern{Pattern::Copy{}};
     parts.push_back(std::move(*s));
   }
   Pattern::NumberedText out{.prefix = parts[0].prefix,
@@ -173,13 +173,15 @@ std::optional<Value> numbered(const Pattern::NumberedText& p, bool forward, std:
   const std::int64_t base = forward ? p.last : p.first;
   const auto delta = checked_mul(m, p.step);
   if (!delta) return std::nullopt;
-  const auto n = forward ? checked_add(base, *delta) : (*delta == INT64_MIN ? std::nullopt : checked_add(base, -*delta));
+  const auto n =
+      forward ? checked_add(base, *delta) : (*delta == INT64_MIN ? std::nullopt : checked_add(base, -*delta));
   if (!n) return std::nullopt;
   std::int64_t printed = 0;
   std::string prefix_key = p.prefix;
   while (!prefix_key.empty() && std::isspace(static_cast<unsigned char>(prefix_key.back()))) prefix_key.pop_back();
   prefix_key = ascii_lower(prefix_key);
-  if (p.suffix.empty() && base >= 1 && base <= 4 && (prefix_key == "quarter" || prefix_key == "qtr" || prefix_key == "q")) {
+  if (p.suffix.empty() && base >= 1 && base <= 4 &&
+      (prefix_key == "quarter" || prefix_key == "qtr" || prefix_key == "q")) {
     printed = floor_mod(*n - 1, 4) + 1;
   } else {
     if (*n == INT64_MIN) return std::nullopt;
@@ -193,7 +195,8 @@ std::optional<Value> numbered(const Pattern::NumberedText& p, bool forward, std:
     const bool ends = two == "st" || two == "nd" || two == "rd" || two == "th";
     const bool alone = suffix.size() == 2 || !std::isalnum(static_cast<unsigned char>(suffix[2]));
     if (ends && alone) {
-      const bool upper = std::isupper(static_cast<unsigned char>(suffix[0])) && std::isupper(static_cast<unsigned char>(suffix[1]));
+      const bool upper =
+          std::isupper(static_cast<unsigned char>(suffix[0])) && std::isupper(static_cast<unsigned char>(suffix[1]));
       const std::string end = ordinal_end(printed);
       suffix.replace(0, 2, upper ? ascii_upper(end) : end);
     }
@@ -221,8 +224,10 @@ std::optional<Value> next_value(const Pattern& pattern, bool forward, std::int64
           const std::int64_t step = floor_mod(*delta, len);
           const std::int64_t index = floor_mod(forward ? base + step : base - step, len);
           std::string item = p.items[static_cast<std::size_t>(index)];
-          if (p.upper) item = ascii_upper(std::move(item));
-          else if (p.lower) item = ascii_lower(std::move(item));
+          if (p.upper)
+            item = ascii_upper(std::move(item));
+          else if (p.lower)
+            item = ascii_lower(std::move(item));
           return Value::text(std::move(item));
         } else {
           const auto months = checked_mul(m, forward ? p.step : -p.step);
@@ -328,6 +333,12 @@ Result<void> fill(cmd::Ctx& ctx, std::size_t sheet_index, const RangeRef& source
 
   std::vector<std::pair<CellRef, std::optional<Cell>>> writes;
   std::vector<std::pair<CellRef, std::shared_ptr<const tabulex_model::cell::CellPicture>>> pictures;
+  struct Lane {
+    std::vector<Pattern::Source> src;
+    Pattern line{Pattern::Copy{}};
+    std::vector<Pattern> own;
+  };
+  std::vector<Lane> lanes;
   for (std::uint32_t lane = lane_first; lane <= lane_last; ++lane) {
     const auto at = [&](std::uint32_t along) { return horizontal ? CellRef{lane, along} : CellRef{along, lane}; };
     std::vector<Pattern::Source> src;
@@ -351,42 +362,60 @@ Result<void> fill(cmd::Ctx& ctx, std::size_t sheet_index, const RangeRef& source
       const double x = src[0].second->value.as_number();
       line = Pattern{Pattern::Linear{x, x, 1}};
     }
-    const std::uint64_t count = forward ? (tend > end ? tend - end : 0) : (tstart < start ? start - tstart : 0);
+    lanes.push_back(Lane{std::move(src), std::move(line), std::move(own)});
+  }
+  // Cells are made in row order (the store keeps each band's cells so):
+  // a vertical fill goes across the lanes for each target row.
+  const std::uint64_t count = forward ? (tend > end ? tend - end : 0) : (tstart < start ? start - tstart : 0);
+  const std::size_t n = static_cast<std::size_t>(end - start) + 1;
+  const auto make = [&](std::uint32_t lane, const Lane& ln, std::uint64_t k) {
+    const auto at = [&](std::uint32_t along) { return horizontal ? CellRef{lane, along} : CellRef{along, lane}; };
+    const auto& own = ln.own;
+    const auto& line = ln.line;
+    const auto& src = ln.src;
+    const std::uint32_t along =
+        forward ? static_cast<std::uint32_t>(end + 1 + k) : static_cast<std::uint32_t>(start - 1 - k);
+    const CellRef to = at(along);
+    const std::size_t i = forward ? k % n : n - 1 - (k % n);
+    const auto& [from, source_cell] = src[i];
+    const Cell* sc = absent_or(source_cell);
+    Cell cell = sc ? *sc : Cell{};
+    const Cell* existing = sheet.cell(to.row, to.col);
+    if (mode == FillMode::Formats) {
+      Cell kept = existing ? *existing : Cell{};
+      kept.style = sc ? sc->style : 0;
+      writes.emplace_back(to, std::move(kept));
+      return;
+    }
+    if (mode == FillMode::Values) cell.style = existing ? existing->style : 0;
+    if (sc && sc->formula) {
+      if (auto expr = sc->formula->expr()) {
+        cell.formula = std::make_shared<const Formula>(Formula::from_expr(tabulex_formula::adjust::shift_relative(
+            *expr, std::int64_t{to.row} - from.row, std::int64_t{to.col} - from.col)));
+        cell.value = Value();
+      }
+    } else {
+      const bool per_cell = !own.empty();
+      const Pattern& p = per_cell ? own[i] : line;
+      const auto m = static_cast<std::int64_t>(per_cell ? k / n + 1 : k + 1);
+      if (auto v = next_value(p, forward, m, system)) cell.value = std::move(*v);
+    }
+    if (const auto pic = sheet.cell_pictures.find(from); pic != sheet.cell_pictures.end()) {
+      pictures.emplace_back(to, pic->second);
+    }
+    if (cell.value.is_empty() && !cell.formula && cell.style == 0) {
+      writes.emplace_back(to, std::nullopt);
+    } else {
+      writes.emplace_back(to, std::move(cell));
+    }
+  };
+  if (horizontal) {
+    for (std::size_t li = 0; li < lanes.size(); ++li) {
+      for (std::uint64_t k = 0; k < count; ++k) make(lane_first + static_cast<std::uint32_t>(li), lanes[li], k);
+    }
+  } else {
     for (std::uint64_t k = 0; k < count; ++k) {
-      const std::uint32_t along = forward ? static_cast<std::uint32_t>(end + 1 + k) : static_cast<std::uint32_t>(start - 1 - k);
-      const CellRef to = at(along);
-      const std::size_t i = forward ? k % n : n - 1 - (k % n);
-      const auto& [from, source_cell] = src[i];
-      const Cell* sc = absent_or(source_cell);
-      Cell cell = sc ? *sc : Cell{};
-      const Cell* existing = sheet.cell(to.row, to.col);
-      if (mode == FillMode::Formats) {
-        Cell kept = existing ? *existing : Cell{};
-        kept.style = sc ? sc->style : 0;
-        writes.emplace_back(to, std::move(kept));
-        continue;
-      }
-      if (mode == FillMode::Values) cell.style = existing ? existing->style : 0;
-      if (sc && sc->formula) {
-        if (auto expr = sc->formula->expr()) {
-          cell.formula = std::make_shared<const Formula>(Formula::from_expr(tabulex_formula::adjust::shift_relative(
-              *expr, std::int64_t{to.row} - from.row, std::int64_t{to.col} - from.col)));
-          cell.value = Value();
-        }
-      } else {
-        const bool per_cell = !own.empty();
-        const Pattern& p = per_cell ? own[i] : line;
-        const auto m = static_cast<std::int64_t>(per_cell ? k / n + 1 : k + 1);
-        if (auto v = next_value(p, forward, m, system)) cell.value = std::move(*v);
-      }
-      if (const auto pic = sheet.cell_pictures.find(from); pic != sheet.cell_pictures.end()) {
-        pictures.emplace_back(to, pic->second);
-      }
-      if (cell.value.is_empty() && !cell.formula && cell.style == 0) {
-        writes.emplace_back(to, std::nullopt);
-      } else {
-        writes.emplace_back(to, std::move(cell));
-      }
+      for (std::size_t li = 0; li < lanes.size(); ++li) make(lane_first + static_cast<std::uint32_t>(li), lanes[li], k);
     }
   }
   auto out = ctx.sheet_mut(sheet_index);
@@ -437,7 +466,8 @@ Result<void> series(cmd::Ctx& ctx, std::size_t sheet_index, const RangeRef& rang
           const double per = date_unit == "year" ? 12 * t : t;
           const double k = static_cast<double>(j) * per;
           std::optional<double> next;
-          if (std::isfinite(k) && std::abs(k) < 9.0e15) next = add_months_clamped(system, s, static_cast<std::int64_t>(k));
+          if (std::isfinite(k) && std::abs(k) < 9.0e15)
+            next = add_months_clamped(system, s, static_cast<std::int64_t>(k));
           g = next.value_or(f);
         } else if (date_unit == "weekday") {
           const double count_d = std::trunc(std::abs(step));
@@ -473,6 +503,7 @@ Result<void> series(cmd::Ctx& ctx, std::size_t sheet_index, const RangeRef& rang
       f = g;
     }
   }
+  std::ranges::sort(writes, {}, &decltype(writes)::value_type::first);
   auto out = ctx.sheet_mut(sheet_index);
   if (!out) return std::unexpected(out.error());
   for (auto& [to, cell] : writes) {

@@ -18,6 +18,7 @@
 #include "tabulex/engine/cmd/transaction.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/formula/ast.hpp"
+#include "tabulex/formula/tree_walk.hpp"
 #include "tabulex/model/sheet.hpp"
 
 namespace tabulex_engine::cmd::edit {
@@ -262,7 +263,15 @@ Result<void> paste_special_edit(Ctx& ctx, const PasteJob& job) {
             } else if (has_formula) {
               const Formula& f = *stored->formula;
               auto expr = f.expr();
-              if (job.move || !expr) {
+              if (job.move && expr && job.source_sheet != in.sheet) {
+                // References without a sheet keep pointing at the source sheet.
+                tabulex_formula::ast::for_each_ref(*expr, [&](auto&, tabulex_formula::ast::Reference& ref) {
+                  if (ref.sheet.is_current()) ref.sheet = tabulex_formula::ast::SheetSel::sheet(source_name);
+                });
+                Formula next = Formula::from_expr(std::move(*expr));
+                next.array = f.array;
+                cell.formula = std::make_shared<const Formula>(std::move(next));
+              } else if (job.move || !expr) {
                 cell.formula = stored->formula;
               } else {
                 Formula next = Formula::from_expr(tabulex_formula::adjust::shift_relative(
