@@ -85,7 +85,8 @@ void BM_FillDown100kRows10Formulas(benchmark::State& state) {
     for (std::uint32_t r = 0; r < 100'000; ++r) sh.cells.set(r, 0, Cell::of(Value::number(r)));
   });
   for (std::uint32_t c = 1; c <= 10; ++c) {
-    (void)s.run("cell.set", {{"cell", fmt::format("{}1", static_cast<char>('A' + c))}, {"input", fmt::format("=$A1*{}", c)}});
+    (void)s.run("cell.set",
+                {{"cell", fmt::format("{}1", static_cast<char>('A' + c))}, {"input", fmt::format("=$A1*{}", c)}});
   }
   for (auto _ : state) {
     run_ok(s, "edit.fillDown", {{"range", "B1:K100000"}}, state);

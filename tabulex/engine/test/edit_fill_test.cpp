@@ -181,6 +181,12 @@ TEST(EditFill, SeriesByNumberDateAndWeekday) {
   // A whole-sheet selection runs only the used columns.
   ASSERT_TRUE(s.run("edit.fillSeries", {{"range", "A:XFD"}, {"direction", "columns"}}));
   EXPECT_EQ(shown(s).value(1'048'575, 0).as_number(), serial(2024, 1, 31) + 1'048'575);
+  // Used columns A:K make eleven lanes of a million cells: past the bound.
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "K1"}, {"input", "1"}}));
+  const auto before = s.docs[0].wb;
+  EXPECT_EQ(err(s.run("edit.fillSeries", {{"range", "A:XFD"}, {"direction", "columns"}})),
+            "invalid parameters for `edit.fillSeries`: more than 10000000 cells to fill");
+  EXPECT_EQ(s.docs[0].wb, before);
 }
 
 TEST(EditFill, FlashFillLearnsFromExamples) {
