@@ -1,9 +1,9 @@
 // Depreciation: straight line, sum of the years' digits, fixed declining
-// balance, declining balance with a factor, and the variable declining
-// balance over any span, and the two prorated French methods (AMORLINC and
-// AMORDEGRC), whose first period is a year fraction. VDB walks its schedule period by period without
-// storing it; DB's periods follow a closed form, so neither grows with the
-// period count beyond a bounded loop.
+// balance, declining balance with a factor, the variable declining balance
+// over any span, and the two prorated French methods (AMORLINC, AMORDEGRC),
+// whose first period is a year fraction. VDB walks its schedule period by
+// period without storing it; DB's periods follow a closed form, so neither
+// grows with the period count beyond a bounded loop.
 #include "tabulex/functions/financial/financial.hpp"
 
 namespace tabulex_functions::financial {

@@ -138,8 +138,7 @@ Value oddfyield(Args args, Ctx&) {
   const auto o = odd_first_args(args);
   if (!o) return Value::error(o.error());
   if (o->sixth <= 0) return Value::error(CellError::Num);
-  return util::number_cell(
-      bracket_yield([&](double y) { return odd_first_price(*o, y); }, o->frequency, o->sixth));
+  return util::number_cell(bracket_yield([&](double y) { return odd_first_price(*o, y); }, o->frequency, o->sixth));
 }
 
 Value oddlprice(Args args, Ctx&) {
@@ -147,8 +146,7 @@ Value oddlprice(Args args, Ctx&) {
   if (!o) return Value::error(o.error());
   if (o->fifth < 0) return Value::error(CellError::Num);
   const double coupon = 100 * o->rate / o->frequency;
-  return util::number_cell((coupon * o->dc + o->redemption) / (1 + o->dsc * o->fifth / o->frequency) -
-                           coupon * o->a);
+  return util::number_cell((coupon * o->dc + o->redemption) / (1 + o->dsc * o->fifth / o->frequency) - coupon * o->a);
 }
 
 Value oddlyield(Args args, Ctx&) {

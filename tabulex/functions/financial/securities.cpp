@@ -265,8 +265,7 @@ Value yield(Args args, Ctx&) {
     const double paid = a->rate / f + a->redemption / 100, cost = b->a / b->e * a->rate / f + pr / 100;
     return util::number_cell(f * (paid - cost) / cost * b->e / b->dsc);
   }
-  return util::number_cell(
-      bracket_yield([&](double y) { return bond_price(*b, a->rate, y, a->redemption); }, f, pr));
+  return util::number_cell(bracket_yield([&](double y) { return bond_price(*b, a->rate, y, a->redemption); }, f, pr));
 }
 
 namespace {
@@ -317,9 +316,9 @@ struct Currency {
   int decimals;
 };
 constexpr Currency CURRENCIES[] = {
-    {"BEF", 40.3399, 0}, {"LUF", 40.3399, 0}, {"DEM", 1.95583, 2}, {"ESP", 166.386, 0}, {"FRF", 6.55957, 2},
+    {"BEF", 40.3399, 0},  {"LUF", 40.3399, 0}, {"DEM", 1.95583, 2}, {"ESP", 166.386, 0}, {"FRF", 6.55957, 2},
     {"IEP", 0.787564, 2}, {"ITL", 1936.27, 0}, {"NLG", 2.20371, 2}, {"ATS", 13.7603, 2}, {"PTE", 200.482, 0},
-    {"FIM", 5.94573, 2}, {"GRD", 340.75, 0},  {"SIT", 239.64, 2},  {"EUR", 1, 2},
+    {"FIM", 5.94573, 2},  {"GRD", 340.75, 0},  {"SIT", 239.64, 2},  {"EUR", 1, 2},
 };
 
 const Currency* euro_currency(std::string_view text) {

@@ -128,8 +128,7 @@ TEST(Bonds, InterestAtMaturityAndAccrued) {
   expect_near("YIELDMAT", {d(2008, 3, 15), d(2008, 11, 3), d(2007, 11, 8), n(0.0625), n(100.0123), n(0)}, 0.060954,
               1e-6);
   expect_near("ACCRINTM", {d(2008, 4, 1), d(2008, 6, 15), n(0.1), n(1000), n(3)}, 20.54794521, 1e-8);
-  expect_near("ACCRINT", {d(2008, 3, 1), d(2008, 8, 31), d(2008, 5, 1), n(0.1), n(1000), n(2), n(0)}, 16.666667,
-              1e-6);
+  expect_near("ACCRINT", {d(2008, 3, 1), d(2008, 8, 31), d(2008, 5, 1), n(0.1), n(1000), n(2), n(0)}, 16.666667, 1e-6);
   expect_near("ACCRINT", {d(2008, 3, 5), d(2008, 8, 31), d(2008, 5, 1), n(0.1), n(1000), n(2), n(0), V(B(false))},
               15.555556, 1e-6);
   // Par left empty in the call is 1000; an empty cell is 0 and refused.
@@ -142,28 +141,27 @@ TEST(Bonds, InterestAtMaturityAndAccrued) {
   // With calc_method FALSE and settlement past the first coupon, accrual
   // starts at the coupon date on or before settlement.
   const auto accrint = [](bool from_issue) {
-    return num_of(call_fn("ACCRINT", {d(2020, 1, 15), d(2020, 6, 30), d(2021, 2, 15), n(0.06), n(1000), n(2), n(0),
-                                      V(B(from_issue))}));
+    return num_of(call_fn(
+        "ACCRINT", {d(2020, 1, 15), d(2020, 6, 30), d(2021, 2, 15), n(0.06), n(1000), n(2), n(0), V(B(from_issue))}));
   };
   EXPECT_NEAR(accrint(false), 1000 * 0.03 * 45.0 / 180, 1e-9);
   EXPECT_NEAR(accrint(true), 1000 * 0.03 * (165.0 / 180 + 1 + 45.0 / 180), 1e-9);
   EXPECT_EQ(call_fn("ACCRINT", {d(2020, 1, 15), d(2020, 6, 30), d(2020, 1, 15), n(0.06), n(1000), n(2)}), NUM);
-  EXPECT_EQ(call_fn("ACCRINT", {d(2020, 1, 15), d(2020, 6, 30), d(2021, 2, 15), n(0.06), n(1000), n(2), n(0),
-                                V(T("maybe"))}),
-            VAL);
+  EXPECT_EQ(
+      call_fn("ACCRINT", {d(2020, 1, 15), d(2020, 6, 30), d(2021, 2, 15), n(0.06), n(1000), n(2), n(0), V(T("maybe"))}),
+      VAL);
 }
 
 TEST(Bonds, PriceYieldDuration) {
-  expect_near("PRICE", {d(2008, 2, 15), d(2017, 11, 15), n(0.0575), n(0.065), n(100), n(2), n(0)}, 94.6343616,
-              1e-7);
+  expect_near("PRICE", {d(2008, 2, 15), d(2017, 11, 15), n(0.0575), n(0.065), n(100), n(2), n(0)}, 94.6343616, 1e-7);
   expect_near("YIELD", {d(2008, 2, 15), d(2016, 11, 15), n(0.0575), n(95.04287), n(100), n(2), n(0)}, 0.065, 5e-8);
   // Price and yield are inverse to each other across bases and frequencies.
   for (int basis = 0; basis <= 4; ++basis)
     for (int freq : {1, 2, 4}) {
       const std::vector<Arg> bond = {d(2010, 3, 7), d(2031, 8, 31), n(0.045), n(0.0525), n(105), n(freq), n(basis)};
       const double price = num_of(call_fn("PRICE", bond));
-      const double y = num_of(call_fn(
-          "YIELD", {d(2010, 3, 7), d(2031, 8, 31), n(0.045), n(price), n(105), n(freq), n(basis)}));
+      const double y =
+          num_of(call_fn("YIELD", {d(2010, 3, 7), d(2031, 8, 31), n(0.045), n(price), n(105), n(freq), n(basis)}));
       EXPECT_NEAR(y, 0.0525, 1e-13) << basis << " " << freq;
     }
   // Settlement in the last coupon period: the closed form.
@@ -184,13 +182,12 @@ TEST(Bonds, PriceYieldDuration) {
 }
 
 TEST(Bonds, OddPeriods) {
-  expect_near("ODDFPRICE",
-              {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.0785), n(0.0625), n(100), n(2),
-               n(1)},
-              113.597717, 1e-6);
+  expect_near(
+      "ODDFPRICE",
+      {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.0785), n(0.0625), n(100), n(2), n(1)},
+      113.597717, 1e-6);
   expect_near("ODDFYIELD",
-              {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.0575), n(84.5), n(100), n(2),
-               n(0)},
+              {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.0575), n(84.5), n(100), n(2), n(0)},
               0.0772455, 1e-7);
   expect_near("ODDLPRICE", {d(2008, 2, 7), d(2008, 6, 15), d(2007, 10, 15), n(0.0375), n(0.0405), n(100), n(2), n(0)},
               99.8782860, 1e-7);
@@ -198,24 +195,27 @@ TEST(Bonds, OddPeriods) {
               0.0451922, 1e-7);
   // A long odd first period spreads over several quasi-coupon periods; the
   // price and the yield invert each other there too.
-  const std::vector<Arg> long_first = {d(2009, 1, 10), d(2020, 6, 30), d(2008, 2, 1), d(2009, 6, 30), n(0.05),
-                                       n(0.06), n(100), n(2), n(1)};
+  const std::vector<Arg> long_first = {d(2009, 1, 10), d(2020, 6, 30), d(2008, 2, 1), d(2009, 6, 30), n(0.05), n(0.06),
+                                       n(100),         n(2),           n(1)};
   const double price = num_of(call_fn("ODDFPRICE", long_first));
   ASSERT_GT(price, 0);
   expect_near("ODDFYIELD",
               {d(2009, 1, 10), d(2020, 6, 30), d(2008, 2, 1), d(2009, 6, 30), n(0.05), n(price), n(100), n(2), n(1)},
               0.06, 1e-12);
   expect_calls({
-      {"ODDFPRICE", {d(2008, 10, 15), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
+      {"ODDFPRICE",
+       {d(2008, 10, 15), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
        NUM},
-      {"ODDFPRICE", {d(2009, 3, 1), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
+      {"ODDFPRICE",
+       {d(2009, 3, 1), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
        NUM},
-      {"ODDFPRICE", {d(2008, 11, 11), d(2009, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
+      {"ODDFPRICE",
+       {d(2008, 11, 11), d(2009, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0.06), n(100), n(2)},
        NUM},
-      {"ODDFPRICE", {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(-0.01), n(100), n(2)},
+      {"ODDFPRICE",
+       {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(-0.01), n(100), n(2)},
        NUM},
-      {"ODDFYIELD", {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0), n(100), n(2)},
-       NUM},
+      {"ODDFYIELD", {d(2008, 11, 11), d(2021, 3, 1), d(2008, 10, 15), d(2009, 3, 1), n(0.05), n(0), n(100), n(2)}, NUM},
       {"ODDLPRICE", {d(2007, 10, 15), d(2008, 6, 15), d(2007, 10, 15), n(0.0375), n(0.0405), n(100), n(2)}, NUM},
       {"ODDLYIELD", {d(2008, 4, 20), d(2008, 6, 15), d(2007, 12, 24), n(0.0375), n(0), n(100), n(2)}, NUM},
       {"ODDLPRICE", {n(-1), V(VAL), d(2007, 10, 15), n(0.0375), n(0.0405), n(100), n(2)}, NUM},
