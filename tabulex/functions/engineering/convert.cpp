@@ -182,8 +182,7 @@ struct Resolved {
 Resolved resolve(std::string_view given) {
   std::string text;
   for (size_t i = 0; i < given.size(); ++i)
-    if (!(given[i] == '^' && i + 1 < given.size() && (given[i + 1] == '2' || given[i + 1] == '3')))
-      text += given[i];
+    if (!(given[i] == '^' && i + 1 < given.size() && (given[i + 1] == '2' || given[i + 1] == '3'))) text += given[i];
   if (const Unit* u = exact(text)) return {u, 1};
   const std::string_view t = text;
   if (t.size() >= 2)

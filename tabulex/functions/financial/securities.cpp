@@ -158,7 +158,10 @@ Value tbilleq(Args args, Ctx&) {
   if (price <= 0) return Value::error(CellError::Num);
   const double b = dsm / 365, q = b * b - (2 * b - 1) * (1 - 100 / price);
   if (q < 0) return Value::error(CellError::Num);
-  return util::number_cell((std::sqrt(q) - b) / (b - 0.5));
+  // (sqrt(q) - b) / (b - 0.5) with the difference rationalised: the same
+  // value, without the cancellation that costs it three digits.
+  const double discount_share = 100 * d * dsm / 360 / price;
+  return util::number_cell(2 * discount_share / (std::sqrt(q) + b));
 }
 
 Value pricemat(Args args, Ctx&) {

@@ -2,7 +2,8 @@
 // engineering rows against reference values computed with mpmath
 // (test/data/reference.tsv at 60 digits by make_reference.py, and
 // financial_engineering_reference.tsv at 40 digits by
-// make_engineering_reference.py). Prints the worst relative error per family.
+// make_engineering_reference.py, bond_reference.tsv at 40 digits by
+// make_bond_reference.py). Prints the worst relative error per family.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,9 @@ TEST(Accuracy, AgainstHighPrecisionReference) { check_reference("reference.tsv",
 TEST(Accuracy, FinancialAndEngineeringAgainstReference) {
   check_reference("financial_engineering_reference.tsv", 1e-12, 300);
 }
+
+// The securities formulas; yields are compared as roots.
+TEST(Accuracy, SecuritiesAgainstReference) { check_reference("bond_reference.tsv", 1e-13, 100); }
 
 }  // namespace
 }  // namespace tabulex_functions::testing
