@@ -36,21 +36,29 @@ struct DatedFlows {
 };
 Res<DatedFlows> dated_flows(const Value& values, const Value& dates);
 
+// f at x and at the two points of the numerical slope, {f(x), f(a), f(b)}.
+// A caller whose f walks a long list passes one that walks it once for all
+// three; by default f is called three times.
+struct ThreeValues {
+  double at, plus, minus;
+};
+
 // A root r > -1 of f: Newton's method with a numerical slope from the guess
 // and nine fixed starts, then bisection of the first sign change on a fixed
 // grid. NaN when neither finds one. The work is bounded: 10 x 200 steps,
-// then 15 pairs and 200 halvings.
-template <class F>
-double solve_rate(F&& f, double guess) {
+// then 15 pairs and 200 halvings. `f3(x, a, b)` gives f at three points.
+template <class F, class F3>
+double solve_rate(F&& f, F3&& f3, double guess) {
   const double f_guess = std::fabs(f(guess));
   const double tolerance = ((std::isfinite(f_guess) ? std::min(f_guess, 1e12) : 1e12) + 1) * 1e-7;
   const std::array<double, 10> starts{guess, 0.1, 0.01, 0.5, -0.5, 1, 0.001, 5, -0.9, 10};
   for (double x : starts) {
     for (int step = 0; step < 200; ++step) {
-      const double y = f(x);
-      if (!std::isfinite(y)) break;
       const double h = std::max(std::fabs(x), 0.001) * 1e-6;
-      const double slope = (f(x + h) - f(x - h)) / (2 * h);
+      const ThreeValues v = f3(x, x + h, x - h);
+      const double y = v.at;
+      if (!std::isfinite(y)) break;
+      const double slope = (v.plus - v.minus) / (2 * h);
       if (slope == 0 || !std::isfinite(slope)) break;
       double next = x - y / slope;
       if (next <= -1) next = (x - 1) / 2;
@@ -79,6 +87,16 @@ double solve_rate(F&& f, double guess) {
     return (a + b) / 2;
   }
   return std::nan("");
+}
+
+template <class F>
+double solve_rate(F&& f, double guess) {
+  return solve_rate(
+      f,
+      [&](double x, double a, double b) {
+        return ThreeValues{f(x), f(a), f(b)};
+      },
+      guess);
 }
 
 // RATE's annuity equation at rate r.

@@ -13,10 +13,38 @@ bool has_both_signs(const std::vector<double>& v) {
          std::ranges::any_of(v, [](double x) { return x < 0; });
 }
 
+// Each amount discounted by (1 + rate)^(years since the first date), the
+// power taken as exp(-years * log1p(rate)) so that a tiny rate is not lost in
+// the rounding of 1 + rate.
 double dated_sum(const DatedFlows& f, double rate) {
+  const double ln_base = std::log1p(rate);
   double sum = 0;
   for (size_t i = 0; i < f.amounts.size(); ++i)
-    sum += f.amounts[i] / std::pow(1 + rate, (f.dates[i] - f.dates[0]) / 365);
+    sum += f.amounts[i] * std::exp(-(f.dates[i] - f.dates[0]) / 365 * ln_base);
+  return sum;
+}
+
+// dated_sum at x, a and b in one pass over the years since the first date:
+// one exponential per amount, and the two neighbours' discounts as that one
+// times exp of the small difference of the logarithms, which for exponents
+// below 1e-4 the cubic of its series gives exactly to rounding.
+ThreeValues dated_sums(const DatedFlows& f, const std::vector<double>& years, double x, double a, double b) {
+  const double ln_x = std::log1p(x), to_a = std::log1p(a) - ln_x, to_b = std::log1p(b) - ln_x;
+  const double longest = years.empty() ? 0 : *std::ranges::max_element(years);
+  const bool small = longest * std::max(std::fabs(to_a), std::fabs(to_b)) < 1e-4;
+  ThreeValues sum{0, 0, 0};
+  for (size_t i = 0; i < years.size(); ++i) {
+    const double at = f.amounts[i] * std::exp(-years[i] * ln_x);
+    const double za = -years[i] * to_a, zb = -years[i] * to_b;
+    sum.at += at;
+    if (small) {
+      sum.plus += at * (1 + za * (1 + za * (0.5 + za * (1.0 / 6))));
+      sum.minus += at * (1 + zb * (1 + zb * (0.5 + zb * (1.0 / 6))));
+    } else {
+      sum.plus += at * std::exp(za);
+      sum.minus += at * std::exp(zb);
+    }
+  }
   return sum;
 }
 
@@ -86,15 +114,33 @@ Value irr(Args args, Ctx&) {
   const double guess = r.num_or(0.1);
   if (r.failed()) return r.error();
   if (!has_both_signs(*values)) return Value::error(CellError::Num);
+  // Each value times the running product of 1 / (1 + x): the powers built by
+  // repeated multiplication, with a product in place of a quotient per value.
   const auto f = [&](double x) {
+    const double factor = 1 / (1 + x);
     double sum = 0, discount = 1;
     for (double v : *values) {
-      sum += v / discount;
-      discount *= 1 + x;
+      sum += v * discount;
+      discount *= factor;
     }
     return sum;
   };
-  return util::number_cell(solve_rate(f, guess));
+  // The same three sums in one pass: independent chains that the processor
+  // overlaps, each rounded exactly as f rounds it.
+  const auto f3 = [&](double x, double a, double b) {
+    const ThreeValues factor{1 / (1 + x), 1 / (1 + a), 1 / (1 + b)};
+    ThreeValues sum{0, 0, 0}, discount{1, 1, 1};
+    for (double v : *values) {
+      sum.at += v * discount.at;
+      sum.plus += v * discount.plus;
+      sum.minus += v * discount.minus;
+      discount.at *= factor.at;
+      discount.plus *= factor.plus;
+      discount.minus *= factor.minus;
+    }
+    return sum;
+  };
+  return util::number_cell(solve_rate(f, f3, guess));
 }
 
 Value xirr(Args args, Ctx&) {
@@ -107,7 +153,12 @@ Value xirr(Args args, Ctx&) {
   const double guess = r.num_or(0.1);
   if (r.failed()) return r.error();
   if (!has_both_signs(flows->amounts)) return Value::error(CellError::Num);
-  return util::number_cell(solve_rate([&](double x) { return dated_sum(*flows, x); }, guess));
+  std::vector<double> years;
+  years.reserve(flows->dates.size());
+  for (double day : flows->dates) years.push_back((day - flows->dates[0]) / 365);
+  return util::number_cell(solve_rate([&](double x) { return dated_sum(*flows, x); },
+                                      [&](double x, double a, double b) { return dated_sums(*flows, years, x, a, b); },
+                                      guess));
 }
 
 Value mirr(Args args, Ctx&) {

@@ -34,8 +34,8 @@ double kernel(const std::string& name, const std::vector<double>& a) {
   return NAN;
 }
 
-// A worksheet call; arguments that are not numbers or truth values are
-// complex texts, and a name "re:F" or "im:F" takes that part of F's result.
+// A worksheet call; arguments that are not numbers, truth values or lists
+// written L:1;2;3 are complex texts, and a name "re:F" or "im:F" takes that part of F's result.
 double worksheet(const std::string& name, const std::string& args) {
   std::vector<Arg> call_args;
   std::stringstream ss(args);
@@ -48,7 +48,15 @@ double worksheet(const std::string& name, const std::string& args) {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (t == "TRUE" || t == "FALSE")
+    if (t.rfind("L:", 0) == 0) {
+      // A list of numbers separated by ';', passed as a referenced column.
+      std::vector<Value> column;
+      std::stringstream ls(t.substr(2));
+      std::string item;
+      while (std::getline(ls, item, ';')) column.push_back(N(std::stod(item)));
+      const auto rows = column.size();
+      call_args.push_back(Arg::ref(arr(rows, 1, std::move(column))));
+    } else if (t == "TRUE" || t == "FALSE")
       call_args.push_back(Arg::val(B(t == "TRUE")));
     else if (used == t.size())
       call_args.push_back(Arg::val(N(x)));
