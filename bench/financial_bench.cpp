@@ -2,8 +2,8 @@
 // table: microseconds per call of RATE, IRR over 1,000 flows, XIRR over 10,000
 // dated flows (with a root and without one), PRICE and YIELD, ERF and
 // BESSELJ, and each function's worst case at its bounds (CUMIPMT over
-// 10,000,000 periods, BESSELJ at x = 1,000,000, COUPNUM across the whole date
-// range, DB and VDB at their period limits). Each figure is the best of five
+// 10,000,000 periods, BESSELJ at x = 1,000,000 and at its most points, COUPNUM
+// across the whole date range, DB and VDB at their period limits). Each figure is the best of five
 // runs; "OVER" marks one above its bar.
 #include <cmath>
 #include <cstdio>
@@ -26,9 +26,11 @@ void per_call(const std::string& what, const char* name, const std::vector<Arg>&
   tabulex_functions::FixedCtx ctx;
   const auto* spec = tabulex_functions::lookup(name);
   Value out;
-  const double ms = bench::best_ms(5, [] {}, [&] {
-    for (int i = 0; i < calls; ++i) out = tabulex_functions::call(*spec, args, ctx);
-  });
+  const double ms = bench::best_ms(
+      5, [] {},
+      [&] {
+        for (int i = 0; i < calls; ++i) out = tabulex_functions::call(*spec, args, ctx);
+      });
   const double us = ms * 1000 / calls;
   std::string shown = out.display();
   if (shown.size() > 22) shown = shown.substr(0, 19) + "...";
@@ -91,27 +93,29 @@ int main() {
   per_call("BESSELI(1000, 3)", "BESSELI", {num(1000), num(3)}, 0, 200);
 
   std::printf("-- worst cases at the bounds --\n");
-  per_call("CUMIPMT(0.001, 1e15, 1e6, 1, 10000001, 0)", "CUMIPMT",
-           {num(0.001), num(1e15), num(1e6), num(1), num(10'000'001), num(0)}, 0, 1);
-  per_call("CUMPRINC(0.001, 1e15, 1e6, 1, 10000001, 0)", "CUMPRINC",
-           {num(0.001), num(1e15), num(1e6), num(1), num(10'000'001), num(0)}, 0, 1);
+  per_call("CUMIPMT(1e-6, 2e7, 1e6, 1, 10000001, 0) (closed form)", "CUMIPMT",
+           {num(1e-6), num(2e7), num(1e6), num(1), num(10'000'001), num(0)}, 0, 20);
+  per_call("CUMPRINC(1e-6, 2e7, 1e6, 1, 10000001, 0) (closed form)", "CUMPRINC",
+           {num(1e-6), num(2e7), num(1e6), num(1), num(10'000'001), num(0)}, 0, 20);
+  per_call("CUMIPMT(1e-9, 1e7, 1e6, 1, 10000000, 1) (interest 0.5%: summed)", "CUMIPMT",
+           {num(1e-9), num(1e7), num(1e6), num(1), num(10'000'000), num(1)}, 0, 1);
   per_call("BESSELJ(1000000, 0) (trapezoidal rule, ~2e6 points)", "BESSELJ", {num(1e6), num(0)}, 0, 1);
   per_call("BESSELJ(1000000, 100000)", "BESSELJ", {num(1e6), num(100000)}, 0, 1);
-  per_call("BESSELJ(1000001, 0) (large-argument expansion)", "BESSELJ", {num(1'000'001), num(0)}, 0, 200);
+  per_call("BESSELJ(1999968, 0) (4,000,000 points, the most)", "BESSELJ", {num(1'999'968), num(0)}, 0, 1);
+  per_call("BESSELJ(2000000, 0) (large-argument expansion)", "BESSELJ", {num(2'000'000), num(0)}, 0, 200);
   per_call("BESSELJ(1, 100000) (past the integral's reach)", "BESSELJ", {num(1), num(100000)}, 0, 20);
   per_call("COUPNUM(1900-07-15, 9999-12-31, 4)", "COUPNUM", {num(197), num(2'958'465), num(4)}, 0, 200);
-  per_call("COUPNUM(1900-01-01, 9999-12-31, 4) (no coupon date)", "COUPNUM", {num(1), num(2'958'465), num(4)}, 0,
-           200);
+  per_call("COUPNUM(1900-01-01, 9999-12-31, 4) (no coupon date)", "COUPNUM", {num(1), num(2'958'465), num(4)}, 0, 200);
   per_call("PRICE(1900-07-15, 9999-12-31, ..., 4)", "PRICE",
            {num(197), num(2'958'465), num(0.05), num(0.04), num(100), num(4), num(0)}, 0, 20);
   per_call("YIELD(1900-07-15, 9999-12-31, ..., 4)", "YIELD",
            {num(197), num(2'958'465), num(0.05), num(110), num(100), num(4), num(0)}, 0, 20);
   per_call("DURATION(1900-07-15, 9999-12-31, ..., 4)", "DURATION",
            {num(197), num(2'958'465), num(0.05), num(0.04), num(4), num(0)}, 0, 5);
-  per_call("ACCRINT(1900-03-01, 1900-06-30, 9999-12-31, ...)", "ACCRINT",
-           {num(61), num(182), num(2'958'465), num(0.05), num(1000), num(4), num(0)}, 0, 5);
+  per_call("ACCRINT(1900-07-15, 1900-09-30, 9999-12-31, ...)", "ACCRINT",
+           {num(197), num(274), num(2'958'465), num(0.05), num(1000), num(4), num(0)}, 0, 5);
   per_call("ODDFPRICE issue in 1900, first coupon in 9999", "ODDFPRICE",
-           {num(2'900'000), num(2'958'465), num(61), num(2'958'000), num(0.05), num(0.04), num(100), num(4), num(1)},
+           {num(2'900'000), num(2'958'465), num(197), num(2'958'000), num(0.05), num(0.04), num(100), num(4), num(1)},
            0, 5);
   per_call("DB(1e6, 1, 1e7, 1e7)", "DB", {num(1e6), num(1), num(1e7), num(1e7)}, 0, 20);
   per_call("VDB(1e6, 1, 1e7, 0, 1e7)", "VDB", {num(1e6), num(1), num(1e7), num(0), num(1e7)}, 0, 1);

@@ -223,9 +223,10 @@ Value besseli(Args args, Ctx&) {
   for (int m = 1; m <= 1'000'000; ++m) {
     t = t * q / ((static_cast<double>(m) + n) * m);
     sum += t;
+    // An overflowed sum stays overflowed: answer now, not after a million terms.
+    if (!std::isfinite(sum)) return Value::error(CellError::Num);
     if (sum * 1e-17 > t) break;
   }
-  if (!std::isfinite(sum)) return Value::error(CellError::Num);
   const double value = std::exp(std::log(sum) + lead);
   if (!std::isfinite(value)) return Value::error(CellError::Num);
   return util::number_cell(x < 0 && n % 2 == 1 ? -value : value);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tabulex/core/date.hpp"
+#include "tabulex/functions/groups.hpp"
 #include "tabulex/functions/test/helpers.hpp"
 #include "tabulex/functions/util.hpp"
 
@@ -260,6 +261,31 @@ TEST(Bonds, EuroConversion) {
   expect_near("EUROCONVERT", {n(1000), V(T("FRF")), V(T("EUR")), V(B(true))}, 1000 / 6.55957, 1e-12);
   // Triangulation rounds the euro amount to that many significant digits.
   expect_near("EUROCONVERT", {n(1), V(T("FRF")), V(T("DEM")), V(B(true)), n(3)}, 0.152 * 1.95583, 1e-12);
+}
+
+TEST(Bonds, RowListsInTableOrder) {
+  const std::vector<FnSpec> fin = financial::specs(), eng = engineering::specs();
+  ASSERT_EQ(fin.size(), 56u);
+  ASSERT_EQ(eng.size(), 54u);
+  const char* const fin_names[] = {
+      "PMT",      "IPMT",       "PPMT",       "PV",         "FV",        "NPER",      "RATE",       "CUMIPMT",
+      "CUMPRINC", "NPV",        "XNPV",       "IRR",        "XIRR",      "MIRR",      "FVSCHEDULE", "EFFECT",
+      "NOMINAL",  "ISPMT",      "PDURATION",  "RRI",        "DOLLARDE",  "DOLLARFR",  "SLN",        "SYD",
+      "DB",       "DDB",        "VDB",        "AMORLINC",   "AMORDEGRC", "ACCRINT",   "ACCRINTM",   "COUPDAYBS",
+      "COUPDAYS", "COUPDAYSNC", "COUPNCD",    "COUPPCD",    "COUPNUM",   "DISC",      "PRICEDISC",  "YIELDDISC",
+      "INTRATE",  "RECEIVED",   "TBILLPRICE", "TBILLYIELD", "TBILLEQ",   "PRICEMAT",  "YIELDMAT",   "PRICE",
+      "YIELD",    "DURATION",   "MDURATION",  "ODDFPRICE",  "ODDFYIELD", "ODDLPRICE", "ODDLYIELD",  "EUROCONVERT"};
+  for (size_t i = 0; i < fin.size(); ++i) {
+    EXPECT_EQ(fin[i].name, fin_names[i]);
+    EXPECT_EQ(category_name(fin[i].category), i + 1 == fin.size() ? "AddIn" : "Financial") << fin[i].name;
+    EXPECT_NE(lookup(fin[i].name), nullptr) << fin[i].name;
+  }
+  EXPECT_EQ(eng[17].name, "CONVERT");
+  EXPECT_EQ(eng[53].name, "BESSELK");
+  EXPECT_EQ(lookup("ACCRINT")->min_args, 6);
+  EXPECT_EQ(lookup("ACCRINT")->max_args, 8);
+  EXPECT_EQ(lookup("ODDFPRICE")->max_args, 9);
+  EXPECT_EQ(lookup("COUPNUM")->syntax, "COUPNUM(settlement, maturity, frequency, [basis])");
 }
 
 }  // namespace
