@@ -3,16 +3,14 @@
 // dated flows (with a root and without one), PRICE and YIELD, ERF and
 // BESSELJ, and each function's worst case at its bounds (CUMIPMT over
 // 10,000,000 periods, BESSELJ at x = 1,000,000 and at its most points, COUPNUM
-// across the whole date range, DB and VDB at their period limits). Each figure is the best of five
-// runs; "OVER" marks one above its bar.
+// across the whole date range, DB and VDB at their period limits). Each figure
+// is the best of five runs; "OVER" marks one above its bar.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "bench/timing.hpp"
+#include "bench/call_timing.hpp"
 #include "tabulex/core/array.hpp"
-#include "tabulex/functions/registry.hpp"
 
 namespace {
 
@@ -20,23 +18,10 @@ using tabulex_core::value::Array;
 using tabulex_core::value::Value;
 using tabulex_functions::Arg;
 
-// Microseconds per call, best of five runs of `calls` calls each.
+// Best of five runs, so that a busy machine's pauses do not show.
 void per_call(const std::string& what, const char* name, const std::vector<Arg>& args, double bar_us,
               int calls = 2000) {
-  tabulex_functions::FixedCtx ctx;
-  const auto* spec = tabulex_functions::lookup(name);
-  Value out;
-  const double ms = bench::best_ms(
-      5, [] {},
-      [&] {
-        for (int i = 0; i < calls; ++i) out = tabulex_functions::call(*spec, args, ctx);
-      });
-  const double us = ms * 1000 / calls;
-  std::string shown = out.display();
-  if (shown.size() > 22) shown = shown.substr(0, 19) + "...";
-  std::printf("%-58s %-22s %12.3f us", what.c_str(), shown.c_str(), us);
-  if (bar_us > 0) std::printf("   (bar %g us)%s", bar_us, us <= bar_us ? "" : "  OVER");
-  std::printf("\n");
+  bench::per_call(what, name, args, bar_us, calls, 5);
 }
 
 Arg num(double x) { return Arg::val(Value::number(x)); }
@@ -58,6 +43,9 @@ int main() {
   std::vector<double> flows = {-500000};
   for (int i = 1; i < 1000; ++i) flows.push_back(600 + 400 * std::sin(i * 0.37));
   per_call("IRR over 1,000 flows", "IRR", {column(flows)}, 1000, 200);
+  std::vector<double> no_irr(1000, 10.0);
+  no_irr.front() = no_irr.back() = -1e5;
+  per_call("IRR over 1,000 flows, no root", "IRR", {column(no_irr)}, 0, 20);
 
   std::vector<double> amounts = {-5e6}, dates = {40000};
   for (int i = 1; i < 10000; ++i) {
@@ -65,8 +53,13 @@ int main() {
     dates.push_back(40000 + i * 3 + (i % 7));
   }
   per_call("XIRR over 10,000 dated flows", "XIRR", {column(amounts), column(dates)}, 5000, 20);
+  // Both signs but no root: two large outflows around small inflows, so every
+  // start and the whole grid are tried.
+  std::vector<double> no_root(amounts.size(), 10.0);
+  no_root.front() = no_root.back() = -1e6;
+  per_call("XIRR over 10,000 dated flows, no root", "XIRR", {column(no_root), column(dates)}, 50000, 1);
   std::vector<double> positive(amounts.size(), 100.0);
-  per_call("XIRR over 10,000 dated flows, no root", "XIRR", {column(positive), column(dates)}, 50000, 3);
+  per_call("XIRR over 10,000 dated flows, all positive", "XIRR", {column(positive), column(dates)}, 0, 3);
 
   const double s = 39493, m = 43054;  // 15 February 2008, 15 November 2017
   per_call("PRICE(2008-02-15, 2017-11-15, 0.0575, 0.065, 100, 2)", "PRICE",

@@ -1,9 +1,9 @@
 // The financial functions: annuities and cash flows with their shared root
 // finder, depreciation, day counts and coupon schedules, securities and bonds
-// (odd periods included) and the euro conversion. Arguments are read in position order with the
-// shared reader (the first failure is the result); a present but empty
-// optional argument is 0, not its default. Results leave through
-// util::number_cell, so a non-finite number is #NUM! and -0 is 0.
+// (odd periods included) and the euro conversion. Arguments are read in
+// position order with the shared reader (the first failure is the result); a
+// present but empty optional argument is 0, not its default. Results leave
+// through util::number_cell, so a non-finite number is #NUM! and -0 is 0.
 #pragma once
 
 #include <algorithm>

@@ -24,29 +24,95 @@ double dated_sum(const DatedFlows& f, double rate) {
   return sum;
 }
 
-// dated_sum at x, a and b in one pass over the years since the first date:
-// one exponential per amount, and the two neighbours' discounts as that one
-// times exp of the small difference of the logarithms, which for exponents
-// below 1e-4 the cubic of its series gives exactly to rounding.
-ThreeValues dated_sums(const DatedFlows& f, const std::vector<double>& years, double x, double a, double b) {
-  const double ln_x = std::log1p(x), to_a = std::log1p(a) - ln_x, to_b = std::log1p(b) - ln_x;
-  const double longest = years.empty() ? 0 : *std::ranges::max_element(years);
-  const bool small = longest * std::max(std::fabs(to_a), std::fabs(to_b)) < 1e-4;
-  ThreeValues sum{0, 0, 0};
-  for (size_t i = 0; i < years.size(); ++i) {
-    const double at = f.amounts[i] * std::exp(-years[i] * ln_x);
-    const double za = -years[i] * to_a, zb = -years[i] * to_b;
-    sum.at += at;
-    if (small) {
-      sum.plus += at * (1 + za * (1 + za * (0.5 + za * (1.0 / 6))));
-      sum.minus += at * (1 + zb * (1 + zb * (0.5 + zb * (1.0 / 6))));
-    } else {
-      sum.plus += at * std::exp(za);
-      sum.minus += at * std::exp(zb);
+// XIRR's sum for many rates over one list. The days since the first date are
+// whole, so (1 + x)^(-k / 365) splits as the power for k's block of days times
+// the power for the rest, each an exponential from a small table built once
+// per rate: a few hundred exponentials in place of one per amount. The amounts
+// are taken block by block (ordered by day once), each block's sum scaled by
+// its power. Short lists or long spans take one exponential per amount.
+class DatedDiscounts {
+ public:
+  explicit DatedDiscounts(const DatedFlows& f) : amounts_(f.amounts) {
+    int64_t longest = 0;
+    for (double day : f.dates) {
+      days_.push_back(static_cast<int64_t>(day - f.dates[0]));
+      longest = std::max(longest, days_.back());
     }
+    block_ = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(longest) + 1)));
+    if (2 * (longest / block_ + 1 + block_) > static_cast<int64_t>(days_.size())) {
+      block_ = 0;
+      return;
+    }
+    std::vector<size_t> order(days_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return days_[a] < days_[b]; });
+    block_start_.assign(static_cast<size_t>(longest / block_ + 2), 0);
+    for (size_t i : order) {
+      sorted_amounts_.push_back(f.amounts[i]);
+      low_index_.push_back(static_cast<uint32_t>(days_[i] % block_));
+      ++block_start_[static_cast<size_t>(days_[i] / block_) + 1];
+    }
+    for (size_t j = 1; j < block_start_.size(); ++j) block_start_[j] += block_start_[j - 1];
   }
-  return sum;
-}
+
+  double sum(double x) {
+    const double ln_base = std::log1p(x);
+    if (block_ == 0) {
+      double total = 0;
+      for (size_t i = 0; i < days_.size(); ++i)
+        total += amounts_[i] * std::exp(-static_cast<double>(days_[i]) / 365 * ln_base);
+      return total;
+    }
+    fill(ln_base, high_, low_);
+    double total = 0;
+    for (size_t j = 0; j + 1 < block_start_.size(); ++j) {
+      double part = 0;
+      for (size_t i = block_start_[j]; i < block_start_[j + 1]; ++i) part += sorted_amounts_[i] * low_[low_index_[i]];
+      total += high_[j] * part;
+    }
+    return total;
+  }
+
+  ThreeValues sums(double x, double a, double b) {
+    if (block_ == 0) return {sum(x), sum(a), sum(b)};
+    fill(std::log1p(x), high_, low_);
+    fill(std::log1p(a), high_a_, low_a_);
+    fill(std::log1p(b), high_b_, low_b_);
+    ThreeValues total{0, 0, 0};
+    for (size_t j = 0; j + 1 < block_start_.size(); ++j) {
+      ThreeValues part{0, 0, 0};
+      for (size_t i = block_start_[j]; i < block_start_[j + 1]; ++i) {
+        const double amount = sorted_amounts_[i];
+        const uint32_t k = low_index_[i];
+        part.at += amount * low_[k];
+        part.plus += amount * low_a_[k];
+        part.minus += amount * low_b_[k];
+      }
+      total.at += high_[j] * part.at;
+      total.plus += high_a_[j] * part.plus;
+      total.minus += high_b_[j] * part.minus;
+    }
+    return total;
+  }
+
+ private:
+  void fill(double ln_base, std::vector<double>& high, std::vector<double>& low) const {
+    high.resize(block_start_.size() - 1);
+    low.resize(static_cast<size_t>(block_));
+    for (size_t j = 0; j < high.size(); ++j)
+      high[j] = std::exp(-static_cast<double>(static_cast<int64_t>(j) * block_) / 365 * ln_base);
+    for (int64_t r = 0; r < block_; ++r)
+      low[static_cast<size_t>(r)] = std::exp(-static_cast<double>(r) / 365 * ln_base);
+  }
+
+  const std::vector<double>& amounts_;
+  std::vector<int64_t> days_;
+  int64_t block_ = 0;
+  std::vector<double> sorted_amounts_;
+  std::vector<uint32_t> low_index_;
+  std::vector<size_t> block_start_;
+  std::vector<double> high_, low_, high_a_, low_a_, high_b_, low_b_;
+};
 
 Res<double> day_of(const Value& v) {
   if (v.is_error()) return Err(v.as_error());
@@ -153,12 +219,9 @@ Value xirr(Args args, Ctx&) {
   const double guess = r.num_or(0.1);
   if (r.failed()) return r.error();
   if (!has_both_signs(flows->amounts)) return Value::error(CellError::Num);
-  std::vector<double> years;
-  years.reserve(flows->dates.size());
-  for (double day : flows->dates) years.push_back((day - flows->dates[0]) / 365);
-  return util::number_cell(solve_rate([&](double x) { return dated_sum(*flows, x); },
-                                      [&](double x, double a, double b) { return dated_sums(*flows, years, x, a, b); },
-                                      guess));
+  DatedDiscounts discounts(*flows);
+  return util::number_cell(solve_rate([&](double x) { return discounts.sum(x); },
+                                      [&](double x, double a, double b) { return discounts.sums(x, a, b); }, guess));
 }
 
 Value mirr(Args args, Ctx&) {

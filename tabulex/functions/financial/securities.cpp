@@ -55,8 +55,10 @@ Res<BillTerms> tbill_args(Args args) {
   const auto s = ymd(settlement);
   if (!s) return Err(s.error());
   // One year on: the same day of the same month, or that month's last day.
+  // From a settlement in 9999 that lies past every date, so no maturity is
+  // too late.
   const auto limit = shift_months(s->y, s->m, s->d, 12, false);
-  if (!limit || maturity > *limit) return Err(CellError::Num);
+  if (limit && maturity > *limit) return Err(CellError::Num);
   return BillTerms{maturity - settlement, third};
 }
 

@@ -87,6 +87,8 @@ TEST(Bonds, DayCountsThroughTheRows) {
   expect_near("ACCRINTM", {d(2023, 3, 2), d(2024, 3, 1), n(0.36), n(1000), n(1)}, 360 * 365.0 / 366, 1e-9);
   expect_near("ACCRINTM", {d(2024, 1, 1), d(2025, 1, 1), n(0.36), n(1000), n(1)}, 360, 1e-9);
   expect_near("ACCRINTM", {d(2022, 3, 1), d(2023, 3, 1), n(0.36), n(1000), n(1)}, 360, 1e-9);
+  // Serial 0 is day 0 of January 1900, counted as day 1.
+  EXPECT_NEAR(num_of(accrued(0, 31, 0)), 30, 1e-12);
   // Several years: the average year length.
   expect_near("ACCRINTM", {d(2021, 6, 1), d(2024, 6, 1), n(1), n(1), n(1)}, 1096.0 / (1461.0 / 4), 1e-12);
 }
@@ -115,6 +117,7 @@ TEST(Bonds, DiscountedPaperAndBills) {
   EXPECT_TRUE(fn("TBILLPRICE", {N(D(2024, 2, 29)), N(D(2025, 2, 28)), N(0.05)}).is_number());
   EXPECT_EQ(fn("TBILLPRICE", {N(D(2024, 2, 29)), N(D(2025, 3, 1)), N(0.05)}), NUM);
   EXPECT_EQ(fn("TBILLPRICE", {N(D(2023, 5, 10)), N(D(2024, 5, 10)), N(2)}), NUM);
+  EXPECT_TRUE(fn("TBILLPRICE", {N(D(9999, 6, 1)), N(D(9999, 12, 31)), N(0.05)}).is_number());
   // TBILLEQ changes formula after 182 days; both sides are close.
   const double short_eq = num_of(fn("TBILLEQ", {N(D(2023, 1, 1)), N(D(2023, 1, 1) + 182), N(0.05)}));
   const double long_eq = num_of(fn("TBILLEQ", {N(D(2023, 1, 1)), N(D(2023, 1, 1) + 183), N(0.05)}));
