@@ -28,9 +28,11 @@ inline double per_call_us(const char* name, const std::vector<tabulex_functions:
                           tabulex_core::value::Value& out) {
   tabulex_functions::FixedCtx ctx;
   const auto* spec = tabulex_functions::lookup(name);
-  const double ms = best_ms(runs, [] {}, [&] {
-    for (int i = 0; i < calls; ++i) out = tabulex_functions::call(*spec, args, ctx);
-  });
+  const double ms = best_ms(
+      runs, [] {},
+      [&] {
+        for (int i = 0; i < calls; ++i) out = tabulex_functions::call(*spec, args, ctx);
+      });
   return ms * 1000 / calls;
 }
 
