@@ -38,6 +38,7 @@ class DatedDiscounts {
       days_.push_back(static_cast<int64_t>(day - f.dates[0]));
       longest = std::max(longest, days_.back());
     }
+    longest_ = longest;
     block_ = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(longest) + 1)));
     if (2 * (longest / block_ + 1 + block_) > static_cast<int64_t>(days_.size())) {
       block_ = 0;
@@ -75,9 +76,10 @@ class DatedDiscounts {
 
   ThreeValues sums(double x, double a, double b) {
     if (block_ == 0) return {sum(x), sum(a), sum(b)};
-    fill(std::log1p(x), high_, low_);
-    fill(std::log1p(a), high_a_, low_a_);
-    fill(std::log1p(b), high_b_, low_b_);
+    const double ln_x = std::log1p(x);
+    fill(ln_x, high_, low_);
+    near(ln_x, std::log1p(a), high_a_, low_a_);
+    near(ln_x, std::log1p(b), high_b_, low_b_);
     ThreeValues total{0, 0, 0};
     for (size_t j = 0; j + 1 < block_start_.size(); ++j) {
       ThreeValues part{0, 0, 0};
@@ -105,8 +107,25 @@ class DatedDiscounts {
       low[static_cast<size_t>(r)] = std::exp(-static_cast<double>(r) / 365 * ln_base);
   }
 
+  // The tables of a rate whose logarithm lies close to that of the tables
+  // just filled, as those times exp of the small difference: below 1e-4 the
+  // cubic of its series is exact to rounding and costs no exponential.
+  void near(double ln_filled, double ln_base, std::vector<double>& high, std::vector<double>& low) const {
+    const double shift = ln_base - ln_filled;
+    if (std::fabs(shift) * static_cast<double>(longest_) / 365 >= 1e-4) return fill(ln_base, high, low);
+    const auto scale = [&](double days) {
+      const double z = -days / 365 * shift;
+      return 1 + z * (1 + z * (0.5 + z * (1.0 / 6)));
+    };
+    high.resize(high_.size());
+    low.resize(low_.size());
+    for (size_t j = 0; j < high.size(); ++j) high[j] = high_[j] * scale(static_cast<double>(j) * block_);
+    for (size_t r = 0; r < low.size(); ++r) low[r] = low_[r] * scale(static_cast<double>(r));
+  }
+
   const std::vector<double>& amounts_;
   std::vector<int64_t> days_;
+  int64_t longest_ = 0;
   int64_t block_ = 0;
   std::vector<double> sorted_amounts_;
   std::vector<uint32_t> low_index_;
