@@ -3,7 +3,6 @@
 #include "tabulex/functions/groups.hpp"
 
 namespace tabulex_functions {
-std::vector<FnSpec> lookups::specs() { return {}; }
 std::vector<FnSpec> dynamic::specs() { return {}; }
 std::vector<FnSpec> database::specs() { return {}; }
 }  // namespace tabulex_functions
