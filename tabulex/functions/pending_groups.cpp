@@ -4,5 +4,4 @@
 
 namespace tabulex_functions {
 std::vector<FnSpec> dynamic::specs() { return {}; }
-std::vector<FnSpec> database::specs() { return {}; }
 }  // namespace tabulex_functions

@@ -187,5 +187,38 @@ TEST(EvalRandom, OneOffRandomRepeats) {
   EXPECT_EQ(eval_at(wb, "=RAND()"), eval_at(wb, "=RAND()"));
 }
 
+TEST(EvalLookup, FormulasReachTheLookupAndDatabaseRows) {
+  Workbook wb;
+  put(wb, "A1", "Name");
+  put(wb, "B1", "Sales");
+  put(wb, "A2", "Abel");
+  put(wb, "B2", "10");
+  put(wb, "A3", "Bell");
+  put(wb, "B3", "20");
+  put(wb, "A4", "Cole");
+  put(wb, "B4", "30");
+  put(wb, "D2", "=B2>15");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(eval_at(wb, "=XLOOKUP(\"bell\",A2:A4,B2:B4)", "F1"), "20");
+  EXPECT_EQ(eval_at(wb, "=SUM(XLOOKUP(\"Bell\",A2:A4,B2:B4):B4)", "F1"), "50");
+  EXPECT_EQ(eval_at(wb, "=XLOOKUP(\"x\",A2:A4,B2:B4,\"none\")", "F1"), "'none");
+  EXPECT_EQ(eval_at(wb, "=VLOOKUP(\"c*\",A2:B4,2,FALSE)", "F1"), "30");
+  EXPECT_EQ(eval_at(wb, "=MATCH(25,B2:B4)", "F1"), "2");
+  // D1 is blank, so D2 is a computed criterion, asked per record.
+  EXPECT_EQ(eval_at(wb, "=DSUM(A1:B4,\"Sales\",D1:D2)", "F1"), "50");
+  EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:B4,,D1:D2)", "F1"), "2");
+}
+
+TEST(EvalLookup, CriteriaFormulaOverItsOwnCriteriaStaysLinear) {
+  Workbook wb;
+  put(wb, "A1", "n");
+  for (int r = 2; r <= 41; ++r) put(wb, "A" + std::to_string(r), std::to_string(r));
+  // The criterion calls a database function over the same criteria range: the
+  // nested call's computed criteria hold nowhere, so it counts 0 records.
+  put(wb, "C2", "=DCOUNT($A$1:$A$41,,$C$1:$C$2)=0");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:A41,,C1:C2)", "F1"), "40");
+}
+
 }  // namespace
 }  // namespace tabulex_calc::testing

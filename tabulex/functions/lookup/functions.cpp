@@ -74,9 +74,7 @@ bool plain_chars(std::string_view s) {
   return true;
 }
 
-bool plain_name(std::string_view s) {
-  return !s.empty() && !(s[0] >= '0' && s[0] <= '9') && plain_chars(s);
-}
+bool plain_name(std::string_view s) { return !s.empty() && !(s[0] >= '0' && s[0] <= '9') && plain_chars(s); }
 
 }  // namespace
 
