@@ -207,6 +207,8 @@ TEST(EvalLookup, FormulasReachTheLookupAndDatabaseRows) {
   // D1 is blank, so D2 is a computed criterion, asked per record.
   EXPECT_EQ(eval_at(wb, "=DSUM(A1:B4,\"Sales\",D1:D2)", "F1"), "50");
   EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:B4,,D1:D2)", "F1"), "2");
+  EXPECT_EQ(eval_at(wb, "=GROUPBY(A1:A4,B1:B4,SUM,,0,-1)", "F1"), "{'Name,'Sales;'Cole,30;'Bell,20;'Abel,10}");
+  EXPECT_EQ(eval_at(wb, "=SORT(B2:B4,,-1)", "F1"), "{30;20;10}");
 }
 
 TEST(EvalLookup, CriteriaFormulaOverItsOwnCriteriaStaysLinear) {

@@ -54,7 +54,9 @@ Res<Value> filter(Args args) {
   if (by_rows) {
     cells.reserve(kept * C);
     for (uint64_t r = 0; r < R; ++r)
-      if (keep[r]) cells.insert(cells.end(), d.begin() + static_cast<ptrdiff_t>(r * C), d.begin() + static_cast<ptrdiff_t>((r + 1) * C));
+      if (keep[r])
+        cells.insert(cells.end(), d.begin() + static_cast<ptrdiff_t>(r * C),
+                     d.begin() + static_cast<ptrdiff_t>((r + 1) * C));
     return util::array_val(kept, C, std::move(cells));
   }
   cells.reserve(kept * R);

@@ -136,7 +136,8 @@ Res<Value> unique(Args args) {
     // A taken key is marked with 0 so that later copies are skipped.
     if (it->second == 0 || (once && it->second > 1)) continue;
     it->second = 0;
-    out.insert(out.end(), cells.begin() + static_cast<ptrdiff_t>(l * w), cells.begin() + static_cast<ptrdiff_t>((l + 1) * w));
+    out.insert(out.end(), cells.begin() + static_cast<ptrdiff_t>(l * w),
+               cells.begin() + static_cast<ptrdiff_t>((l + 1) * w));
     ++taken;
   }
   if (taken == 0) return Err(CellError::Calc);

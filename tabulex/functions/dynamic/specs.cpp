@@ -1,5 +1,5 @@
 // The rows of the dynamic-array list, in table order.
-#include "tabulex/functions/dynamic/dynamic.hpp"
+#include "tabulex/functions/dynamic/group.hpp"
 #include "tabulex/functions/groups.hpp"
 #include "tabulex/functions/spec_row.hpp"
 
@@ -28,6 +28,8 @@ std::vector<FnSpec> specs() {
       row("CHOOSEROWS", WHOLE, 2, ANY, fn_chooserows, L, "CHOOSEROWS(array, row_num1, [row_num2], ...)", "Picks rows of an array by position (negative counts from the end)."),
       row("CHOOSECOLS", WHOLE, 2, ANY, fn_choosecols, L, "CHOOSECOLS(array, col_num1, [col_num2], ...)", "Picks columns of an array by position (negative counts from the end)."),
       row("EXPAND", WHOLE, 2, 4, fn_expand, L, "EXPAND(array, rows, [columns], [pad_with])", "Grows an array to the given size, filling new cells with a pad value."),
+      row("GROUPBY", WHOLE, 3, 8, fn_groupby, L, "GROUPBY(row_fields, values, function, [field_headers], [total_depth], [sort_order], [filter_array], [field_relationship])", "Groups rows by key fields and aggregates the values of each group."),
+      row("PIVOTBY", WHOLE, 4, 11, fn_pivotby, L, "PIVOTBY(row_fields, col_fields, values, function, [field_headers], [row_total_depth], [row_sort_order], [col_total_depth], [col_sort_order], [filter_array], [relative_to])", "Builds a summary table grouping values by row and column fields."),
   };
 }
 // clang-format on

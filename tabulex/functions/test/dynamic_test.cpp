@@ -64,23 +64,28 @@ TEST(Dynamic, SortSortbyUnique) {
       {"SORT", {R(mixed)}, col({N(2), T("A"), T("b"), B(true), NA, Value()})},
       {"SORT", {R(mixed), OMIT, V(N(-1))}, col({NA, B(true), T("b"), T("A"), N(2), Value()})},
       {"SORT", {R(col({T("a"), T("A"), T("a")}))}, col({T("a"), T("A"), T("a")})},
-      {"SORT", {R(pairs), V(rowv({N(2), N(1)})), V(rowv({N(1), N(-1)}))},
+      {"SORT",
+       {R(pairs), V(rowv({N(2), N(1)})), V(rowv({N(1), N(-1)}))},
        arr(4, 2, {N(4), N(1), N(2), N(1), N(3), N(2), N(1), N(2)})},
       {"SORT", {R(pairs), V(rowv({N(2), N(1)})), V(rowv({N(1), N(-1), N(1)}))}, VAL},
       {"SORT", {R(pairs), V(N(3))}, VAL},
       {"SORT", {R(pairs), OMIT, V(N(0))}, VAL},
       {"SORT", {R(col({N(3), N(1), N(2)})), OMIT, V(N(-1.5))}, col({N(3), N(2), N(1)})},
-      {"SORT", {R(arr(2, 3, {N(3), N(1), N(2), T("c"), T("a"), T("b")})), OMIT, OMIT, V(B(true))},
+      {"SORT",
+       {R(arr(2, 3, {N(3), N(1), N(2), T("c"), T("a"), T("b")})), OMIT, OMIT, V(B(true))},
        arr(2, 3, {N(1), N(2), N(3), T("a"), T("b"), T("c")})},
       {"SORT", {V(NA)}, NA},
       // Numbers equal to 15 digits are equal keys and keep their order.
       {"SORT", {R(col({N(1.0000000000000002), N(1), N(0.5)}))}, col({N(0.5), N(1.0000000000000002), N(1)})},
-      {"SORTBY", {R(col({T("a"), T("b"), T("c")})), R(col({N(2), N(3), N(1)})), V(N(-1))}, col({T("b"), T("a"), T("c")})},
+      {"SORTBY",
+       {R(col({T("a"), T("b"), T("c")})), R(col({N(2), N(3), N(1)})), V(N(-1))},
+       col({T("b"), T("a"), T("c")})},
       {"SORTBY", {R(col({T("a"), T("b"), T("c")})), R(col({N(2), N(3), N(1)}))}, col({T("c"), T("a"), T("b")})},
       {"SORTBY", {R(col({T("a"), T("b"), T("c")})), R(col({N(2), N(3), N(1)})), V(N(2))}, VAL},
       {"SORTBY", {R(col({T("a"), T("b"), T("c")})), R(col({N(2), N(3)}))}, VAL},
       {"SORTBY", {R(rowv({T("a"), T("b")})), R(rowv({N(2), N(1)}))}, rowv({T("b"), T("a")})},
-      {"SORTBY", {R(col({T("a"), T("b"), T("c")})), R(col({N(1), N(2), N(1)})), V(N(-1)), R(col({N(9), N(0), N(3)}))},
+      {"SORTBY",
+       {R(col({T("a"), T("b"), T("c")})), R(col({N(1), N(2), N(1)})), V(N(-1)), R(col({N(9), N(0), N(3)}))},
        col({T("b"), T("c"), T("a")})},
       {"SORTBY", {R(col({T("a")})), V(E(CellError::Div0))}, E(CellError::Div0)},
       {"UNIQUE", {R(col({N(1), N(1), N(2)}))}, col({N(1), N(2)})},
@@ -140,8 +145,8 @@ TEST(Dynamic, StackingAndReshaping) {
 // values that are not within the tolerance of each other.
 TEST(Dynamic, SortKeysAgreeWithTheValueOrder) {
   std::mt19937 gen(3);
-  const std::vector<Value> pool{N(1), N(-2.5), N(1e10), T("apple"), T("Banana"), T("\xC3\x89t\xC3\xA9"), T(""),
-                                B(true), B(false), NA, E(CellError::Div0), Value()};
+  const std::vector<Value> pool{N(1),  N(-2.5), N(1e10),  T("apple"), T("Banana"),        T("\xC3\x89t\xC3\xA9"),
+                                T(""), B(true), B(false), NA,         E(CellError::Div0), Value()};
   for (int round = 0; round < 200; ++round) {
     std::vector<Value> vs;
     for (int i = 0; i < 12; ++i) vs.push_back(pool[gen() % pool.size()]);
