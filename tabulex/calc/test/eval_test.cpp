@@ -222,5 +222,24 @@ TEST(EvalLookup, CriteriaFormulaOverItsOwnCriteriaStaysLinear) {
   EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:A41,,C1:C2)", "F1"), "40");
 }
 
+TEST(EvalLookup, LookupsShareOneCopyOfARangeInAPass) {
+  Workbook wb;
+  for (int r = 1; r <= 400; ++r) {
+    put(wb, "A" + std::to_string(r), std::to_string(r * 10));
+    put(wb, "B" + std::to_string(r), "=A" + std::to_string(r) + "+1");
+  }
+  for (int r = 1; r <= 50; ++r)
+    put(wb, "D" + std::to_string(r), "=VLOOKUP(" + std::to_string(r * 70) + ",$A$1:$B$400,2,FALSE)");
+  put(wb, "E1", "=MATCH(4001,$B$1:$B$400,0)");
+  recalc::Calc().recalc_all(wb);
+  for (int r = 1; r <= 50; ++r) EXPECT_EQ(show(get(wb, "D" + std::to_string(r))), std::to_string(r * 70 + 1));
+  EXPECT_EQ(show(get(wb, "E1")), "400");
+  // An edit is seen by the next pass.
+  put(wb, "A7", "999");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(show(get(wb, "D1")), "#N/A");
+  EXPECT_EQ(show(get(wb, "E1")), "400");
+}
+
 }  // namespace
 }  // namespace tabulex_calc::testing

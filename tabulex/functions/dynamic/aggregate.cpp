@@ -15,15 +15,15 @@ struct AggName {
 };
 
 constexpr AggName NAMES[] = {
-    {"SUM", Agg::Sum},         {"AVERAGE", Agg::Average}, {"COUNT", Agg::Count},     {"COUNTA", Agg::CountA},
-    {"MAX", Agg::Max},         {"MIN", Agg::Min},         {"PRODUCT", Agg::Product}, {"MEDIAN", Agg::Median},
-    {"STDEV", Agg::Stdev},     {"STDEV.S", Agg::Stdev},   {"STDEVP", Agg::Stdevp},   {"STDEV.P", Agg::Stdevp},
-    {"VAR", Agg::Var},         {"VAR.S", Agg::Var},       {"VARP", Agg::Varp},       {"VAR.P", Agg::Varp},
+    {"SUM", Agg::Sum},     {"AVERAGE", Agg::Average}, {"COUNT", Agg::Count},     {"COUNTA", Agg::CountA},
+    {"MAX", Agg::Max},     {"MIN", Agg::Min},         {"PRODUCT", Agg::Product}, {"MEDIAN", Agg::Median},
+    {"STDEV", Agg::Stdev}, {"STDEV.S", Agg::Stdev},   {"STDEVP", Agg::Stdevp},   {"STDEV.P", Agg::Stdevp},
+    {"VAR", Agg::Var},     {"VAR.S", Agg::Var},       {"VARP", Agg::Varp},       {"VAR.P", Agg::Varp},
 };
 
 std::optional<Agg> by_code(int64_t code) {
-  static constexpr Agg CODES[] = {Agg::Average, Agg::Count, Agg::CountA, Agg::Max,    Agg::Min,    Agg::Product,
-                                  Agg::Stdev,   Agg::Stdevp, Agg::Sum,   Agg::Var,    Agg::Varp};
+  static constexpr Agg CODES[] = {Agg::Average, Agg::Count,  Agg::CountA, Agg::Max, Agg::Min, Agg::Product,
+                                  Agg::Stdev,   Agg::Stdevp, Agg::Sum,    Agg::Var, Agg::Varp};
   if (code >= 1 && code <= 11) return CODES[code - 1];
   if (code == 12) return Agg::Median;
   if (code >= 101 && code <= 111) return CODES[code - 101];

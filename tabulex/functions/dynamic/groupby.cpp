@@ -18,9 +18,9 @@ std::span<const Value> key_row(const Array& a, uint64_t r) {
 // The distinct keys of a field array over the included rows: for each group
 // its first row and its member rows, in first-occurrence order.
 struct Groups {
-  std::vector<uint64_t> first;                // a row holding the group's key as first written
+  std::vector<uint64_t> first;                 // a row holding the group's key as first written
   std::vector<std::vector<uint64_t>> members;  // ascending
-  std::vector<uint64_t> of_row;               // group of each included row, by position in `rows`
+  std::vector<uint64_t> of_row;                // group of each included row, by position in `rows`
 };
 
 Groups group_rows(const Array& fields, std::span<const uint64_t> rows) {
@@ -184,8 +184,7 @@ Res<Value> pivotby(Args args) {
   // The cell map: the rows of each (row group, column group) pair.
   const uint64_t ncols = cg.first.size();
   std::unordered_map<uint64_t, std::vector<uint64_t>> cells;
-  for (size_t i = 0; i < prep->rows.size(); ++i)
-    cells[rg.of_row[i] * ncols + cg.of_row[i]].push_back(prep->rows[i]);
+  for (size_t i = 0; i < prep->rows.size(); ++i) cells[rg.of_row[i] * ncols + cg.of_row[i]].push_back(prep->rows[i]);
   static const std::vector<uint64_t> NONE;
   auto members = [&](std::optional<uint64_t> rgi, std::optional<uint64_t> cgi) -> const std::vector<uint64_t>& {
     if (rgi && cgi) {

@@ -39,7 +39,7 @@ Value vh_lookup(Args args, bool vertical) {
   const uint64_t span = vertical ? table->cols() : table->rows();
   if (i > static_cast<double>(span)) return Value::error(CellError::Ref);
   const Keys keys = vertical ? column(*table, 0) : row(*table, 0);
-  const auto at = approximate ? bsearch_last(value, keys, false) : find_exact(value, keys);
+  const auto at = approximate ? bsearch_last(value, keys, false) : find_exact_in(value, table, keys);
   if (!at) return Value::error(CellError::NA);
   const auto k = static_cast<uint64_t>(i) - 1;
   return zero_blank(vertical ? table->at(*at, k) : table->at(k, *at));
@@ -132,7 +132,7 @@ Value fn_match(Args args, Ctx&) {
   const double type = r.num_or(1);
   if (r.failed()) return r.error();
   const Keys keys = cells(*arr);
-  const auto at = type == 0 ? find_exact(value, keys) : bsearch_last(value, keys, type < 0);
+  const auto at = type == 0 ? find_exact_in(value, arr, keys) : bsearch_last(value, keys, type < 0);
   if (!at) return Value::error(CellError::NA);
   return Value::number(static_cast<double>(*at + 1));
 }
@@ -146,7 +146,7 @@ Value fn_xmatch(Args args, Ctx&) {
   const int64_t match_mode = r.integer_if_given(0);
   const int64_t search_mode = r.integer_if_given(1);
   if (r.failed()) return r.error();
-  const auto at = xsearch(value, cells(*arr), match_mode, search_mode);
+  const auto at = xsearch(value, cells(*arr), match_mode, search_mode, arr);
   if (!at) return Value::error(at.error());
   if (!*at) return Value::error(CellError::NA);
   return Value::number(static_cast<double>(**at + 1));
@@ -172,7 +172,7 @@ Value fn_xlookup(Args args, Ctx&) {
   const int64_t match_mode = r.integer_if_given(0);
   const int64_t search_mode = r.integer_if_given(1);
   if (r.failed()) return r.error();
-  const auto at = xsearch(value, cells(*look), match_mode, search_mode);
+  const auto at = xsearch(value, cells(*look), match_mode, search_mode, look);
   if (!at) return Value::error(at.error());
   if (!*at) return has_fallback ? args[3].value : Value::error(CellError::NA);
   return util::finish(slice(*ret, **at, vertical));

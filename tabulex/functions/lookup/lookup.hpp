@@ -25,6 +25,8 @@ class Keys {
  public:
   Keys(const Value* base, size_t n, size_t stride) : base_(base), n_(n), stride_(stride) {}
   size_t size() const { return n_; }
+  const Value* base() const { return base_; }
+  size_t stride() const { return stride_; }
   const Value& operator[](size_t i) const { return base_[i * stride_]; }
 
  private:
@@ -40,6 +42,10 @@ Keys cells(const Array& a);
 
 // The first index equal to `value`, wildcards when it is a text that has them.
 std::optional<size_t> find_exact(const Value& value, const Keys& keys);
+// The same over keys read from `owner`: a second exact search over the same
+// keys of the same array builds a hash index, which later searches reuse for
+// as long as the array lives.
+std::optional<size_t> find_exact_in(const Value& value, const std::shared_ptr<const Array>& owner, const Keys& keys);
 // The last key not greater (not less, descending) than `value` among keys of
 // its kind, sorted keys assumed; keys of other kinds are stepped over.
 std::optional<size_t> bsearch_last(const Value& value, const Keys& keys, bool descending);
@@ -48,7 +54,9 @@ std::optional<size_t> bsearch_last(const Value& value, const Keys& keys, bool de
 size_t bsearch_first(const Value& value, const Keys& keys, bool descending);
 size_t bsearch_upto(const Value& value, const Keys& keys, bool descending);
 // The search of XLOOKUP and XMATCH; #VALUE! for a mode outside its set.
-Res<std::optional<size_t>> xsearch(const Value& value, const Keys& keys, int64_t match_mode, int64_t search_mode);
+// With `owner`, a forward exact search may use the index of find_exact_in.
+Res<std::optional<size_t>> xsearch(const Value& value, const Keys& keys, int64_t match_mode, int64_t search_mode,
+                                   const std::shared_ptr<const Array>& owner = nullptr);
 
 // A sheet name as it must be written before "!" in a reference.
 std::string quote_sheet(std::string_view name);

@@ -1,7 +1,13 @@
 // The searches of the lookup functions. The approximate searches look only at
 // keys of the lookup value's kind; the partition-point searches probe in one
 // fixed order, so that their answers on unsorted keys are reproducible.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "tabulex/core/cell_error.hpp"
 #include "tabulex/core/compare.hpp"
+#include "tabulex/functions/dynamic/dynamic.hpp"
 #include "tabulex/functions/criteria/criterion.hpp"
 #include "tabulex/functions/lookup/lookup.hpp"
 
@@ -39,7 +45,64 @@ std::optional<size_t> exact_pass(const Value& value, const Keys& keys, bool wild
   return std::nullopt;
 }
 
+// The hash-index key of a value: equal exactly when `lookup_equal` without
+// wildcards says so (numbers by their 15-digit rounding, texts case-folded).
+std::string index_key(const Value& v) {
+  std::string k(1, static_cast<char>(v.kind()));
+  switch (v.kind()) {
+    case Value::Kind::Number: {
+      double x = util::sig15(v.as_number());
+      if (x == 0) x = 0;
+      char bytes[sizeof x];
+      std::memcpy(bytes, &x, sizeof x);
+      k.append(bytes, sizeof x);
+      break;
+    }
+    case Value::Kind::Text: k += dynamic::fold(v.as_text()); break;
+    case Value::Kind::Bool: k += v.as_bool() ? '1' : '0'; break;
+    case Value::Kind::Error: k += std::to_string(tabulex_core::value::error_type_number(v.as_error())); break;
+    default: break;
+  }
+  return k;
+}
+
+// Recent exact searches on this thread. An entry names its array weakly, so
+// it neither keeps the array alive nor can mistake a new array for a freed one.
+struct SearchIndex {
+  std::weak_ptr<const Array> owner;
+  const Value* base = nullptr;
+  size_t n = 0, stride = 0;
+  std::unique_ptr<std::unordered_map<std::string, size_t>> first;  // built on the second search
+};
+
+constexpr size_t KEPT_INDEXES = 4;
+thread_local std::vector<SearchIndex> recent;
+
 }  // namespace
+
+std::optional<size_t> find_exact_in(const Value& value, const std::shared_ptr<const Array>& owner, const Keys& keys) {
+  // Numbers that are not finite never equal anything; wildcard texts scan.
+  if (wild(value) || value.is_array() || keys.size() < 64) return find_exact(value, keys);
+  auto same = [&](const SearchIndex& s) {
+    return s.base == keys.base() && s.n == keys.size() && s.stride == keys.stride() && s.owner.lock() == owner;
+  };
+  auto it = std::find_if(recent.begin(), recent.end(), same);
+  if (it == recent.end()) {
+    std::erase_if(recent, [](const SearchIndex& s) { return s.owner.expired(); });
+    if (recent.size() >= KEPT_INDEXES) recent.erase(recent.begin());
+    recent.push_back(SearchIndex{owner, keys.base(), keys.size(), keys.stride(), nullptr});
+    return find_exact(value, keys);
+  }
+  if (!it->first) {
+    auto index = std::make_unique<std::unordered_map<std::string, size_t>>();
+    index->reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) index->try_emplace(index_key(keys[i]), i);
+    it->first = std::move(index);
+  }
+  auto hit = it->first->find(index_key(value));
+  if (hit == it->first->end()) return std::nullopt;
+  return hit->second;
+}
 
 Keys column(const Array& a, size_t c) { return Keys(a.data().data() + c, a.rows(), a.cols()); }
 Keys row(const Array& a, size_t r) { return Keys(a.data().data() + r * a.cols(), a.cols(), 1); }
@@ -105,7 +168,8 @@ size_t bsearch_upto(const Value& value, const Keys& keys, bool descending) {
   return partition_point(keys, [&](const Value& k) { return !k.is_empty() && compare(k, value) != past; });
 }
 
-Res<std::optional<size_t>> xsearch(const Value& value, const Keys& keys, int64_t match_mode, int64_t search_mode) {
+Res<std::optional<size_t>> xsearch(const Value& value, const Keys& keys, int64_t match_mode, int64_t search_mode,
+                                   const std::shared_ptr<const Array>& owner) {
   if (match_mode < -1 || match_mode > 2) return Err(CellError::Value);
   if (search_mode != 1 && search_mode != -1 && search_mode != 2 && search_mode != -2) return Err(CellError::Value);
   const size_t n = keys.size();
@@ -127,7 +191,12 @@ Res<std::optional<size_t>> xsearch(const Value& value, const Keys& keys, int64_t
   }
   const bool backward = search_mode == -1;
   const bool wildcards = match_mode == 2 && wild(value);
-  if (auto hit = exact_pass(value, keys, wildcards, backward)) return hit;
+  // Without wildcards the forward exact pass is find_exact, indexed when repeated.
+  if (owner && !backward && !wild(value)) {
+    if (auto hit = find_exact_in(value, owner, keys)) return hit;
+  } else if (auto hit = exact_pass(value, keys, wildcards, backward)) {
+    return hit;
+  }
   if (match_mode == 0 || match_mode == 2 || !searchable(value)) return std::nullopt;
   const Ordering side = match_mode == -1 ? Ordering::Less : Ordering::Greater;
   std::optional<size_t> best;

@@ -191,5 +191,24 @@ TEST(Lookup, BinarySearchesAgreeWithLinearScan) {
   }
 }
 
+// Repeated exact searches over one array go through its hash index and must
+// answer as the linear scan does: first hit, case ignored, 15-digit equality.
+TEST(Lookup, RepeatedExactSearchesMatchTheScan) {
+  std::vector<Value> cells;
+  for (int i = 0; i < 300; ++i) {
+    cells.push_back(i % 3 == 0 ? T(i % 2 ? "Key" + std::to_string(i / 2) : "key" + std::to_string(i / 2))
+                               : N(i % 50 + 0.1));
+  }
+  cells.push_back(B(true));
+  cells.push_back(E(CellError::NA));
+  const auto owner = std::make_shared<const Array>(*Array::make(cells.size(), 1, cells));
+  const lookups::Keys keys = lookups::cells(*owner);
+  std::vector<Value> probes{N(7.1),   N(7.1000000000000001), T("KEY3"), T("key99"), B(true),
+                            B(false), E(CellError::NA),      N(49.1),   N(1000),    T("k*")};
+  for (int round = 0; round < 3; ++round)
+    for (const Value& p : probes)
+      EXPECT_EQ(lookups::find_exact_in(p, owner, keys), lookups::find_exact(p, keys)) << shown(p);
+}
+
 }  // namespace
 }  // namespace tabulex_functions::testing
