@@ -11,6 +11,7 @@
 #include "bench/timing.hpp"
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/calc/recalc/oneoff.hpp"
+#include "tabulex/functions/registry.hpp"
 #include "tabulex/model/cell.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -40,10 +41,12 @@ void line(const char* what, double ms, double bar) {
 }
 
 double oneoff(const Workbook& wb, const std::string& f, Value* out = nullptr) {
-  return bench::best_ms(3, [] {}, [&] {
-    Value v = tabulex_calc::recalc::evaluate(wb, 0, 0, 20, f);
-    if (out) *out = std::move(v);
-  });
+  return bench::best_ms(
+      3, [] {},
+      [&] {
+        Value v = tabulex_calc::recalc::evaluate(wb, 0, 0, 20, f);
+        if (out) *out = std::move(v);
+      });
 }
 
 long peak_kb() {
@@ -65,6 +68,21 @@ int main() {
   }
   line("XLOOKUP exact, 1M rows, key near the end", oneoff(big, "XLOOKUP(999990,A1:A1000000,C1:C1000000)"), 50);
   line("MATCH exact, 1M rows, key near the end", oneoff(big, "MATCH(999990,A1:A1000000,0)"), 50);
+  {
+    // The search alone, over a range already read (as later reads in a pass are).
+    const Value keys = tabulex_calc::recalc::evaluate(big, 0, 0, 20, "A1:A1000000");
+    const Value rets = tabulex_calc::recalc::evaluate(big, 0, 0, 20, "C1:C1000000");
+    tabulex_functions::FixedCtx ctx;
+    const auto* xlookup = tabulex_functions::lookup("XLOOKUP");
+    const tabulex_functions::Arg args[] = {tabulex_functions::Arg::val(Value::number(999990)),
+                                           tabulex_functions::Arg::ref(keys), tabulex_functions::Arg::ref(rets)};
+    line("  XLOOKUP exact over the range already read, first search",
+         bench::time_ms([&] { (void)tabulex_functions::call(*xlookup, args, ctx); }), 50);
+    line("  the same, repeated (indexed)",
+         bench::best_ms(
+             3, [] {}, [&] { (void)tabulex_functions::call(*xlookup, args, ctx); }),
+         50);
+  }
   line("SORT of 1M rows (descending)", oneoff(big, "ROWS(SORT(C1:C1000000,,-1))"), 1500);
   line("UNIQUE of 1M rows", oneoff(big, "ROWS(UNIQUE(B1:B1000000))"), 1500);
   line("FILTER of 1M rows", oneoff(big, "ROWS(FILTER(A1:A1000000,C1:C1000000>25))"), 500);
@@ -78,28 +96,9 @@ int main() {
     const double ms = oneoff(empty, "SEQUENCE(1000000)", &v);
     line("SEQUENCE(1000000)", ms, 1000);
     std::printf("%-58s %9.1f MB  (bar 150 MB)\n", "  peak memory growth", (peak_kb() - before) / 1024.0);
+    std::fflush(stdout);
   }
 
-  // 100,000 exact VLOOKUPs into a 100,000-row table, recalculated.
-  {
-    Workbook wb;
-    constexpr std::uint32_t n = 100'000;
-    for (std::uint32_t r = 0; r < n; ++r) {
-      number(wb, r, 0, r);
-      number(wb, r, 1, r * 2);
-      formula(wb, r, 3, fmt::format("=VLOOKUP({},$A$1:$B${},2,FALSE)", (r * 7919) % n, n));
-    }
-    const double ms = bench::best_ms(1, [] {}, [&] { tabulex_calc::recalc::Calc().recalc_all(wb); });
-    line("100,000 exact VLOOKUPs into 100,000 rows, recalculated", ms, 2000);
-  }
-  // 100,000 binary lookups into a million sorted rows.
-  {
-    Workbook wb = big;
-    for (std::uint32_t r = 0; r < 100'000; ++r)
-      formula(wb, r, 5, fmt::format("=MATCH({}.5,$A$1:$A$1000000)", (r * 7919) % MILLION));
-    const double ms = bench::best_ms(1, [] {}, [&] { tabulex_calc::recalc::Calc().recalc_all(wb); });
-    line("100,000 binary MATCHes into 1M sorted rows, recalculated", ms, 1000);
-  }
   // DSUM over 100,000 records, with a plain and with a computed criterion.
   {
     Workbook wb;
@@ -115,6 +114,28 @@ int main() {
     tabulex_calc::recalc::Calc().recalc_all(wb);
     line("DSUM over 100,000 records", oneoff(wb, "DSUM(A1:B100001,2,E1:E2)"), 50);
     line("DSUM over 100,000 records, computed criterion", oneoff(wb, "DSUM(A1:B100001,2,F1:F2)"), 1000);
+  }
+  // 100,000 exact VLOOKUPs into a 100,000-row table, recalculated.
+  {
+    Workbook wb;
+    constexpr std::uint32_t n = 100'000;
+    for (std::uint32_t r = 0; r < n; ++r) {
+      number(wb, r, 0, r);
+      number(wb, r, 1, r * 2);
+      formula(wb, r, 3, fmt::format("=VLOOKUP({},$A$1:$B${},2,FALSE)", (r * 7919) % n, n));
+    }
+    const double ms = bench::best_ms(
+        1, [] {}, [&] { tabulex_calc::recalc::Calc().recalc_all(wb); });
+    line("100,000 exact VLOOKUPs into 100,000 rows, recalculated", ms, 2000);
+  }
+  // 100,000 binary lookups into a million sorted rows.
+  {
+    Workbook wb = big;
+    for (std::uint32_t r = 0; r < 100'000; ++r)
+      formula(wb, r, 5, fmt::format("=MATCH({}.5,$A$1:$A$1000000)", (r * 7919) % MILLION));
+    const double ms = bench::best_ms(
+        1, [] {}, [&] { tabulex_calc::recalc::Calc().recalc_all(wb); });
+    line("100,000 binary MATCHes into 1M sorted rows, recalculated", ms, 1000);
   }
   return 0;
 }
