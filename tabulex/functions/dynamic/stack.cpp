@@ -112,12 +112,13 @@ Res<Value> take_drop(Args args, bool take) {
   auto arr = array_arg(args[0].value);
   if (!arr) return Err(arr.error());
   const Array& a = **arr;
+  // The rows are read and checked before the columns are read.
   auto rk = count_arg(args, 1);
   if (!rk) return Err(rk.error());
-  auto ck = count_arg(args, 2);
-  if (!ck) return Err(ck.error());
   auto rows = kept(*rk, a.rows(), take);
   if (!rows) return Err(rows.error());
+  auto ck = count_arg(args, 2);
+  if (!ck) return Err(ck.error());
   auto cols = kept(*ck, a.cols(), take);
   if (!cols) return Err(cols.error());
   std::vector<Value> cells;

@@ -123,6 +123,7 @@ TEST(Dynamic, StackingAndReshaping) {
       {"TAKE", {R(grid), V(N(0))}, CALC},
       {"TAKE", {R(grid), OMIT, V(N(1))}, col({N(1), N(3), N(5)})},
       {"TAKE", {R(grid), V(N(1e16))}, NUM},
+      {"TAKE", {R(grid), V(N(0)), V(T("x"))}, CALC},
       {"DROP", {R(grid), V(N(5))}, CALC},
       {"DROP", {R(grid), V(N(-1))}, arr(2, 2, {N(1), N(2), N(3), N(4)})},
       {"DROP", {R(grid), V(N(1)), V(N(1))}, col({N(4), N(6)})},
