@@ -259,10 +259,7 @@ struct support::json::Codec<Velmic::doc::Block> {
     if (auto* book = std::get_if<Velmic::doc::Book>(&v)) {
       if (book->sheets.empty()) return r.fail("a workbook block needs at least one sheet view");
       book->active = std::min(book->active, book->sheets.size() - 1);
-      for (auto& view : book->sheets) {
-        view.rows = std::min<std::uint32_t>(view.rows, tabulex_core::addr::MAX_ROW + 1);
-        view.cols = std::min<std::uint32_t>(view.cols, tabulex_core::addr::MAX_COL + 1);
-      }
+      for (auto& view : book->sheets) (void)view.set_size(view.rows, view.cols);
     }
     return true;
   }

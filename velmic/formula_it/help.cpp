@@ -32,8 +32,8 @@ std::optional<OpenFunction> open_function(std::string_view formula, Lang lang) {
       ++arg;
     } else if (c == U'(') {
       std::size_t from = i;
-      while (from > 0 && (is_letter(cps[from - 1]) || is_digit(cps[from - 1]) || cps[from - 1] == U'.' ||
-                          cps[from - 1] == U'_')) {
+      while (from > 0 &&
+             (is_letter(cps[from - 1]) || is_digit(cps[from - 1]) || cps[from - 1] == U'.' || cps[from - 1] == U'_')) {
         --from;
       }
       const std::string name(formula.substr(chars.offsets[from], chars.offsets[i] - chars.offsets[from]));

@@ -13,8 +13,9 @@ namespace {
 
 using tabulex_model::sheet::Sheet;
 
-std::vector<float> edges(float start, std::uint32_t count, float default_size, const tabulex_model::features::LineMap* lines,
-                         float (Sheet::*size)(std::uint32_t) const, const Sheet* sheet, float zoom) {
+std::vector<float> edges(float start, std::uint32_t count, float default_size,
+                         const tabulex_model::features::LineMap* lines, float (Sheet::*size)(std::uint32_t) const,
+                         const Sheet* sheet, float zoom) {
   std::vector<float> sizes(count, default_size);
   if (lines) {
     for (auto it = lines->begin(); it != lines->end() && it->first < count; ++it) {

@@ -112,24 +112,14 @@ void border_line(DrawList& ops, Vec a, Vec b, const BorderLine& line, const Work
     }
     case BorderStyle::Dashed:
     case BorderStyle::DashDot:
-    case BorderStyle::DashDotDot:
-      ops.push_back(op::Dashed{a, b, color, 1, 4, 2});
-      return;
+    case BorderStyle::DashDotDot: ops.push_back(op::Dashed{a, b, color, 1, 4, 2}); return;
     case BorderStyle::MediumDashed:
     case BorderStyle::MediumDashDot:
     case BorderStyle::MediumDashDotDot:
-    case BorderStyle::SlantDashDot:
-      ops.push_back(op::Dashed{a, b, color, 2, 4, 2});
-      return;
-    case BorderStyle::Medium:
-      ops.push_back(op::Line{a, b, color, 2});
-      return;
-    case BorderStyle::Thick:
-      ops.push_back(op::Line{a, b, color, 3});
-      return;
-    default:
-      ops.push_back(op::Line{a, b, color, 1});
-      return;
+    case BorderStyle::SlantDashDot: ops.push_back(op::Dashed{a, b, color, 2, 4, 2}); return;
+    case BorderStyle::Medium: ops.push_back(op::Line{a, b, color, 2}); return;
+    case BorderStyle::Thick: ops.push_back(op::Line{a, b, color, 3}); return;
+    default: ops.push_back(op::Line{a, b, color, 1}); return;
   }
 }
 
@@ -171,8 +161,8 @@ struct Painter {
   bool col_shown(std::uint32_t j) const { return geo.xs[j + 1] - geo.xs[j] >= 0.5f; }
 
   void background_and_lines() {
-    out.ops.push_back(op::FillRect{{{ox + geo.head_w, oy + geo.head_h}, {ox + geo.last_x(), oy + geo.last_y()}},
-                                   colors::WHITE});
+    out.ops.push_back(
+        op::FillRect{{{ox + geo.head_w, oy + geo.head_h}, {ox + geo.last_x(), oy + geo.last_y()}}, colors::WHITE});
     if (!sheet.show_gridlines) return;
     const float left = std::max(ox + geo.head_w, in.clip.min.x), right = std::min(ox + geo.last_x(), in.clip.max.x);
     const float top = std::max(oy + geo.head_h, in.clip.min.y), bottom = std::min(oy + geo.last_y(), in.clip.max.y);
@@ -253,8 +243,7 @@ struct Painter {
     if (text.empty()) return;
     const Style& style = *pc.style;
     const auto& al = style.align;
-    const std::optional<Rgba> override_color =
-        value.is_error() ? std::optional(colors::ERROR_TEXT) : std::nullopt;
+    const std::optional<Rgba> override_color = value.is_error() ? std::optional(colors::ERROR_TEXT) : std::nullopt;
     const std::optional<float> wrap = al.wrap ? std::optional(pc.rect.width() - 6) : std::nullopt;
     const TextStyle ts = cell_text_style(style, wb, override_color, in.zoom);
     const TextSize size = measure.measure(ts, text, wrap);
@@ -267,14 +256,9 @@ struct Painter {
         place = value.is_number() ? Place::Right : (value.is_bool() || value.is_error()) ? Place::Center : Place::Left;
         break;
       case HAlign::Center:
-      case HAlign::CenterAcross:
-        place = Place::Center;
-        break;
-      case HAlign::Right:
-        place = Place::Right;
-        break;
-      default:
-        place = Place::Left;
+      case HAlign::CenterAcross: place = Place::Center; break;
+      case HAlign::Right: place = Place::Right; break;
+      default: place = Place::Left;
     }
     const float indent = static_cast<float>(al.indent) * 9;
     const Rect& r = pc.rect;
@@ -371,14 +355,16 @@ struct Painter {
     for (std::uint32_t j = c0; j < c1; ++j) {
       if (!col_shown(j)) continue;
       const Rect cell{{ox + geo.xs[j], oy}, {ox + geo.xs[j + 1], oy + geo.head_h}};
-      if (sel && j >= sel->start.col && j <= sel->end.col) out.ops.push_back(op::FillRect{cell, colors::HEADER_SELECTED});
+      if (sel && j >= sel->start.col && j <= sel->end.col)
+        out.ops.push_back(op::FillRect{cell, colors::HEADER_SELECTED});
       header_text(cell, tabulex_core::addr::col_to_letters(j), ts);
       out.ops.push_back(op::Line{{cell.max.x, cell.min.y}, cell.max, colors::GRID, 1});
     }
     for (std::uint32_t r = r0; r < r1; ++r) {
       if (sheet.is_row_hidden(r)) continue;
       const Rect cell{{ox, oy + geo.ys[r]}, {ox + geo.head_w, oy + geo.ys[r + 1]}};
-      if (sel && r >= sel->start.row && r <= sel->end.row) out.ops.push_back(op::FillRect{cell, colors::HEADER_SELECTED});
+      if (sel && r >= sel->start.row && r <= sel->end.row)
+        out.ops.push_back(op::FillRect{cell, colors::HEADER_SELECTED});
       TextStyle row_style = ts;
       if (filtered_row(r)) row_style.color = colors::FILTER_ROW;
       header_text(cell, std::to_string(r + 1), row_style);
@@ -391,7 +377,8 @@ struct Painter {
   void header_text(const Rect& cell, std::string text, const TextStyle& ts) {
     const TextSize m = measure.measure(ts, text, std::nullopt);
     const Vec c = cell.center();
-    out.ops.push_back(op::Text{{c.x - m.w / 2, c.y - m.h / 2}, std::move(text), ts, std::nullopt, 0, cell.intersect(in.clip)});
+    out.ops.push_back(
+        op::Text{{c.x - m.w / 2, c.y - m.h / 2}, std::move(text), ts, std::nullopt, 0, cell.intersect(in.clip)});
   }
 
   // ---- Overlays
@@ -427,7 +414,8 @@ struct Painter {
       out.ops.push_back(op::FillRect{*rect, colors::SEL_TINT});
       const CellRef a = in.sel->active;
       const RangeRef active = sheet.merge_at(a.row, a.col).value_or(RangeRef::cell(a));
-      if (const auto ar = geo.range_rect(ox, oy, active)) out.ops.push_back(op::StrokeRect{*ar, colors::ACTIVE_FRAME, 1});
+      if (const auto ar = geo.range_rect(ox, oy, active))
+        out.ops.push_back(op::StrokeRect{*ar, colors::ACTIVE_FRAME, 1});
     }
     out.ops.push_back(op::StrokeRect{*rect, colors::ACCENT, 2});
     if (!in.editing) {
@@ -457,7 +445,8 @@ struct Painter {
       const Rgba solid = rgb(ch(16), ch(8), ch(0));
       dashed_rect(in_r, solid, 1.6f, 4, 3);
       for (const Vec corner : {in_r.min, Vec{in_r.max.x, in_r.min.y}, in_r.max, Vec{in_r.min.x, in_r.max.y}}) {
-        out.ops.push_back(op::FillRect{{{corner.x - 2.5f, corner.y - 2.5f}, {corner.x + 2.5f, corner.y + 2.5f}}, solid});
+        out.ops.push_back(
+            op::FillRect{{{corner.x - 2.5f, corner.y - 2.5f}, {corner.x + 2.5f, corner.y + 2.5f}}, solid});
       }
     }
   }
@@ -474,7 +463,8 @@ struct Painter {
     if (!in.drag) return;
     if (const auto* fill = std::get_if<drag::Fill>(in.drag); fill && fill->sheet == sheet.name) {
       const RangeRef target = fill_target(fill->source, fill->over.row, fill->over.col);
-      if (const auto r = geo.range_rect(ox, oy, target)) out.ops.push_back(op::StrokeRect{*r, colors::FILL_PREVIEW, 1.5f});
+      if (const auto r = geo.range_rect(ox, oy, target))
+        out.ops.push_back(op::StrokeRect{*r, colors::FILL_PREVIEW, 1.5f});
     }
     if (const auto* move = std::get_if<drag::Move>(in.drag); move && move->sheet == sheet.name) {
       const RangeRef s = move->source;

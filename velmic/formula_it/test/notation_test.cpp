@@ -67,8 +67,8 @@ TEST(Notation, FromEngine) {
 
 TEST(Notation, TypedConstants) {
   const Case cases[] = {
-      {"1.234,5", "1234.5"}, {"12,5%", "12.5%"}, {" 3,5 ", "3.5"}, {"3.5", "3.5"},      {"1,2,3", "1,2,3"},
-      {"a,b", "a,b"},        {"-1,5e3", "-1.5e3"}, {"1,5e999", "1,5e999"}, {",5", ",5"}, {"1,5%%", "1,5%%"},
+      {"1.234,5", "1234.5"}, {"12,5%", "12.5%"},   {" 3,5 ", "3.5"},       {"3.5", "3.5"}, {"1,2,3", "1,2,3"},
+      {"a,b", "a,b"},        {"-1,5e3", "-1.5e3"}, {"1,5e999", "1,5e999"}, {",5", ",5"},   {"1,5%%", "1,5%%"},
   };
   for (const Case& c : cases) EXPECT_EQ(to_engine(c.in, Lang::It), c.out) << c.in;
 }
@@ -84,12 +84,64 @@ TEST(Notation, LocalizeNumber) {
 // notation and back gives the same text, byte for byte.
 std::string random_engine_formula(std::mt19937& rng) {
   static const char* const tokens[] = {
-      "SUM(",  "IF(",    "AND(", "OR(",     "VLOOKUP(", "SUMIFS(", "XLOOKUP(", "FOO(",  "CONCATENATE(", "RAND()",
-      "A1",    "$B$2",   "C3:D4", "Sheet2!A1", "'My, sheet;1.5'!B2", "'O''Brien'!C1", "TRUE", "FALSE", "1.5",
-      "2",     "0.25",   "1.5E-3", "3E+10", "\"a,b;c.d\"", "\"say \"\"1,5\"\"\"", ",", ",", ", ", ")", ")",
-      "+",     "-",      "*",    "/",       "^",        "&",       "=",        "<>",    "%",  " ",
-      "{1,2;3,4}", "{1.5;2.5}", "Table1[Col]", "Table1[[#Headers],[Q1.5]]", "#N/A", "#DIV/0!", "name_1",
-      "Città", "x.y",   "R1C1", "1.",     ".5",       "SUM (",   "PI()",     "E1",    "O2", "MAX(", "INT(",
+      "SUM(",
+      "IF(",
+      "AND(",
+      "OR(",
+      "VLOOKUP(",
+      "SUMIFS(",
+      "XLOOKUP(",
+      "FOO(",
+      "CONCATENATE(",
+      "RAND()",
+      "A1",
+      "$B$2",
+      "C3:D4",
+      "Sheet2!A1",
+      "'My, sheet;1.5'!B2",
+      "'O''Brien'!C1",
+      "TRUE",
+      "FALSE",
+      "1.5",
+      "2",
+      "0.25",
+      "1.5E-3",
+      "3E+10",
+      "\"a,b;c.d\"",
+      "\"say \"\"1,5\"\"\"",
+      ",",
+      ",",
+      ", ",
+      ")",
+      ")",
+      "+",
+      "-",
+      "*",
+      "/",
+      "^",
+      "&",
+      "=",
+      "<>",
+      "%",
+      " ",
+      "{1,2;3,4}",
+      "{1.5;2.5}",
+      "Table1[Col]",
+      "Table1[[#Headers],[Q1.5]]",
+      "#N/A",
+      "#DIV/0!",
+      "name_1",
+      "Città",
+      "x.y",
+      "R1C1",
+      "1.",
+      ".5",
+      "SUM (",
+      "PI()",
+      "E1",
+      "O2",
+      "MAX(",
+      "INT(",
   };
   std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
   std::uniform_int_distribution<int> length(1, 14);
@@ -158,10 +210,10 @@ TEST(OpenFunction, FindsTheArgumentBeingWritten) {
     std::size_t arg;
   };
   const Open cases[] = {
-      {"=SOMMA(A1;B", Lang::It, "SUM", 1},      {"=SE(A1>0;SOMMA(B1);", Lang::It, "IF", 2},
-      {"=SE(\"(;\";", Lang::It, "IF", 1},       {"=SOMMA(A1)", Lang::It, nullptr, 0},
-      {"=FOO(1;", Lang::It, nullptr, 0},        {"=SUM(1;", Lang::It, "SUM", 1},
-      {"=sum(1,2,", Lang::En, "SUM", 2},        {"=somma.più.se(", Lang::En, "SUMIFS", 0},
+      {"=SOMMA(A1;B", Lang::It, "SUM", 1}, {"=SE(A1>0;SOMMA(B1);", Lang::It, "IF", 2},
+      {"=SE(\"(;\";", Lang::It, "IF", 1},  {"=SOMMA(A1)", Lang::It, nullptr, 0},
+      {"=FOO(1;", Lang::It, nullptr, 0},   {"=SUM(1;", Lang::It, "SUM", 1},
+      {"=sum(1,2,", Lang::En, "SUM", 2},   {"=somma.più.se(", Lang::En, "SUMIFS", 0},
       {"=A1+", Lang::It, nullptr, 0},
   };
   for (const Open& c : cases) {

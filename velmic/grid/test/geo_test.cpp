@@ -50,11 +50,11 @@ TEST(Geo, RangeRect) {
   };
   const Case cases[] = {
       {RangeRef::cell({0, 0}), Rect{{44, 25}, {108, 45}}},
-      {RangeRef({0, 0}, {2, 1}), Rect{{44, 25}, {172, 65}}},   // the hidden row adds nothing
+      {RangeRef({0, 0}, {2, 1}), Rect{{44, 25}, {172, 65}}},     // the hidden row adds nothing
       {RangeRef({3, 2}, {99, 99}), Rect{{172, 65}, {236, 85}}},  // cut at the view's edge
-      {RangeRef::cell({4, 0}), std::nullopt},                   // starts below the view
+      {RangeRef::cell({4, 0}), std::nullopt},                    // starts below the view
       {RangeRef::cell({0, 3}), std::nullopt},
-      {RangeRef::cell({1, 0}), Rect{{44, 45}, {108, 45}}},     // a hidden row has no height
+      {RangeRef::cell({1, 0}), Rect{{44, 45}, {108, 45}}},  // a hidden row has no height
   };
   for (const Case& c : cases) EXPECT_EQ(g.range_rect(10, 5, c.range), c.rect) << c.range.a1();
 }
@@ -87,7 +87,7 @@ TEST(Drag, WantsReference) {
     bool wanted;
   };
   const Case cases[] = {
-      {true, "=A1+ ", false, true}, {true, "=A1", false, false}, {true, "=", false, true},
+      {true, "=A1+ ", false, true}, {true, "=A1", false, false},   {true, "=", false, true},
       {true, "A1+", false, false},  {false, "=A1+", false, false}, {true, "=SOMMA(A1;", false, true},
       {true, "=A1", true, true},    {true, "=A1&", false, true},   {true, "=A1>", false, true},
   };

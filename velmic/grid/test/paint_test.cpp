@@ -114,7 +114,7 @@ TEST(PaintText, OverflowRunsOverEmptyNeighboursOnly) {
   f.put(3, 0, Value::text(long_text), [](Style& s) { s.align.wrap = true; });
   const PaintOutput out = f.paint();
   const auto texts = all_of<op::Text>(out.ops);
-  ASSERT_GE(texts.size(), 5u);  // cells first, the number in C2 third; headers after
+  ASSERT_GE(texts.size(), 5u);                            // cells first, the number in C2 third; headers after
   EXPECT_FLOAT_EQ(texts[0].clip.max.x, 34 + 64 * 3 - 1);  // needs 147 + 8: C is the first edge beyond
   EXPECT_FLOAT_EQ(texts[1].clip.max.x, 34 + 64 * 2 - 1);
   EXPECT_FLOAT_EQ(texts[3].clip.max.x, 98 - 1);
@@ -138,7 +138,8 @@ TEST(PaintText, Rotation) {
   };
   for (const Case c : {Case{45, -45}, Case{90, -90}, Case{135, 45}, Case{180, 90}, Case{255, -90}}) {
     Fixture f;
-    f.put(0, 0, Value::text("abcdefghijklmnop"), [&](Style& s) { s.align.rotation = static_cast<std::int16_t>(c.rotation); });
+    f.put(0, 0, Value::text("abcdefghijklmnop"),
+          [&](Style& s) { s.align.rotation = static_cast<std::int16_t>(c.rotation); });
     const PaintOutput out = f.paint();
     const op::Text* t = text_op(out.ops, "abcdefghijklmnop");
     ASSERT_TRUE(t);
@@ -153,7 +154,7 @@ TEST(PaintText, Rotation) {
 TEST(PaintCells, MergesAndHiddenLines) {
   Fixture f;
   f.sheet.merges.push_back(RangeRef({0, 0}, {1, 1}));
-  f.sheet.merges.push_back(RangeRef({3, 0}, {3, 1}));  // top-left row hidden: not painted
+  f.sheet.merges.push_back(RangeRef({3, 0}, {3, 1}));   // top-left row hidden: not painted
   f.sheet.merges.push_back(RangeRef({8, 4}, {20, 9}));  // runs past the view: cut
   f.sheet.rows[3].hidden = true;
   f.sheet.cols[2].size = 0.2f;  // narrower than half a point: hidden
@@ -165,9 +166,13 @@ TEST(PaintCells, MergesAndHiddenLines) {
   EXPECT_EQ(painted({0, 1}) + painted({1, 0}) + painted({1, 1}), 0);
   EXPECT_EQ(painted({3, 0}) + painted({3, 3}), 0);
   EXPECT_EQ(painted({0, 2}), 0);
-  const auto merged = std::find_if(out.cells.begin(), out.cells.end(), [](const PaintedCell& p) { return p.cell == CellRef{0, 0}; });
+  const auto merged = std::find_if(out.cells.begin(), out.cells.end(), [](const PaintedCell& p) {
+    return p.cell == CellRef{0, 0};
+  });
   EXPECT_EQ(merged->rect, (Rect{{34, 20}, {162, 60}}));
-  const auto cut = std::find_if(out.cells.begin(), out.cells.end(), [](const PaintedCell& p) { return p.cell == CellRef{8, 4}; });
+  const auto cut = std::find_if(out.cells.begin(), out.cells.end(), [](const PaintedCell& p) {
+    return p.cell == CellRef{8, 4};
+  });
   ASSERT_NE(cut, out.cells.end());
   EXPECT_FLOAT_EQ(cut->rect.max.x, f.geo.xs[6]);
   EXPECT_FLOAT_EQ(cut->rect.max.y, f.geo.ys[10]);
@@ -218,7 +223,8 @@ TEST(PaintBorders, Patterns) {
   ASSERT_EQ(dashes.size(), 1u);
   EXPECT_EQ(dashes[0].width, 1);
   EXPECT_EQ(dashes[0].dash, 4);
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const op::Line& l) { return l.width == 3 && l.color == rgb(0, 0, 0); }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const op::Line& l) { return l.width == 3 && l.color == rgb(0, 0, 0); }));
 }
 
 TEST(PaintHeaders, SelectedAndFilteredRows) {
@@ -236,7 +242,8 @@ TEST(PaintHeaders, SelectedAndFilteredRows) {
   EXPECT_EQ(text_op(out.ops, "5")->style.color, colors::FILTER_ROW);
   EXPECT_EQ(text_op(out.ops, "6")->style.color, colors::HEADER_TEXT);
   const auto fills = all_of<op::FillRect>(out.ops);
-  const auto selected = std::count_if(fills.begin(), fills.end(), [](const op::FillRect& r) { return r.color == colors::HEADER_SELECTED; });
+  const auto selected = std::count_if(fills.begin(), fills.end(),
+                                      [](const op::FillRect& r) { return r.color == colors::HEADER_SELECTED; });
   EXPECT_EQ(selected, 3);  // column B, rows 2 and 3
   // Filter buttons: one per filter column, the active one outlined in green.
   ASSERT_EQ(out.filters.size(), 3u);
@@ -299,7 +306,7 @@ TEST(PaintOverlays, ControlButtons) {
   EXPECT_EQ(out.zones[2].code, 1);
   EXPECT_EQ(out.zones[4].code, 3);
   EXPECT_EQ(out.zones[5].code, 4);
-  EXPECT_TRUE(text_op(out.ops, "✓"));  // the number 2 is checked
+  EXPECT_TRUE(text_op(out.ops, "✓"));      // the number 2 is checked
   EXPECT_FALSE(text_op(out.ops, "TRUE"));  // a check box hides its cell's text
 }
 
