@@ -37,9 +37,9 @@ float paper_left(float available, float paper_w);
 std::string page_label(std::size_t number);
 
 struct Beside {
-  float band = 24;        // bands above the grid
-  float height = 0;       // estimated height of the workbook block
-  float text_width = 0;   // width of the text column
+  float band = 24;       // bands above the grid
+  float height = 0;      // estimated height of the workbook block
+  float text_width = 0;  // width of the text column
   static constexpr float GAP = 18;
 };
 Beside beside(const doc::SheetView& view, const Geo& geo, float content_width);

@@ -14,7 +14,7 @@ struct Paper {
   float width, height;  // mm, upright
 };
 
-constexpr Paper PAPERS[] = {{"A4", 210, 297},      {"A5", 148, 210},      {"A3", 297, 420},
+constexpr Paper PAPERS[] = {{"A4", 210, 297},           {"A5", 148, 210},          {"A3", 297, 420},
                             {"Letter", 215.9f, 279.4f}, {"Legal", 215.9f, 355.6f}, {"B5", 176, 250}};
 
 constexpr float MM_PER_UNIT = 25.4f / 96;
