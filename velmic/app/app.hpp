@@ -69,8 +69,8 @@ class App {
   bool focus_formula_bar = false;
   Drag drag;
   PageSetup page;
-  // The width inside the page view's scroll area, stored by every frame.
-  float canvas_width = 1000;
+  // The width inside the page view's scroll area, stored by every frame drawn.
+  mutable float canvas_width = 1000;
   std::optional<std::string> scroll_to;
   struct ParaFocus {
     uint64_t paragraph = 0;

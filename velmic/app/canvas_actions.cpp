@@ -239,9 +239,7 @@ void App::sheet_tab(size_t block, SheetVerb verb, size_t index) {
   if (!book || index >= book->sheets.size()) return;
   const std::string name = book->sheets[index].name;
   switch (verb) {
-    case SheetVerb::New:
-      new_sheet_in(block);
-      return;
+    case SheetVerb::New: new_sheet_in(block); return;
     case SheetVerb::Show:
       if (editing && edit_buf.starts_with('=')) {
         // A formula is being typed: show the sheet so a cell of it can be picked.

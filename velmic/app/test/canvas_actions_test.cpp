@@ -67,7 +67,7 @@ TEST_F(CanvasActions, MovingAndDeletingPages) {
   app.undo.clear();
   app.run(PageTab{PageVerb::Left, 2});
   EXPECT_EQ(page_names(), (std::vector<std::string>{"Documento1", "Documento3", "Documento2"}));
-  EXPECT_EQ(d().active, 1u);  // the same page stays active
+  EXPECT_EQ(d().active, 1u);            // the same page stays active
   app.run(PageTab{PageVerb::Left, 0});  // nothing moves, the step stays
   EXPECT_EQ(app.undo.size(), 2u);
   app.run(PageTab{PageVerb::Delete, 1});
