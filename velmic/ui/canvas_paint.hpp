@@ -15,8 +15,7 @@ struct Shell;
 class ToolkitMeasure final : public grid::TextMeasurer {
  public:
   explicit ToolkitMeasure(const Shell& shell) : shell_(shell) {}
-  grid::TextSize measure(const grid::TextStyle& style, std::string_view text,
-                         std::optional<float> wrap) const override;
+  grid::TextSize measure(const grid::TextStyle& style, std::string_view text, std::optional<float> wrap) const override;
 
  private:
   const Shell& shell_;

@@ -28,8 +28,8 @@ namespace Velmic::ui {
 
 namespace {
 
-constexpr uint32_t GREY = 0x6B7380;      // (107, 115, 128)
-constexpr uint32_t BLUE = 0x2B579A;      // (43, 87, 154)
+constexpr uint32_t GREY = 0x6B7380;         // (107, 115, 128)
+constexpr uint32_t BLUE = 0x2B579A;         // (43, 87, 154)
 constexpr uint32_t SHEET_GREEN = 0x1D6F42;  // (29, 111, 66)
 constexpr uint32_t HEADER_GREY = 0x606873;  // (96, 104, 115)
 
@@ -42,9 +42,11 @@ void tooltip(const char* italian) {
 void page_tab_menu(size_t i, size_t pages, UserRequests& asked) {
   if (!ImGui::BeginPopup("page_menu")) return;
   if (ImGui::MenuItem(i18n::tr("Rinomina"))) asked.emplace_back(PageTab{PageVerb::Rename, i});
-  if (ImGui::MenuItem(i18n::tr("Elimina pagina"), nullptr, false, pages > 1)) asked.emplace_back(PageTab{PageVerb::Delete, i});
+  if (ImGui::MenuItem(i18n::tr("Elimina pagina"), nullptr, false, pages > 1))
+    asked.emplace_back(PageTab{PageVerb::Delete, i});
   ImGui::Separator();
-  if (ImGui::MenuItem(i18n::tr("Sposta a sinistra"), nullptr, false, i > 0)) asked.emplace_back(PageTab{PageVerb::Left, i});
+  if (ImGui::MenuItem(i18n::tr("Sposta a sinistra"), nullptr, false, i > 0))
+    asked.emplace_back(PageTab{PageVerb::Left, i});
   if (ImGui::MenuItem(i18n::tr("Sposta a destra"), nullptr, false, i + 1 < pages)) {
     asked.emplace_back(PageTab{PageVerb::Right, i});
   }
@@ -122,7 +124,7 @@ namespace {
 
 // ---- Block toolbar
 
-void block_controls(const App& app, size_t i, UserRequests& asked) {
+void block_controls(const App& app, const Shell& shell, size_t i, UserRequests& asked) {
   ImGui::PushID("tools");
   ImGui::BeginGroup();
   const uint8_t alpha = i == app.cur_block ? 255 : 115;
@@ -137,9 +139,13 @@ void block_controls(const App& app, size_t i, UserRequests& asked) {
     const char* symbol;
     const char* tip;
     BlockAct act;
-  } tools[] = {{"⏶", "Sposta su", BlockAct::Up}, {"⏷", "Sposta giù", BlockAct::Down}, {"✖", "Elimina", BlockAct::Delete}};
+  } tools[] = {
+      {"⏶", "Sposta su", BlockAct::Up}, {"⏷", "Sposta giù", BlockAct::Down}, {"✖", "Elimina", BlockAct::Delete}};
+  // Plainer arrows where the interface font lacks the block arrows.
+  const bool arrows = shell.ui_font && shell.ui_font->FindGlyphNoFallback(0x23F6) != nullptr;
   for (const auto& tool : tools) {
-    if (text_button(tool.symbol, tool.symbol, look).clicked) asked.emplace_back(BlockTool{i, tool.act});
+    const char* symbol = arrows ? tool.symbol : tool.act == BlockAct::Up ? "▲" : tool.act == BlockAct::Down ? "▼" : "✖";
+    if (text_button(tool.symbol, symbol, look).clicked) asked.emplace_back(BlockTool{i, tool.act});
     tooltip(tool.tip);
   }
   ImGui::PopStyleVar();
@@ -187,8 +193,8 @@ void sheet_title(const App& app, Shell& shell, size_t i, const doc::Book& book, 
   label.padding = ImVec2(0, 1);
   text_button("size", size, label);
   if (ImGui::IsItemHovered()) {
-    const std::string tip = i18n::pick("Foglio {}: {} righe × {} colonne visibili", "Sheet {}: {} rows × {} columns visible",
-                                       view.name, view.rows, view.cols);
+    const std::string tip = i18n::pick("Foglio {}: {} righe × {} colonne visibili",
+                                       "Sheet {}: {} rows × {} columns visible", view.name, view.rows, view.cols);
     ImGui::SetTooltip("%s", tip.c_str());
   }
   ImGui::SameLine(0, 2 + 4);
@@ -383,8 +389,8 @@ void frame_block(const char* caption, float width, float height) {
   list->AddText(ImVec2(at.x + 6, at.y + 4), packed(GREY), caption);
 }
 
-void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book& book, float content,
-            size_t& next, UserRequests& asked) {
+void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book& book, float content, size_t& next,
+            UserRequests& asked) {
   const doc::Document& d = *app.document();
   const doc::SheetView& view = book.sheets[std::min(book.active, book.sheets.size() - 1)];
   const auto index = d.sheet_index(view.name);
@@ -393,7 +399,7 @@ void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book&
   size_t r = i + 1;
   const auto sheet_part = [&] {
     ImGui::BeginGroup();
-    block_controls(app, i, asked);
+    block_controls(app, shell, i, asked);
     ImGui::SameLine();
     sheet_block(app, shell, i, asked);
     ImGui::EndGroup();
@@ -444,7 +450,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (const auto* book = std::get_if<doc::Book>(block.get())) {
       ImGui::Dummy(ImVec2(0, 4));
       if (book->wrap == doc::Wrap::Inline || book->sheets.empty()) {
-        block_controls(app, i, asked);
+        block_controls(app, shell, i, asked);
         ImGui::SameLine();
         sheet_block(app, shell, i, asked);
       } else {
@@ -454,7 +460,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (std::holds_alternative<doc::PageBreak>(*block)) {
       ImGui::Dummy(ImVec2(0, 6));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, i, asked);
+      block_controls(app, shell, i, asked);
       ImGui::SameLine();
       const ImVec2 at = ImGui::GetCursorScreenPos();
       const float mid = at.y + 9;
@@ -466,7 +472,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (const auto* fig = std::get_if<doc::Figure>(block.get())) {
       ImGui::Dummy(ImVec2(0, 4));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, i, asked);
+      block_controls(app, shell, i, asked);
       ImGui::SameLine();
       frame_block(i18n::tr("Figura"), fig->width * app.zoom, fig->height * app.zoom);
       ImGui::PopID();
@@ -474,7 +480,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (std::holds_alternative<doc::WordBlock>(*block)) {
       ImGui::Dummy(ImVec2(0, 4));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, i, asked);
+      block_controls(app, shell, i, asked);
       ImGui::SameLine();
       frame_block(i18n::tr("Documento Word"), content - 30, 160 * app.zoom);
       ImGui::PopID();

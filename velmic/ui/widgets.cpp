@@ -11,7 +11,8 @@ Clicks text_button(const char* id, std::string_view text, const TextButtonLook& 
   ImFont* font = look.font ? look.font : ImGui::GetFont();
   const float size = look.size > 0 ? look.size : ImGui::GetFontSize();
   const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
-  const ImVec2 box(std::max(t.x + 2 * look.padding.x, look.min_size.x), std::max(t.y + 2 * look.padding.y, look.min_size.y));
+  const ImVec2 box(std::max(t.x + 2 * look.padding.x, look.min_size.x),
+                   std::max(t.y + 2 * look.padding.y, look.min_size.y));
   const ImVec2 at = ImGui::GetCursorScreenPos();
   Clicks c;
   c.clicked = ImGui::InvisibleButton(id, box);
