@@ -13,24 +13,29 @@ namespace {
 
 using tabulex_model::sheet::Sheet;
 
-std::vector<float> edges(float start, std::uint32_t count, float default_size,
-                         const tabulex_model::features::LineMap* lines, float (Sheet::*size)(std::uint32_t) const,
-                         const Sheet* sheet, float zoom) {
-  std::vector<float> sizes(count, default_size);
+// The lines the map holds (only those that differ from the default) take
+// their own size; the runs of default lines between them are filled as
+// start + k × step, which needs no running sum and so vectorises.
+void edges(std::vector<float>& out, float start, std::uint32_t count, float default_size,
+           const tabulex_model::features::LineMap* lines, float (Sheet::*size)(std::uint32_t) const, const Sheet* sheet,
+           float zoom) {
+  out.resize(static_cast<std::size_t>(count) + 1);
+  out[0] = start;
+  const float step = default_size * zoom;
+  std::uint32_t i = 0;
+  const auto fill_to = [&](std::uint32_t stop) {
+    const float base = out[i];
+    const std::uint32_t from = i;
+    for (; i < stop; ++i) out[i + 1] = base + static_cast<float>(i + 1 - from) * step;
+  };
   if (lines) {
     for (auto it = lines->begin(); it != lines->end() && it->first < count; ++it) {
-      sizes[it->first] = (sheet->*size)(it->first);
+      fill_to(it->first);
+      out[i + 1] = out[i] + (sheet->*size)(i)*zoom;
+      ++i;
     }
   }
-  std::vector<float> out;
-  out.reserve(static_cast<std::size_t>(count) + 1);
-  float at = start;
-  out.push_back(at);
-  for (const float s : sizes) {
-    at += s * zoom;
-    out.push_back(at);
-  }
-  return out;
+  fill_to(count);
 }
 
 // The first index i in [0, n) whose edge `v[i + 1]` is above `lo`.
@@ -55,18 +60,22 @@ std::uint32_t line_at(const std::vector<float>& v, float p) {
 
 Geo Geo::make(const Sheet* sheet, std::uint32_t rows, std::uint32_t cols, float zoom) {
   Geo g;
+  make_into(g, sheet, rows, cols, zoom);
+  return g;
+}
+
+void Geo::make_into(Geo& g, const Sheet* sheet, std::uint32_t rows, std::uint32_t cols, float zoom) {
   const float s = std::max(zoom, 0.8f);
   const bool headings = !sheet || sheet->show_headings;
   g.head_w = headings ? 34 * s : 0;
   g.head_h = headings ? 20 * s : 0;
   if (!sheet) {
-    g.xs = edges(g.head_w, cols, 64, nullptr, nullptr, nullptr, zoom);
-    g.ys = edges(g.head_h, rows, 20, nullptr, nullptr, nullptr, zoom);
-    return g;
+    edges(g.xs, g.head_w, cols, 64, nullptr, nullptr, nullptr, zoom);
+    edges(g.ys, g.head_h, rows, 20, nullptr, nullptr, nullptr, zoom);
+    return;
   }
-  g.xs = edges(g.head_w, cols, sheet->default_col_width, &sheet->cols, &Sheet::col_width, sheet, zoom);
-  g.ys = edges(g.head_h, rows, sheet->default_row_height, &sheet->rows, &Sheet::row_height, sheet, zoom);
-  return g;
+  edges(g.xs, g.head_w, cols, sheet->default_col_width, &sheet->cols, &Sheet::col_width, sheet, zoom);
+  edges(g.ys, g.head_h, rows, sheet->default_row_height, &sheet->rows, &Sheet::row_height, sheet, zoom);
 }
 
 std::optional<Rect> Geo::range_rect(float ox, float oy, const tabulex_core::addr::RangeRef& range) const {

@@ -26,6 +26,10 @@ struct Geo {
 
   // Without a sheet every column is 64 and every row 20 points (times zoom).
   static Geo make(const tabulex_model::sheet::Sheet* sheet, std::uint32_t rows, std::uint32_t cols, float zoom);
+  // The same into `g`, reusing its storage: a frame of a long view then
+  // allocates nothing.
+  static void make_into(Geo& g, const tabulex_model::sheet::Sheet* sheet, std::uint32_t rows, std::uint32_t cols,
+                        float zoom);
 
   std::uint32_t rows() const { return ys.empty() ? 0 : static_cast<std::uint32_t>(ys.size() - 1); }
   std::uint32_t cols() const { return xs.empty() ? 0 : static_cast<std::uint32_t>(xs.size() - 1); }

@@ -116,7 +116,10 @@ Velmic::doc::Document sample() {
     s.align.h = tabulex_model::style::HAlign::Center;
     s.align.v = tabulex_model::style::VAlign::Center;
   });
-  style(d, "Dati", "B10", [](Style& s) { s.font.size = 16; s.font.color = Color::rgb(0xC00000); });
+  style(d, "Dati", "B10", [](Style& s) {
+    s.font.size = 16;
+    s.font.color = Color::rgb(0xC00000);
+  });
   // A second block showing the same sheet.
   d.blocks.insert(2, Paragraph::make("La stessa tabella, di nuovo:"));
   Book again = std::get<Book>(d.blocks[1]);

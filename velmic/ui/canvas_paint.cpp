@@ -7,6 +7,7 @@
 #include <cmath>
 #include <variant>
 
+#include "velmic/ui/font_loading.hpp"
 #include "velmic/ui/shell.hpp"
 
 namespace Velmic::ui {
@@ -72,6 +73,18 @@ void text(ImDrawList* list, const grid::op::Text& t, const Shell& shell) {
 unsigned int packed(grid::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
 ImFont* font_of(const Shell& shell, const grid::TextStyle& style) {
+  // A face baked at this size draws sharp; one not baked yet is asked for.
+  const bool bold_ui = style.face < 0 && (style.style & 1) != 0;
+  if (!bold_ui && style.face < fonts::FACE_COUNT) {
+    const Shell::SizeKey key{style.face, style.face < 0 ? 0 : style.style, size_step(style.size)};
+    if (key[2] != 16 || style.face < 0) {
+      if (const auto it = shell.sized.find(key); it != shell.sized.end()) {
+        if (it->second) return it->second;
+      } else {
+        shell.wanted.insert(key);
+      }
+    }
+  }
   if (style.face >= 0 && style.face < fonts::FACE_COUNT) {
     if (ImFont* f = shell.faces[style.face][style.style]) return f;
     if (ImFont* f = shell.faces[style.face][0]) return f;

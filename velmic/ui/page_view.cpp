@@ -309,7 +309,9 @@ void sheet_block(const App& app, Shell& shell, size_t i, UserRequests& asked) {
   const doc::WorkbookRef wb = d->workbook();
   const auto index = d->sheet_index(view.name);
   const tabulex_model::sheet::Sheet* sheet = index ? wb->sheets[*index].get() : nullptr;
-  const grid::Geo geo = grid::Geo::make(sheet, view.rows, view.cols, app.zoom);
+  // Storage kept from frame to frame, so a long view allocates nothing.
+  static grid::Geo geo;
+  grid::Geo::make_into(geo, sheet, view.rows, view.cols, app.zoom);
   const float w0 = std::max(geo.last_x(), 260.0f) + 2;
 
   ImGui::PushID(static_cast<int>(i));
