@@ -124,28 +124,34 @@ namespace {
 
 // ---- Block toolbar
 
-void block_controls(const App& app, const Shell& shell, size_t i, UserRequests& asked) {
+void block_controls(const App& app, size_t i, UserRequests& asked) {
   ImGui::PushID("tools");
   ImGui::BeginGroup();
   const uint8_t alpha = i == app.cur_block ? 255 : 115;
-  TextButtonLook look;
-  look.size = 11;
-  look.text = packed(GREY, alpha);
-  look.hover_fill = packed(0xE4E8EE);
-  look.min_size = ImVec2(20, 18);
-  look.padding = ImVec2(2, 1);
+  const ImU32 col = packed(GREY, alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+  // The symbols are drawn as shapes: the interface fonts may lack "⏶" and "⏷".
   const struct {
-    const char* symbol;
+    const char* id;
     const char* tip;
     BlockAct act;
-  } tools[] = {
-      {"⏶", "Sposta su", BlockAct::Up}, {"⏷", "Sposta giù", BlockAct::Down}, {"✖", "Elimina", BlockAct::Delete}};
-  // Plainer arrows where the interface font lacks the block arrows.
-  const bool arrows = shell.ui_font && shell.ui_font->FindGlyphNoFallback(0x23F6) != nullptr;
+  } tools[] = {{"up", "Sposta su", BlockAct::Up},
+               {"down", "Sposta giù", BlockAct::Down},
+               {"delete", "Elimina", BlockAct::Delete}};
   for (const auto& tool : tools) {
-    const char* symbol = arrows ? tool.symbol : tool.act == BlockAct::Up ? "▲" : tool.act == BlockAct::Down ? "▼" : "✖";
-    if (text_button(tool.symbol, symbol, look).clicked) asked.emplace_back(BlockTool{i, tool.act});
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    if (ImGui::InvisibleButton(tool.id, ImVec2(20, 18))) asked.emplace_back(BlockTool{i, tool.act});
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    if (ImGui::IsItemHovered()) list->AddRectFilled(at, ImVec2(at.x + 20, at.y + 18), packed(0xE4E8EE), 3);
+    const ImVec2 c(at.x + 10, at.y + 9);
+    if (tool.act == BlockAct::Up) {
+      list->AddTriangleFilled(ImVec2(c.x, c.y - 4), ImVec2(c.x + 4.5f, c.y + 3), ImVec2(c.x - 4.5f, c.y + 3), col);
+    } else if (tool.act == BlockAct::Down) {
+      list->AddTriangleFilled(ImVec2(c.x - 4.5f, c.y - 3), ImVec2(c.x + 4.5f, c.y - 3), ImVec2(c.x, c.y + 4), col);
+    } else {
+      list->AddLine(ImVec2(c.x - 3.5f, c.y - 3.5f), ImVec2(c.x + 3.5f, c.y + 3.5f), col, 1.8f);
+      list->AddLine(ImVec2(c.x + 3.5f, c.y - 3.5f), ImVec2(c.x - 3.5f, c.y + 3.5f), col, 1.8f);
+    }
     tooltip(tool.tip);
   }
   ImGui::PopStyleVar();
@@ -401,7 +407,7 @@ void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book&
   size_t r = i + 1;
   const auto sheet_part = [&] {
     ImGui::BeginGroup();
-    block_controls(app, shell, i, asked);
+    block_controls(app, i, asked);
     ImGui::SameLine();
     sheet_block(app, shell, i, asked);
     ImGui::EndGroup();
@@ -452,7 +458,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (const auto* book = std::get_if<doc::Book>(block.get())) {
       ImGui::Dummy(ImVec2(0, 4));
       if (book->wrap == doc::Wrap::Inline || book->sheets.empty()) {
-        block_controls(app, shell, i, asked);
+        block_controls(app, i, asked);
         ImGui::SameLine();
         sheet_block(app, shell, i, asked);
       } else {
@@ -462,7 +468,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (std::holds_alternative<doc::PageBreak>(*block)) {
       ImGui::Dummy(ImVec2(0, 6));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, shell, i, asked);
+      block_controls(app, i, asked);
       ImGui::SameLine();
       const ImVec2 at = ImGui::GetCursorScreenPos();
       const float mid = at.y + 9;
@@ -474,7 +480,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (const auto* fig = std::get_if<doc::Figure>(block.get())) {
       ImGui::Dummy(ImVec2(0, 4));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, shell, i, asked);
+      block_controls(app, i, asked);
       ImGui::SameLine();
       frame_block(i18n::tr("Figura"), fig->width * app.zoom, fig->height * app.zoom);
       ImGui::PopID();
@@ -482,7 +488,7 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
     } else if (std::holds_alternative<doc::WordBlock>(*block)) {
       ImGui::Dummy(ImVec2(0, 4));
       ImGui::PushID(static_cast<int>(i));
-      block_controls(app, shell, i, asked);
+      block_controls(app, i, asked);
       ImGui::SameLine();
       frame_block(i18n::tr("Documento Word"), content - 30, 160 * app.zoom);
       ImGui::PopID();
