@@ -81,7 +81,11 @@ bool bake_wanted_sizes(Shell& shell) {
   if (shell.wanted.empty()) return false;
   bool added = false;
   for (const Shell::SizeKey& key : shell.wanted) {
-    if (shell.sized.size() >= MAX_SIZED || shell.sized.contains(key)) continue;
+    if (shell.sized.contains(key)) continue;
+    if (shell.sized.size() >= MAX_SIZED) {
+      shell.sized[key] = nullptr;  // drawn scaled; never asked for again
+      continue;
+    }
     const auto [face, style, px] = key;
     const std::optional<std::filesystem::path>& file =
         face < 0 ? shell.ui_file : shell.face_files[static_cast<std::size_t>(face)][static_cast<std::size_t>(style)];
