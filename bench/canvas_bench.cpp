@@ -54,10 +54,10 @@ void fill_formatted(Document& d, const std::string& sheet) {
     for (std::uint32_t c = 0; c < 26; ++c) {
       using tabulex_core::value::Value;
       const auto style = r == 0 ? bold : (r % 5 == 0 ? boxed : 0);
-      s.cells.set(r, c,
-                  tabulex_model::cell::Cell::of(c % 3 == 0 ? Value::text("voce " + std::to_string(r * 26 + c))
-                                                           : Value::number(r * 1.25 + c),
-                                                style));
+      s.cells.set(
+          r, c,
+          tabulex_model::cell::Cell::of(
+              c % 3 == 0 ? Value::text("voce " + std::to_string(r * 26 + c)) : Value::number(r * 1.25 + c), style));
     }
   }
   snap.wb = std::move(wb);

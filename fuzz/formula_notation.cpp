@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ref_colors(refs).size() == refs.size(), "`{}`: one colour per reference", text);
   std::size_t last = 0;
   for (const Ref& ref : refs) {
-    FUZZ_CHECK(ref.start >= last && ref.start < ref.end && ref.end <= text.size(), "`{}`: span {}..{}", text,
-               ref.start, ref.end);
+    FUZZ_CHECK(ref.start >= last && ref.start < ref.end && ref.end <= text.size(), "`{}`: span {}..{}", text, ref.start,
+               ref.end);
     last = ref.end;
   }
   return 0;
