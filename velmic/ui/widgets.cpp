@@ -31,7 +31,9 @@ Clicks text_button(const char* id, std::string_view text, const TextButtonLook& 
 
 std::optional<bool> name_edit(const char* id, std::string& text, float width, bool& focus) {
   char buffer[256];
-  const std::size_t n = std::min(text.size(), sizeof buffer - 1);
+  std::size_t n = std::min(text.size(), sizeof buffer - 1);
+  // A long name is cut on a character boundary, never inside one.
+  while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
   if (focus) {
