@@ -302,6 +302,10 @@ void App::open_path(const std::filesystem::path& file) {
   }
   add_recent(file);
   status = i18n::pick("Aperto {}", "Opened {}", file.string());
+  if (const doc::Document* d = document(); d && d->views_capped) {
+    status += i18n::pick(" (un foglio mostra al massimo {} righe e {} colonne)",
+                         " (a sheet shows at most {} rows and {} columns)", doc::VIEW_MAX_ROWS, doc::VIEW_MAX_COLS);
+  }
 }
 
 void App::save() {

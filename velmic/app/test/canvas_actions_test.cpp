@@ -3,6 +3,10 @@
 // reason, and the messages come in both interface languages.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "velmic/app/app.hpp"
 #include "velmic/doc/document.hpp"
 #include "velmic/i18n/tr.hpp"
@@ -234,6 +238,17 @@ TEST_F(CanvasActions, RestoreAndLanguageReloadTheEditText) {
   app.undo_change();
   EXPECT_FALSE(app.sel);  // sheet A is gone
   EXPECT_EQ(app.cur_block, 0u);
+}
+
+TEST_F(CanvasActions, OpeningAFileWithAnOversizedViewSaysSo) {
+  with_book();
+  d().blocks.edit_as<doc::Book>(1, [](doc::Book& b) { b.sheets[0].rows = 2'000'000; });
+  const auto file = std::filesystem::temp_directory_path() / ("velmic-capped-" + std::to_string(::getpid()) + ".json");
+  ASSERT_TRUE(d().save(file));
+  app.open_path(file);
+  std::filesystem::remove(file);
+  EXPECT_EQ(std::get<doc::Book>(d().blocks[1]).sheets[0].rows, doc::VIEW_MAX_ROWS);
+  EXPECT_NE(app.status.find("al massimo 100000 righe"), std::string::npos) << app.status;
 }
 
 TEST_F(CanvasActions, WritingBesideAWorkbook) {

@@ -162,6 +162,8 @@ TEST(NativeFile, IndexesFromTheFileAreClamped) {
   EXPECT_EQ(book.sheets[0].cols, VIEW_MAX_COLS);
   EXPECT_EQ(book.sheets[1].rows, 1u);
   EXPECT_EQ(book.sheets[1].cols, 1u);
+  EXPECT_TRUE(d->views_capped);
+  EXPECT_FALSE(Document::from_bytes(Document::empty().to_bytes().value())->views_capped);
   const auto& p = std::get<Paragraph>(d->blocks[1]);
   EXPECT_EQ(p.char_count(), 2u);
   EXPECT_TRUE(p.fmt_at(1).bold);
