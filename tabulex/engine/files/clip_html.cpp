@@ -126,6 +126,8 @@ void finish(Rows& rows, std::optional<OpenCell>& open) {
   open.reset();
   if (rows.empty()) rows.emplace_back();
   auto& row = rows.back();
+  // A full row takes no more cells, the cell itself included.
+  if (row.size() >= MAX_ROW_CELLS) return;
   row.push_back(HtmlCell{cell.number, collapse(decode_refs(cell.raw), false)});
   for (std::uint32_t k = 1; k < cell.colspan && row.size() < MAX_ROW_CELLS; ++k) row.push_back(HtmlCell{});
 }

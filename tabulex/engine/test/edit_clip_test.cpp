@@ -71,6 +71,11 @@ TEST(EditClipHtml, ReadsTheFirstTable) {
   for (int i = 0; i < 1000; ++i) page += "<tr><td colspan=16384>x</td></tr>";
   EXPECT_TRUE(read_table(page, 4'000'000).too_large);
   EXPECT_TRUE(read_table("<table><tr><td>unclosed", 10).rows.size() == 1);
+  // A full row takes no further cell, spanned or not.
+  const auto full =
+      read_table("<table><tr><td colspan=16384>a</td><td>b</td><td colspan=3>c</td></tr></table>", 100'000);
+  ASSERT_EQ(full.rows.size(), 1u);
+  EXPECT_EQ(full.rows[0].size(), 16'384u);
 }
 
 TEST(EditClip, CopyAnswersTheTextAndPasteOfThatTextIsACellPaste) {
