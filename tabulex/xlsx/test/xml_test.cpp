@@ -55,8 +55,12 @@ TEST(Xml, References) {
     std::string_view in, text;
   };
   const Case cases[] = {
-      {"<a>& b</a>", "& b"},      {"<a>&nbsp;</a>", "&nbsp;"}, {"<a>&#x41;</a>", "A"},
-      {"<a>&lt;&gt;</a>", "<>"},  {"<a>x\r\ny\rz</a>", "x\ny\nz"}, {"<a>&#xD800;</a>", "&#xD800;"},
+      {"<a>& b</a>", "& b"},
+      {"<a>&nbsp;</a>", "&nbsp;"},
+      {"<a>&#x41;</a>", "A"},
+      {"<a>&lt;&gt;</a>", "<>"},
+      {"<a>x\r\ny\rz</a>", "x\ny\nz"},
+      {"<a>&#xD800;</a>", "&#xD800;"},
       {"<a><![CDATA[<&>\r\n]]></a>", "<&>\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(ok(c.in).text, c.text) << c.in;
@@ -135,8 +139,9 @@ TEST(Xml, CutOffMarkupFails) {
 }
 
 TEST(Xml, TypedLookups) {
-  const El a = ok("<a b1=\"yes\" b2=\"TRUE\" b3=\"on\" u1=\"-0\" u2=\"4294967296\" u3=\" +7 \" f1=\"1e999\" "
-                  "f2=\" 2.5 \" f3=\"nan\" i1=\"-12\" i2=\"+\"/>");
+  const El a =
+      ok("<a b1=\"yes\" b2=\"TRUE\" b3=\"on\" u1=\"-0\" u2=\"4294967296\" u3=\" +7 \" f1=\"1e999\" "
+         "f2=\" 2.5 \" f3=\"nan\" i1=\"-12\" i2=\"+\"/>");
   EXPECT_FALSE(a.attr_bool("b1"));
   EXPECT_FALSE(a.attr_bool("b2"));
   EXPECT_EQ(a.attr_bool("b3"), true);

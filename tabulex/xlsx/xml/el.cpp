@@ -160,8 +160,7 @@ std::expected<El, IoError> run(std::string_view bytes, const Names& streamed, co
         if (stack.empty()) break;
         const auto ok = support::utf8::valid_prefix(ev.body);
         if (ok != ev.body.size()) {
-          return std::unexpected(
-              IoError::xml("invalid UTF-8 in text at byte " + std::to_string(ev.pos + ok)));
+          return std::unexpected(IoError::xml("invalid UTF-8 in text at byte " + std::to_string(ev.pos + ok)));
         }
         append_normalised(stack.back().text, ev.body);
         break;

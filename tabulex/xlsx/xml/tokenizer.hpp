@@ -22,7 +22,7 @@ struct Event {
     CData,      // `body` = the section's content
     Skipped,    // comment, declaration, processing instruction, doctype
     Eof,
-    Error,      // `name` = a description, `pos` = bytes consumed
+    Error,  // `name` = a description, `pos` = bytes consumed
   };
   Kind kind = Kind::Eof;
   std::string_view name;
