@@ -46,7 +46,8 @@ std::string resolve(std::string_view folder, std::string_view target_in) {
     std::size_t i = 0;
     while (i <= path.size()) {
       const auto slash = path.find('/', i);
-      const std::string_view piece = path.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
+      const std::string_view piece =
+          path.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
       if (piece == "..") {
         if (!segs.empty()) segs.pop_back();
       } else if (!piece.empty() && piece != ".") {
@@ -119,15 +120,12 @@ std::vector<std::string> Package::names() const {
 
 bool Package::has(std::string_view name) const { return index_.contains(normalize(name)); }
 
-std::expected<std::optional<std::string>, IoError> Package::read_limited(std::string_view name,
-                                                                        std::uint64_t limit) {
+std::expected<std::optional<std::string>, IoError> Package::read_limited(std::string_view name, std::uint64_t limit) {
   const std::uint64_t cap = std::min(limit, PART_CAP);
   const auto it = index_.find(normalize(name));
   if (it == index_.end()) return std::optional<std::string>{};
   zip_t* za = archive_->za;
-  const auto failed = [&](const char* what) {
-    return std::unexpected(IoError::zip(std::string(name) + ": " + what));
-  };
+  const auto failed = [&](const char* what) { return std::unexpected(IoError::zip(std::string(name) + ": " + what)); };
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(za, it->second, 0, &st) != 0) return failed(zip_strerror(za));

@@ -47,8 +47,7 @@ inline std::string build_zip(const std::vector<FixtureEntry>& entries) {
   std::string out, central;
   for (const auto& e : entries) {
     const std::string body = e.deflate ? raw_deflate(e.data) : e.data;
-    const auto crc =
-        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size()));
+    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), e.data.size()));
     const std::uint32_t size = e.claimed_size.value_or(static_cast<std::uint32_t>(e.data.size()));
     const auto offset = static_cast<std::uint32_t>(out.size());
     const auto header = [&](std::string& h, bool central_entry) {
