@@ -26,12 +26,12 @@
 namespace tabulex_xlsx::read {
 namespace {
 
+using package::Rel;
 using tabulex_core::value::Value;
 using tabulex_model::cell::Cell;
 using tabulex_model::cell::Formula;
 using tabulex_model::sheet::Sheet;
 using tabulex_model::workbook::Workbook;
-using package::Rel;
 
 // Shared strings past this count or text size stop the read as too large.
 constexpr std::size_t MAX_SHARED_STRINGS = 16'000'000;
@@ -187,8 +187,9 @@ std::shared_ptr<const Formula> read_formula(Ctx& ctx, RowState& st, const xml::E
       return nullptr;
     }
     if (!it->second.tree) return std::make_shared<const Formula>(Formula(it->second.text));
-    auto moved = tabulex_formula::adjust::shift_relative(*it->second.tree, static_cast<std::int64_t>(row) - it->second.row,
-                                                        static_cast<std::int64_t>(col) - it->second.col);
+    auto moved =
+        tabulex_formula::adjust::shift_relative(*it->second.tree, static_cast<std::int64_t>(row) - it->second.row,
+                                                static_cast<std::int64_t>(col) - it->second.col);
     return std::make_shared<const Formula>(Formula::from_expr(std::move(moved)));
   }
   if (t == "dataTable") {
@@ -257,8 +258,8 @@ std::expected<void, IoError> read_row(Ctx& ctx, RowState& st, Sheet& sheet, cons
     if (const xml::El* f = c.child("f")) cell.formula = read_formula(ctx, st, *f, at.row, at.col, c.attr("cm"));
     if (!cell.formula) {
       for (const auto& a : st.arrays) {
-        const bool inside = at.row >= a.start.row && at.row <= a.end.row && at.col >= a.start.col &&
-                            at.col <= a.end.col;
+        const bool inside =
+            at.row >= a.start.row && at.row <= a.end.row && at.col >= a.start.col && at.col <= a.end.col;
         if (inside && !(at == a.start)) {
           cell.value = Value::empty();
           break;
@@ -278,7 +279,8 @@ std::expected<Sheet, IoError> read_sheet(Ctx& ctx, const std::string& part, cons
   RowState st;
   const auto root = xml::parse_streaming(**bytes, {"row"}, [&](xml::El row) { return read_row(ctx, st, sheet, row); });
   if (!root) {
-    if (root.error().kind == IoError::Kind::Xml) return std::unexpected(IoError::xml(part + ": " + root.error().message));
+    if (root.error().kind == IoError::Kind::Xml)
+      return std::unexpected(IoError::xml(part + ": " + root.error().message));
     return std::unexpected(root.error());
   }
   return sheet;
@@ -342,13 +344,15 @@ std::optional<tabulex_core::addr::RangeRef> parse_print_area(std::string_view te
   return tabulex_core::addr::RangeRef::parse(strip_sheet(text));
 }
 
-std::pair<std::optional<std::pair<std::uint32_t, std::uint32_t>>, std::optional<std::pair<std::uint32_t, std::uint32_t>>>
+std::pair<std::optional<std::pair<std::uint32_t, std::uint32_t>>,
+          std::optional<std::pair<std::uint32_t, std::uint32_t>>>
 parse_print_titles(std::string_view text) {
   std::optional<std::pair<std::uint32_t, std::uint32_t>> rows, cols;
   std::size_t i = 0;
   while (i <= text.size()) {
     const auto comma = text.find(',', i);
-    const std::string piece = strip_sheet(text.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+    const std::string piece =
+        strip_sheet(text.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
     i = comma == std::string_view::npos ? text.size() + 1 : comma + 1;
     const auto colon = piece.find(':');
     if (colon == std::string::npos) continue;
@@ -382,8 +386,8 @@ std::expected<std::pair<Workbook, ReadReport>, IoError> read_xlsx(std::string_vi
       if (!book) return std::unexpected(book.error());
       if (!*book) return std::unexpected(IoError::invalid("no workbook part"));
     } else {
-      return std::unexpected(IoError::invalid(ctx.pkg.has("content.xml") ? "this is an OpenDocument file, not XLSX"
-                                                                         : "no workbook part"));
+      return std::unexpected(
+          IoError::invalid(ctx.pkg.has("content.xml") ? "this is an OpenDocument file, not XLSX" : "no workbook part"));
     }
   }
   const xml::El& root = **book;
@@ -444,7 +448,8 @@ std::expected<std::pair<Workbook, ReadReport>, IoError> read_xlsx(std::string_vi
     wb.protected_structure = prot->attr_bool("lockStructure").value_or(false);
   }
   std::uint32_t active_tab = 0;
-  if (const xml::El* view = root.path({"bookViews", "workbookView"})) active_tab = view->attr_u32("activeTab").value_or(0);
+  if (const xml::El* view = root.path({"bookViews", "workbookView"}))
+    active_tab = view->attr_u32("activeTab").value_or(0);
 
   std::vector<std::optional<std::size_t>> sheet_map;
   if (const xml::El* sheets = root.child("sheets")) {

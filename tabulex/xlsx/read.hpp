@@ -23,7 +23,8 @@ inline constexpr std::uint64_t CELL_BUDGET = 40'000'000;
 std::expected<std::pair<tabulex_model::workbook::Workbook, ReadReport>, IoError> read_xlsx(std::string_view bytes);
 
 std::optional<tabulex_core::addr::RangeRef> parse_print_area(std::string_view text);
-std::pair<std::optional<std::pair<std::uint32_t, std::uint32_t>>, std::optional<std::pair<std::uint32_t, std::uint32_t>>>
+std::pair<std::optional<std::pair<std::uint32_t, std::uint32_t>>,
+          std::optional<std::pair<std::uint32_t, std::uint32_t>>>
 parse_print_titles(std::string_view text);
 
 }  // namespace tabulex_xlsx::read

@@ -99,8 +99,7 @@ void write_cell(std::string& x, const tabulex_core::addr::CellRef& at, const tab
 
 }  // namespace
 
-std::string write_sheet(const tabulex_model::workbook::Workbook& wb, std::size_t index, bool active,
-                        write::Out& out) {
+std::string write_sheet(const tabulex_model::workbook::Workbook& wb, std::size_t index, bool active, write::Out& out) {
   const auto& sheet = *wb.sheets[index];
   const std::size_t style_count = wb.styles.size();
   std::string x =

@@ -68,10 +68,10 @@ Font read_font(const El& el, const std::vector<std::uint32_t>& palette) {
   }
   if (const El* va = el.child("vertAlign")) {
     const auto* v = va->attr("val");
-    f.vert = !v ? VertAlign::Baseline
-         : *v == "superscript" ? VertAlign::Superscript
-         : *v == "subscript"   ? VertAlign::Subscript
-                               : VertAlign::Baseline;
+    f.vert = !v                    ? VertAlign::Baseline
+             : *v == "superscript" ? VertAlign::Superscript
+             : *v == "subscript"   ? VertAlign::Subscript
+                                   : VertAlign::Baseline;
   }
   if (const El* c = el.child("color")) f.color = read_color(*c, palette);
   if (f.color == Color::theme(1, 0)) f.color = Color{};
@@ -137,9 +137,9 @@ Fill read_fill(const El& el, const std::vector<std::uint32_t>& palette, bool dif
   return fill;
 }
 
-constexpr std::string_view LINE_NAMES[] = {"",       "thin", "medium",       "thick",   "dashed",
-                                           "dotted", "double", "hair",       "mediumDashed", "dashDot",
-                                           "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
+constexpr std::string_view LINE_NAMES[] = {
+    "",     "thin",         "medium",  "thick",         "dashed",     "dotted",           "double",
+    "hair", "mediumDashed", "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
 
 BorderLine read_line(const El* el, const std::vector<std::uint32_t>& palette) {
   BorderLine line;
@@ -175,19 +175,19 @@ Alignment read_alignment(const El& el) {
   Alignment a;
   if (const auto* h = el.attr("horizontal")) {
     a.h = *h == "left"               ? HAlign::Left
-        : *h == "center"             ? HAlign::Center
-        : *h == "right"              ? HAlign::Right
-        : *h == "fill"               ? HAlign::Fill
-        : *h == "justify"            ? HAlign::Justify
-        : *h == "centerContinuous"   ? HAlign::CenterAcross
-        : *h == "distributed"        ? HAlign::Distributed
+          : *h == "center"           ? HAlign::Center
+          : *h == "right"            ? HAlign::Right
+          : *h == "fill"             ? HAlign::Fill
+          : *h == "justify"          ? HAlign::Justify
+          : *h == "centerContinuous" ? HAlign::CenterAcross
+          : *h == "distributed"      ? HAlign::Distributed
                                      : HAlign::General;
   }
   if (const auto* v = el.attr("vertical")) {
     a.v = *v == "top"           ? VAlign::Top
-        : *v == "center"        ? VAlign::Center
-        : *v == "justify"       ? VAlign::Justify
-        : *v == "distributed"   ? VAlign::Distributed
+          : *v == "center"      ? VAlign::Center
+          : *v == "justify"     ? VAlign::Justify
+          : *v == "distributed" ? VAlign::Distributed
                                 : VAlign::Bottom;
   }
   a.wrap = el.attr_bool("wrapText").value_or(false);
@@ -371,8 +371,8 @@ std::string border_xml(const Borders& b) {
 
 std::optional<std::string> alignment_xml(const Alignment& a) {
   if (a == Alignment{}) return std::nullopt;
-  static constexpr std::string_view H[] = {"", "left", "center", "right", "fill", "justify", "centerContinuous",
-                                           "distributed"};
+  static constexpr std::string_view H[] = {"",     "left",    "center",           "right",
+                                           "fill", "justify", "centerContinuous", "distributed"};
   static constexpr std::string_view V[] = {"top", "center", "", "justify", "distributed"};
   std::string s = "<alignment";
   if (a.h != HAlign::General) s += " horizontal=\"" + std::string(H[static_cast<int>(a.h)]) + "\"";

@@ -69,14 +69,14 @@ tabulex_model::style::Theme read_theme(const xml::El& root) {
 
 std::string write_theme(const tabulex_model::style::Theme& t) {
   const std::string n = t.name.empty() ? std::string("Mirtel") : xml::esc_attr(t.name);
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                  "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"" +
-                  n + "\"><a:themeElements><a:clrScheme name=\"" + n + "\">";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"" +
+      n + "\"><a:themeElements><a:clrScheme name=\"" + n + "\">";
   for (const auto& slot : SLOTS) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%06X", t.colors[slot.index] & 0xFFFFFFu);
-    s += "<a:" + std::string(slot.element) + "><a:srgbClr val=\"" + buf + "\"/></a:" + std::string(slot.element) +
-         ">";
+    s += "<a:" + std::string(slot.element) + "><a:srgbClr val=\"" + buf + "\"/></a:" + std::string(slot.element) + ">";
   }
   s += "</a:clrScheme><a:fontScheme name=\"" + n + "\"><a:majorFont><a:latin typeface=\"" +
        xml::esc_attr(t.major_font) +

@@ -110,8 +110,8 @@ std::string defined_names(const Workbook& wb) {
     if (!pieces.empty()) {
       std::string joined = pieces[0];
       if (pieces.size() > 1) joined += "," + pieces[1];
-      x += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(i) + "\">" +
-           xml::esc(joined) + "</definedName>";
+      x += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(i) + "\">" + xml::esc(joined) +
+           "</definedName>";
     }
   }
   return x;
@@ -172,10 +172,10 @@ std::string Rels::push(std::string kind, std::string_view target, bool external)
 }
 
 std::string Rels::add(std::string_view type, std::string_view target) {
-  if (type == "vbaProject") return push("http://schemas.microsoft.com/office/2006/relationships/vbaProject", target, false);
+  if (type == "vbaProject")
+    return push("http://schemas.microsoft.com/office/2006/relationships/vbaProject", target, false);
   if (type == "core-properties") {
-    return push("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties", target,
-                false);
+    return push("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties", target, false);
   }
   return push(std::string(OD_RELS) + "/" + std::string(type), target, false);
 }
@@ -184,7 +184,9 @@ std::string Rels::add_external(std::string_view type, std::string_view target) {
   return push(std::string(OD_RELS) + "/" + std::string(type), target, true);
 }
 
-std::string Rels::add_uri(std::string_view uri, std::string_view target) { return push(std::string(uri), target, false); }
+std::string Rels::add_uri(std::string_view uri, std::string_view target) {
+  return push(std::string(uri), target, false);
+}
 
 std::string Rels::xml() const {
   std::string x(DECL);

@@ -68,6 +68,5 @@ std::expected<std::string, IoError> write_xlsx(const tabulex_model::workbook::Wo
 
 namespace tabulex_xlsx::sheet_write {
 // The worksheet part of one sheet; registers nothing of its own yet.
-std::string write_sheet(const tabulex_model::workbook::Workbook& wb, std::size_t index, bool active,
-                        write::Out& out);
+std::string write_sheet(const tabulex_model::workbook::Workbook& wb, std::size_t index, bool active, write::Out& out);
 }  // namespace tabulex_xlsx::sheet_write

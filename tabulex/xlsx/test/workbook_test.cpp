@@ -80,9 +80,10 @@ TEST(Workbook, EntryOrderOfAMinimalWorkbook) {
   ASSERT_TRUE(bytes);
   auto pkg = package::Package::open(*bytes);
   ASSERT_TRUE(pkg);
-  const std::vector<std::string> want = {"[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "docProps/app.xml",
-                                         "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml",
-                                         "xl/styles.xml", "xl/theme/theme1.xml", "xl/sharedStrings.xml"};
+  const std::vector<std::string> want = {"[Content_Types].xml",      "_rels/.rels",     "docProps/core.xml",
+                                         "docProps/app.xml",         "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                         "xl/worksheets/sheet1.xml", "xl/styles.xml",   "xl/theme/theme1.xml",
+                                         "xl/sharedStrings.xml"};
   EXPECT_EQ(pkg->names(), want);
 }
 
@@ -153,7 +154,10 @@ TEST(Workbook, TolerantReading) {
                            "some cells refer to missing shared strings", "some numeric cells could not be read"}) {
     EXPECT_NE(std::find(w.begin(), w.end(), want), w.end()) << want;
   }
-  EXPECT_NE(std::find_if(w.begin(), w.end(), [](const auto& t) { return t.starts_with("shared strings are damaged") && t.ends_with("kept 2 strings"); }),
+  EXPECT_NE(std::find_if(w.begin(), w.end(),
+                         [](const auto& t) {
+                           return t.starts_with("shared strings are damaged") && t.ends_with("kept 2 strings");
+                         }),
             w.end());
 }
 

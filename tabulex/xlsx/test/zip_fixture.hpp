@@ -14,6 +14,8 @@
 namespace tabulex_xlsx::test {
 
 struct FixtureEntry {
+  FixtureEntry(std::string n, std::string d, bool def = false, std::optional<std::uint32_t> claimed = std::nullopt)
+      : name(std::move(n)), data(std::move(d)), deflate(def), claimed_size(claimed) {}
   std::string name;
   std::string data;
   bool deflate = false;
