@@ -113,6 +113,21 @@ TEST(Xml, TreeBudget) {
   const auto r = parse_streaming(many, {}, {}, 10000);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind, IoError::Kind::TooLarge);
+
+  // What streamed elements hold never counts, however much of it there is.
+  std::string rows = "<sheetData>";
+  for (int i = 0; i < 2000; ++i) rows += "<row><c r=\"A1\"><v>1</v></c><c><v>2</v></c></row>";
+  rows += "</sheetData>";
+  int seen = 0;
+  const auto streamed = parse_streaming(
+      rows, {"row"},
+      [&](El row) -> std::expected<void, IoError> {
+        seen += static_cast<int>(row.children.size());
+        return {};
+      },
+      10000);
+  ASSERT_TRUE(streamed) << streamed.error().display();
+  EXPECT_EQ(seen, 4000);
 }
 
 TEST(Xml, Utf16) {

@@ -125,19 +125,34 @@ std::expected<El, IoError> run(std::string_view bytes, const Names& streamed, co
   const auto is_streamed = [&](std::string_view name) {
     return std::find(std::begin(streamed), std::end(streamed), name) != std::end(streamed);
   };
-  const auto finish = [&](El el) -> std::expected<void, IoError> {
+  // What each open element holds beneath it, so that a streamed element
+  // gives its whole subtree back to the budget when it leaves.
+  std::vector<std::uint64_t> beneath;
+  const auto finish = [&](El el, std::uint64_t inside) -> std::expected<void, IoError> {
     if (!stack.empty()) {
-      if (is_streamed(el.name)) return sink(std::move(el));
-      kept += kept_size(el);
+      if (is_streamed(el.name)) {
+        kept -= inside;
+        return sink(std::move(el));
+      }
+      const std::uint64_t own = kept_size(el);
+      kept += own;
       if (kept > budget) {
         return std::unexpected(IoError::too_large("XML part keeps more than " + std::to_string(budget) +
                                                   " bytes outside its streamed elements"));
       }
+      beneath.back() += own + inside;
       stack.back().children.push_back(std::move(el));
       return {};
     }
     if (!root) root = std::move(el);
     return {};
+  };
+  const auto pop = [&]() -> std::expected<void, IoError> {
+    El el = std::move(stack.back());
+    const std::uint64_t inside = beneath.back();
+    stack.pop_back();
+    beneath.pop_back();
+    return finish(std::move(el), inside);
   };
   for (;;) {
     const Event ev = tok.next();
@@ -145,16 +160,15 @@ std::expected<El, IoError> run(std::string_view bytes, const Names& streamed, co
       case Event::Kind::Start:
         if (stack.size() >= MAX_DEPTH) return std::unexpected(IoError::xml("XML nested too deeply"));
         stack.push_back(start_el(ev));
+        beneath.push_back(0);
         break;
       case Event::Kind::End: {
         if (stack.empty()) break;
-        El el = std::move(stack.back());
-        stack.pop_back();
-        if (auto r = finish(std::move(el)); !r) return std::unexpected(r.error());
+        if (auto r = pop(); !r) return std::unexpected(r.error());
         break;
       }
       case Event::Kind::Empty:
-        if (auto r = finish(start_el(ev)); !r) return std::unexpected(r.error());
+        if (auto r = finish(start_el(ev), 0); !r) return std::unexpected(r.error());
         break;
       case Event::Kind::Text: {
         if (stack.empty()) break;
@@ -187,9 +201,7 @@ std::expected<El, IoError> run(std::string_view bytes, const Names& streamed, co
         return std::unexpected(IoError::xml(std::string(ev.name) + " at byte " + std::to_string(ev.pos)));
       case Event::Kind::Eof: {
         while (!stack.empty()) {
-          El el = std::move(stack.back());
-          stack.pop_back();
-          if (auto r = finish(std::move(el)); !r) return std::unexpected(r.error());
+          if (auto r = pop(); !r) return std::unexpected(r.error());
         }
         if (!root) return std::unexpected(IoError::xml("no root element"));
         return std::move(*root);
