@@ -16,9 +16,10 @@
 
 namespace tabulex_xlsx::read {
 
-// Cells a read may hold in all: with the bytes a stored cell costs, this
-// keeps a whole read well under 4 GiB.
-inline constexpr std::uint64_t CELL_BUDGET = 40'000'000;
+// Cells a read may hold in all. Opening the 1,000,010-cell benchmark file
+// peaks at about 190 bytes per cell (store, formulas, parse buffers and
+// strings together), so 20 million cells keep a read under 4 GiB.
+inline constexpr std::uint64_t CELL_BUDGET = 20'000'000;
 
 std::expected<std::pair<tabulex_model::workbook::Workbook, ReadReport>, IoError> read_xlsx(std::string_view bytes);
 

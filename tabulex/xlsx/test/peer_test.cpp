@@ -23,7 +23,9 @@ using tabulex_core::value::Value;
 using tabulex_model::cell::Cell;
 using tabulex_model::cell::Formula;
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // Runs a shell command; (exit code, standard error).
 std::pair<int, std::string> run(const std::string& cmd, const fs::path& err) {
