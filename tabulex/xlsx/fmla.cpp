@@ -71,12 +71,19 @@ std::string text_to_file(std::string_view model) {
 
 std::string from_file(std::string_view file) {
   return walk(file, [](std::string_view name, bool, std::string& out) {
-    for (const std::string_view prefix : {"_xlfn._xlws.", "_xlfn.", "_xlpm."}) {
-      if (name.size() > prefix.size() && support::text::iequals_ascii(name.substr(0, prefix.size()), prefix)) {
-        name.remove_prefix(prefix.size());
-        break;
+    // A prefixed name comes off only when it is one this program writes with
+    // that prefix; any other keeps it, so that it is written back as read and
+    // other programs still know the function.
+    for (const std::string_view prefix : {"_xlfn._xlws.", "_xlfn."}) {
+      if (name.size() <= prefix.size() || !support::text::iequals_ascii(name.substr(0, prefix.size()), prefix)) {
+        continue;
       }
+      const std::string_view bare = name.substr(prefix.size());
+      const auto back = tables::file_function_name(bare);
+      if (back && support::text::iequals_ascii(*back, name)) name = bare;
+      break;
     }
+    if (name.size() > 6 && support::text::iequals_ascii(name.substr(0, 6), "_xlpm.")) name.remove_prefix(6);
     out += name;
   });
 }

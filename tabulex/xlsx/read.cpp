@@ -113,6 +113,41 @@ tabulex_model::style::StyleId style_of(const Ctx& ctx, const xml::El& el) {
   return s && *s < ctx.style_ids.size() ? ctx.style_ids[*s] : 0;
 }
 
+// "YYYY-MM-DD", optionally followed by "THH:MM" or "THH:MM:SS" with a
+// fraction of seconds, as a serial in the workbook's date system.
+std::optional<double> iso_serial(std::string_view s, bool date1904) {
+  const auto digits = [&](std::size_t at, std::size_t n) -> std::optional<int> {
+    if (at + n > s.size()) return std::nullopt;
+    int v = 0;
+    for (std::size_t i = at; i < at + n; ++i) {
+      if (!support::text::is_digit(s[i])) return std::nullopt;
+      v = v * 10 + (s[i] - '0');
+    }
+    return v;
+  };
+  const auto y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+  if (!y || !m || !d || s[4] != '-' || s[7] != '-') return std::nullopt;
+  const auto system = date1904 ? tabulex_core::date::DateSystem::D1904 : tabulex_core::date::DateSystem::D1900;
+  const auto day = tabulex_core::date::serial_from_ymd(system, *y, *m, *d);
+  if (!day || *m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
+  if (s.size() == 10) return *day;
+  const auto h = digits(11, 2), mi = digits(14, 2);
+  if (s[10] != 'T' || !h || !mi || s.size() < 16 || s[13] != ':' || *h > 23 || *mi > 59) return std::nullopt;
+  double sec = 0;
+  if (s.size() > 16) {
+    if (s[16] != ':') return std::nullopt;
+    const auto whole = digits(17, 2);
+    if (!whole || *whole > 59) return std::nullopt;
+    sec = *whole;
+    if (s.size() > 19) {
+      const auto frac = xml::read_f64("0" + std::string(s.substr(19)));
+      if (s[19] != '.' || !frac) return std::nullopt;
+      sec += *frac;
+    }
+  }
+  return *day + (*h * 3600.0 + *mi * 60.0 + sec) / 86400.0;
+}
+
 Value cached_value(Ctx& ctx, const xml::El& c) {
   const xml::El* v = c.child("v");
   const std::string* t = c.attr("t");
@@ -146,8 +181,14 @@ Value cached_value(Ctx& ctx, const xml::El& c) {
     return Value::text(ctx.sst[index]);
   }
   if (type == "d") {
-    if (!trimmed.empty()) ctx.warn("some date cells could not be read");
-    return Value::empty();
+    if (trimmed.empty()) return Value::empty();
+    const auto serial = iso_serial(trimmed, ctx.date1904);
+    if (!serial) {
+      ctx.warn("some date cells could not be read");
+      return Value::empty();
+    }
+    if (!std::isfinite(*serial)) return Value::error(tabulex_core::value::CellError::Num);
+    return Value::number(*serial == 0 ? 0.0 : *serial);
   }
   if (trimmed.empty()) return Value::empty();
   const auto n = xml::read_f64(trimmed);

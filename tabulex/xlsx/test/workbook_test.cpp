@@ -161,6 +161,27 @@ TEST(Workbook, TolerantReading) {
             w.end());
 }
 
+TEST(Workbook, FormulaPrefixesAndDateCells) {
+  const std::string book = R"(<workbook><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>)";
+  const std::string rels =
+      R"(<Relationships><Relationship Id="rId1" Type="a/worksheet" Target="s.xml"/></Relationships>)";
+  const std::string sheet =
+      R"(<worksheet><sheetData><row r="1"><c r="A1"><f>_xlfn.XLOOKUP(1,B:B,C:C)+"_xlfn.X("</f></c>)"
+      R"(<c r="B1" t="d"><v>2024-02-29T12:00:00</v></c><c r="C1" t="d"><v>1900-01-01</v></c><c r="D1" t="d"><v>x</v></c>)"
+      R"(</row></sheetData></worksheet>)";
+  const auto r = read_xlsx(
+      test::build_zip({{"xl/workbook.xml", book}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/s.xml", sheet}}));
+  ASSERT_TRUE(r) << r.error().display();
+  const auto& s = *r->first.sheets[0];
+  // Text inside string literals is never touched.
+  EXPECT_EQ(s.cell(0, 0)->formula->text, "XLOOKUP(1,B:B,C:C)+\"_xlfn.X(\"");
+  EXPECT_EQ(s.cell(0, 1)->value, Value::number(45351.5));
+  EXPECT_EQ(s.cell(0, 2)->value, Value::number(1));
+  EXPECT_FALSE(s.cell(0, 3) && !s.cell(0, 3)->value.is_empty());
+  const auto& w = r->second.warnings;
+  EXPECT_NE(std::find(w.begin(), w.end(), "some date cells could not be read"), w.end());
+}
+
 TEST(Workbook, PrintTitles) {
   using R = std::optional<std::pair<std::uint32_t, std::uint32_t>>;
   struct Case {
