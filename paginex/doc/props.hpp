@@ -1,5 +1,6 @@
-// Shared property values of the text model: colours, text-box directions and
-// anchors, and the character and paragraph formatting records. The two
+// The character and paragraph formatting records, with the text-box anchor
+// and the list reference (colours and text-box directions have files of
+// their own). The two
 // formatting records are stand-ins until the property subsystems replace
 // them: they keep every member they were given (as JSON text, in key order)
 // and read or set by name only the fields the document core uses. Both are
@@ -13,19 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "paginex/doc/color.hpp"
+#include "paginex/doc/east_asian.hpp"
 #include "paginex/doc/raw_object.hpp"
 
 namespace paginex_doc::props {
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Direction of the text in a text box ("horz", "vert", "vert270", "stacked").
-enum class TextVert : std::uint8_t { Horz, Vert, Vert270, Stacked };
 
 // Vertical alignment ("top", "center", "bottom").
 enum class VAlign : std::uint8_t { Top, Center, Bottom };

@@ -18,10 +18,10 @@ constexpr std::size_t MAX_TAG_CHARACTERS = 64;
 constexpr std::string_view LETTER_TERRITORIES[] = {"BZ", "CA", "CL", "CO", "CR", "GT", "MX",
                                                    "NI", "PA", "PH", "PR", "SV", "US", "VE"};
 constexpr std::string_view INCH_TERRITORIES[] = {"LR", "MM", "US"};
-constexpr std::string_view COMMA_LANGUAGES[] = {
-    "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi", "fo", "fr",
-    "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lb", "lt", "lv", "mk", "nb", "nl",
-    "nn", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi"};
+constexpr std::string_view COMMA_LANGUAGES[] = {"af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et",
+                                                "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
+                                                "kk", "ky", "lb", "lt", "lv", "mk", "nb", "nl", "nn", "no", "pl", "pt",
+                                                "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi"};
 constexpr std::string_view SPANISH_POINT_TERRITORIES[] = {"419", "CU", "DO", "GT", "HN", "MX",
                                                           "NI",  "PA", "PE", "PR", "SV", "US"};
 constexpr std::string_view ENGLISH_COMMA_TERRITORIES[] = {

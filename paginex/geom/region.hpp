@@ -12,7 +12,7 @@
 namespace paginex_geom::region {
 
 struct Region {
-  std::string language = "en";  // 2 or 3 ASCII letters, lower case
+  std::string language = "en";   // 2 or 3 ASCII letters, lower case
   std::string territory = "US";  // 2 upper-case letters, 3 digits, or empty
 
   // BCP 47 (de-CH, zh-Hant-TW) or POSIX (de_DE.UTF-8@euro); never fails.

@@ -48,9 +48,7 @@ float normalize_degrees(float deg) {
   return (r >= 0 && r < 360.0f) ? r : 0.0f;
 }
 
-Rect Rect::expand(float m) const {
-  return rect_rule({x - m, y - m, (w + m) + m, (h + m) + m});
-}
+Rect Rect::expand(float m) const { return rect_rule({x - m, y - m, (w + m) + m, (h + m) + m}); }
 
 Spin Spin::make(float deg, bool flip_h, bool flip_v) { return {normalize_degrees(deg), flip_h, flip_v}; }
 

@@ -39,17 +39,16 @@ struct UnitWord {
 
 // Unit words of typed lengths, after ASCII lower-casing.
 constexpr UnitWord UNIT_WORDS[] = {
-    {"\"", 72.0f},      {"in", 72.0f},         {"inch", 72.0f},   {"inches", 72.0f},   {"cm", 28.346457f},
-    {"mm", 2.8346457f}, {"pt", 1.0f},          {"pts", 1.0f},     {"point", 1.0f},     {"points", 1.0f},
-    {"pi", 12.0f},      {"pc", 12.0f},         {"pica", 12.0f},   {"picas", 12.0f},    {"li", 12.0f},
-    {"line", 12.0f},    {"lines", 12.0f},      {"px", 0.75f},
+    {"\"", 72.0f},   {"in", 72.0f},    {"inch", 72.0f}, {"inches", 72.0f}, {"cm", 28.346457f}, {"mm", 2.8346457f},
+    {"pt", 1.0f},    {"pts", 1.0f},    {"point", 1.0f}, {"points", 1.0f},  {"pi", 12.0f},      {"pc", 12.0f},
+    {"pica", 12.0f}, {"picas", 12.0f}, {"li", 12.0f},   {"line", 12.0f},   {"lines", 12.0f},   {"px", 0.75f},
 };
 
 constexpr Paper PAPERS[] = {
-    {"Letter", 612.0f, 792.0f},     {"Legal", 612.0f, 1008.0f},        {"Executive", 522.0f, 756.0f},
-    {"A3", 841.89f, 1190.55f},      {"A4", 595.28f, 841.89f},          {"A5", 419.53f, 595.28f},
-    {"B4 (JIS)", 728.5f, 1031.8f},  {"B5 (JIS)", 515.9f, 728.5f},      {"Tabloid", 792.0f, 1224.0f},
-    {"Statement", 396.0f, 612.0f},  {"Envelope #10", 297.0f, 684.0f},  {"Envelope DL", 311.8f, 623.6f},
+    {"Letter", 612.0f, 792.0f},    {"Legal", 612.0f, 1008.0f},       {"Executive", 522.0f, 756.0f},
+    {"A3", 841.89f, 1190.55f},     {"A4", 595.28f, 841.89f},         {"A5", 419.53f, 595.28f},
+    {"B4 (JIS)", 728.5f, 1031.8f}, {"B5 (JIS)", 515.9f, 728.5f},     {"Tabloid", 792.0f, 1224.0f},
+    {"Statement", 396.0f, 612.0f}, {"Envelope #10", 297.0f, 684.0f}, {"Envelope DL", 311.8f, 623.6f},
 };
 
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";  // U+2212

@@ -15,13 +15,27 @@ TEST(Region, FromTag) {
     const char* language;
     const char* territory;
   } cases[] = {
-      {"de_DE.UTF-8", "de", "DE"}, {"de_DE.UTF-8@euro", "de", "DE"}, {"de_DE@euro", "de", "DE"},
-      {"pt_br", "pt", "BR"},       {" fr-FR ", "fr", "FR"},          {"zh-Hant-TW", "zh", "TW"},
-      {"sr-Latn-RS", "sr", "RS"},  {"es-419", "es", "419"},          {"gsw-CH", "gsw", "CH"},
-      {"EN", "en", "US"},          {"en-u-ca-gregory", "en", "US"},  {"fr", "fr", ""},
-      {"de-1996", "de", ""},       {"en-12", "en", "US"},            {"", "en", "US"},
-      {"C", "en", "US"},           {"c.utf-8", "en", "US"},          {"POSIX", "en", "US"},
-      {"x-private", "en", "US"},   {"english", "en", "US"},          {"d\xC3\xA9-DE", "en", "US"},
+      {"de_DE.UTF-8", "de", "DE"},
+      {"de_DE.UTF-8@euro", "de", "DE"},
+      {"de_DE@euro", "de", "DE"},
+      {"pt_br", "pt", "BR"},
+      {" fr-FR ", "fr", "FR"},
+      {"zh-Hant-TW", "zh", "TW"},
+      {"sr-Latn-RS", "sr", "RS"},
+      {"es-419", "es", "419"},
+      {"gsw-CH", "gsw", "CH"},
+      {"EN", "en", "US"},
+      {"en-u-ca-gregory", "en", "US"},
+      {"fr", "fr", ""},
+      {"de-1996", "de", ""},
+      {"en-12", "en", "US"},
+      {"", "en", "US"},
+      {"C", "en", "US"},
+      {"c.utf-8", "en", "US"},
+      {"POSIX", "en", "US"},
+      {"x-private", "en", "US"},
+      {"english", "en", "US"},
+      {"d\xC3\xA9-DE", "en", "US"},
       {"de--AT", "de", "AT"},
   };
   for (const auto& c : cases) {
@@ -52,7 +66,8 @@ TEST(Region, Defaults) {
 }
 
 TEST(Region, Tables) {
-  for (const char* t : {"en-US", "en-CA", "fr-CA", "es-MX", "en-PH"}) EXPECT_TRUE(Region::from_tag(t).uses_letter()) << t;
+  for (const char* t : {"en-US", "en-CA", "fr-CA", "es-MX", "en-PH"})
+    EXPECT_TRUE(Region::from_tag(t).uses_letter()) << t;
   for (const char* t : {"en-GB", "pt-BR", "fr"}) EXPECT_FALSE(Region::from_tag(t).uses_letter()) << t;
   for (const char* t : {"en-US", "en-LR", "my-MM"}) EXPECT_EQ(Region::from_tag(t).units(), Unit::Inches) << t;
   for (const char* t : {"en-GB", "es-PR"}) EXPECT_EQ(Region::from_tag(t).units(), Unit::Centimeters) << t;

@@ -16,8 +16,8 @@ TEST(Unit, Format) {
     float pt;
     const char* text;
   } cases[] = {
-      {Unit::Centimeters, 72, "2.54 cm"}, {Unit::Inches, 72, "1\""},      {Unit::Millimeters, 100, "35.28 mm"},
-      {Unit::Points, 12.5f, "12.5 pt"},   {Unit::Picas, 1, "0.08 pi"},     {Unit::Millimeters, 0, "0 mm"},
+      {Unit::Centimeters, 72, "2.54 cm"}, {Unit::Inches, 72, "1\""},         {Unit::Millimeters, 100, "35.28 mm"},
+      {Unit::Points, 12.5f, "12.5 pt"},   {Unit::Picas, 1, "0.08 pi"},       {Unit::Millimeters, 0, "0 mm"},
       {Unit::Points, 0.125f, "0.12 pt"},  {Unit::Points, 0.375f, "0.38 pt"}, {Unit::Points, 100, "100 pt"},
       {Unit::Points, -2.5f, "-2.5 pt"},
   };
@@ -30,7 +30,9 @@ TEST(Unit, NumberEdges) {
   EXPECT_EQ(Unit(Unit::Points).number(-0.001f, U'.'), "0");
   EXPECT_EQ(Unit(Unit::Points).number(1e9f, U'.'), "1000000000");
   EXPECT_EQ(Unit(Unit::Centimeters).format_with(72, U','), "2,54 cm");
-  EXPECT_EQ(Unit(Unit::Centimeters).format_with(72, U'\u066B'), "2\xD9\xAB" "54 cm");
+  EXPECT_EQ(Unit(Unit::Centimeters).format_with(72, U'\u066B'),
+            "2\xD9\xAB"
+            "54 cm");
 }
 
 TEST(Unit, ParseMeasure) {
@@ -39,10 +41,20 @@ TEST(Unit, ParseMeasure) {
     Unit unit;
     float pt;
   } cases[] = {
-      {"2,5 cm", Unit::Points, 70.86614f}, {"2.5CM", Unit::Points, 70.86614f}, {" 1in ", Unit::Points, 72},
-      {"\xE2\x88\x92" "3 mm", Unit::Points, -8.503937f}, {"12", Unit::Picas, 144}, {"3px", Unit::Points, 2.25f},
-      {"2 li", Unit::Points, 24}, {"1,000 mm", Unit::Points, 2.8346457f}, {"5.", Unit::Points, 5},
-      {".5\"", Unit::Points, 36}, {"+2pt", Unit::Inches, 2}, {"1 Inches", Unit::Points, 72},
+      {"2,5 cm", Unit::Points, 70.86614f},
+      {"2.5CM", Unit::Points, 70.86614f},
+      {" 1in ", Unit::Points, 72},
+      {"\xE2\x88\x92"
+       "3 mm",
+       Unit::Points, -8.503937f},
+      {"12", Unit::Picas, 144},
+      {"3px", Unit::Points, 2.25f},
+      {"2 li", Unit::Points, 24},
+      {"1,000 mm", Unit::Points, 2.8346457f},
+      {"5.", Unit::Points, 5},
+      {".5\"", Unit::Points, 36},
+      {"+2pt", Unit::Inches, 2},
+      {"1 Inches", Unit::Points, 72},
   };
   for (const auto& c : cases) {
     const auto v = parse_measure(c.text, c.unit);
