@@ -15,16 +15,16 @@ struct OoxmlName {
 };
 
 constexpr OoxmlName UNDERLINES[] = {
-    {"none", 0},       {"single", 1},      {"words", 2},      {"double", 3},         {"thick", 4},
-    {"dotted", 5},     {"dottedHeavy", 5}, {"dash", 6},       {"dashedHeavy", 6},    {"dashLong", 6},
-    {"dashLongHeavy", 6}, {"dotDash", 7},  {"dashDotHeavy", 7}, {"dotDotDash", 8},   {"dashDotDotHeavy", 8},
-    {"wave", 9},       {"wavyHeavy", 9},   {"wavyDouble", 10},
+    {"none", 0},          {"single", 1},      {"words", 2},        {"double", 3},      {"thick", 4},
+    {"dotted", 5},        {"dottedHeavy", 5}, {"dash", 6},         {"dashedHeavy", 6}, {"dashLong", 6},
+    {"dashLongHeavy", 6}, {"dotDash", 7},     {"dashDotHeavy", 7}, {"dotDotDash", 8},  {"dashDotDotHeavy", 8},
+    {"wave", 9},          {"wavyHeavy", 9},   {"wavyDouble", 10},
 };
 
 constexpr OoxmlName HIGHLIGHTS[] = {
-    {"none", 0},     {"yellow", 1},   {"green", 2},        {"cyan", 3},       {"magenta", 4},   {"blue", 5},
-    {"red", 6},      {"darkBlue", 7}, {"darkCyan", 8},     {"darkGreen", 9},  {"darkMagenta", 10},
-    {"darkRed", 11}, {"darkYellow", 12}, {"darkGray", 13}, {"lightGray", 14}, {"black", 15},   {"white", 16},
+    {"none", 0},        {"yellow", 1},    {"green", 2},      {"cyan", 3},      {"magenta", 4},      {"blue", 5},
+    {"red", 6},         {"darkBlue", 7},  {"darkCyan", 8},   {"darkGreen", 9}, {"darkMagenta", 10}, {"darkRed", 11},
+    {"darkYellow", 12}, {"darkGray", 13}, {"lightGray", 14}, {"black", 15},    {"white", 16},
 };
 
 constexpr std::array<std::string_view, 11> UNDERLINE_NAMES = {

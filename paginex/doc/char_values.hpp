@@ -49,9 +49,8 @@ enum class Highlight : std::uint8_t {
 enum class VertAlign : std::uint8_t { Baseline, Superscript, Subscript };
 
 constexpr auto json_enum(const Underline*) {
-  return support::json::enumeration<Underline>(
-      "Underline", {"none", "single", "words", "double", "thick", "dotted", "dash", "dotDash", "dotDotDash", "wave",
-                    "doubleWave"});
+  return support::json::enumeration<Underline>("Underline", {"none", "single", "words", "double", "thick", "dotted",
+                                                             "dash", "dotDash", "dotDotDash", "wave", "doubleWave"});
 }
 
 constexpr auto json_enum(const Highlight*) {

@@ -1,8 +1,8 @@
 // One tracked formatting change: the position of its revision in the
 // document's revision list and the complete formatting from before the
 // change, a record of the owner's own type. Owners hold at most one, on the
-// heap (`ChangeBox<T>`), copied deeply and compared by content. Nesting through "old" is bounded by the JSON reader's depth limit
-// wherever a change comes from outside.
+// heap (`ChangeBox<T>`), copied deeply and compared by content. Nesting through "old" is bounded by the JSON reader's
+// depth limit wherever a change comes from outside.
 #pragma once
 
 #include <cassert>

@@ -37,13 +37,12 @@ struct TextFrame {
 constexpr auto json_record(const TextFrame*) {
   using support::json::field;
   using F = TextFrame;
-  return support::json::record<F>(
-      "TextFrame", field("w", &F::w).defaulted(), field("h", &F::h).defaulted(),
-      field("hExact", &F::h_exact).defaulted(), field("x", &F::x).defaulted(), field("y", &F::y).defaulted(),
-      field("xAlign", &F::x_align).defaulted(), field("yAlign", &F::y_align).defaulted(),
-      field("hAnchor", &F::h_anchor).defaulted(), field("vAnchor", &F::v_anchor).defaulted(),
-      field("wrap", &F::wrap).defaulted(), field("hSpace", &F::h_space).defaulted(),
-      field("vSpace", &F::v_space).defaulted());
+  return support::json::record<F>("TextFrame", field("w", &F::w).defaulted(), field("h", &F::h).defaulted(),
+                                  field("hExact", &F::h_exact).defaulted(), field("x", &F::x).defaulted(),
+                                  field("y", &F::y).defaulted(), field("xAlign", &F::x_align).defaulted(),
+                                  field("yAlign", &F::y_align).defaulted(), field("hAnchor", &F::h_anchor).defaulted(),
+                                  field("vAnchor", &F::v_anchor).defaulted(), field("wrap", &F::wrap).defaulted(),
+                                  field("hSpace", &F::h_space).defaulted(), field("vSpace", &F::v_space).defaulted());
 }
 
 std::string to_string(const TextFrame& f);

@@ -19,8 +19,10 @@ TEST(Rgb, Parse) {
       EXPECT_EQ(Rgb::parse(t), orange) << t;
     }
   }
-  for (const char* t : {"#FFF", "#FFFFF", "#FFFFFFF", "#FFFFFFFF", "0xFF8000", "# FF8000", "FF8000#", "GG0000", "",
-                        "#", "\xC3\xA9" "0000", "+10000", "00+100", "0000+1"}) {
+  for (const char* t : {"#FFF", "#FFFFF", "#FFFFFFF", "#FFFFFFFF", "0xFF8000", "# FF8000", "FF8000#", "GG0000", "", "#",
+                        "\xC3\xA9"
+                        "0000",
+                        "+10000", "00+100", "0000+1"}) {
     EXPECT_FALSE(Rgb::parse(t)) << t;
   }
 }

@@ -82,8 +82,8 @@ TEST(Ligatures, OoxmlTexts) {
   EXPECT_EQ((Ligatures{true, false, true, true}).ooxml(), "standardHistoricalDiscretional");
   EXPECT_EQ(Ligatures::from_ooxml("none"), Ligatures{});
   EXPECT_EQ(Ligatures::from_ooxml("contextualHistorical"), (Ligatures{false, true, true, false}));
-  for (const char* bad : {"standardContextualHistoricalDiscretional", "contextualStandard", "Standard", "standard ",
-                          ""}) {
+  for (const char* bad :
+       {"standardContextualHistoricalDiscretional", "contextualStandard", "Standard", "standard ", ""}) {
     EXPECT_FALSE(Ligatures::from_ooxml(bad)) << bad;
   }
   for (unsigned bits = 0; bits < 16; ++bits) {
@@ -136,8 +136,7 @@ TEST(EastAsianLayout, Json) {
     EXPECT_EQ(outcome(read_text<EastAsianLayout>(c.json)), c.result) << c.json;
     EXPECT_THREE_PATHS_AGREE(EastAsianLayout, c.json);
   }
-  EXPECT_EQ(outcome(read_text<EastAsianLayout>("{\"vert\": null, \"vert\": true}")),
-            "error: duplicate field `vert`");
+  EXPECT_EQ(outcome(read_text<EastAsianLayout>("{\"vert\": null, \"vert\": true}")), "error: duplicate field `vert`");
   EXPECT_NE(EastAsianLayout{.combine = false}, EastAsianLayout{});
   EXPECT_EQ(combine_brackets_from_ooxml("curly"), CombineBrackets::Curly);
   for (const char* bad : {"Curly", "curly ", ""}) EXPECT_FALSE(combine_brackets_from_ooxml(bad)) << bad;
@@ -168,8 +167,7 @@ TEST(TextFrame, Json) {
     EXPECT_EQ(outcome(read_text<TextFrame>(c.json)), c.result) << c.json;
     EXPECT_THREE_PATHS_AGREE(TextFrame, c.json);
   }
-  EXPECT_EQ(outcome(read_text<TextFrame>("{\"hExact\": true, \"hExact\": false}")),
-            "error: duplicate field `hExact`");
+  EXPECT_EQ(outcome(read_text<TextFrame>("{\"hExact\": true, \"hExact\": false}")), "error: duplicate field `hExact`");
   EXPECT_EQ(read_text<TextFrame>("{\"w\": 100}"), read_text<TextFrame>("{\"w\": 100.0}"));
 
   TextFrame f;

@@ -50,11 +50,12 @@ Read<T> read_buffered(std::string_view text) {
         return support::json::read_variant_tag(rr, NAMES, i);
       },
       [&](support::json::Reader& rr, support::json::Rest rest) {
-        return support::json::read_tagged_members(rr, rest, "kind", [&](support::json::Reader& m, std::string_view key) {
-          if (key != "v") return m.skip();
-          seen = true;
-          return support::json::Codec<T>::read(m, out);
-        });
+        return support::json::read_tagged_members(rr, rest, "kind",
+                                                  [&](support::json::Reader& m, std::string_view key) {
+                                                    if (key != "v") return m.skip();
+                                                    seen = true;
+                                                    return support::json::Codec<T>::read(m, out);
+                                                  });
       });
   if (!ok || !r.finish()) return std::unexpected(r.error().message);
   if (!seen) return std::unexpected("no value");
@@ -71,9 +72,9 @@ std::string compact(const T& v) {
 }  // namespace testutil
 
 // All three paths agree; then `expr` is checked on the text path's result.
-#define EXPECT_THREE_PATHS_AGREE(T, text)                                        \
-  do {                                                                           \
-    const auto a_ = testutil::read_text<T>(text);                                \
-    EXPECT_EQ(testutil::read_value<T>(text), a_) << "parsed value: " << (text);  \
-    EXPECT_EQ(testutil::read_buffered<T>(text), a_) << "buffered: " << (text);   \
+#define EXPECT_THREE_PATHS_AGREE(T, text)                                       \
+  do {                                                                          \
+    const auto a_ = testutil::read_text<T>(text);                               \
+    EXPECT_EQ(testutil::read_value<T>(text), a_) << "parsed value: " << (text); \
+    EXPECT_EQ(testutil::read_buffered<T>(text), a_) << "buffered: " << (text);  \
   } while (0)
