@@ -1,6 +1,6 @@
 // The JSON readers of the text model's formatting values (colours, character
 // value kinds, ligatures, East Asian layout, text frames, tracked changes,
-// display units). The first byte picks the type, the rest is JSON text. The
+// display units, the character-formatting record). The first byte picks the type, the rest is JSON text. The
 // three reading paths (text, parsed value, buffered copy) must agree: text
 // and buffered copy exactly, and whatever the text path accepts the value
 // path accepts as the same value (it differs only in keeping the last of
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fuzz/check.hpp"
+#include "paginex/doc/char_props.hpp"
 #include "paginex/doc/char_values.hpp"
 #include "paginex/doc/color.hpp"
 #include "paginex/doc/east_asian.hpp"
@@ -51,7 +52,7 @@ void check(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 4096) return 0;
   const std::string_view text = fuzz::as_text(data + 1, size - 1);
-  switch (data[0] % 10) {
+  switch (data[0] % 11) {
     case 0: check<Rgb>(text); break;
     case 1: check<TextColor>(text); break;
     case 2: check<Underline>(text); break;
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 6: check<EastAsianLayout>(text); break;
     case 7: check<TextFrame>(text); break;
     case 8: check<PropChange<EastAsianLayout>>(text); break;
-    default: check<paginex_geom::Unit>(text); break;
+    case 9: check<paginex_geom::Unit>(text); break;
+    default: check<CharProps>(text); break;
   }
   (void)paginex_geom::parse_measure(text, paginex_geom::Unit::Points);
   (void)paginex_geom::paper_by_name(text);

@@ -722,6 +722,16 @@ Result v_rgb(State&, const json& p) {
   return c ? json(c->hex()) : json(nullptr);
 }
 
+// The record read by the model's reader from the JSON value given, written
+// back as compact text (members in declaration order), or the reader's error.
+Result v_char_props(State&, const json& p) {
+  const json* v = find(p, "json");
+  if (v == nullptr) return required("json", "character properties");
+  auto c = support::json::from_generic<props::CharProps>(*v);
+  if (!c) return bad(c.error().message);
+  return c->compact();
+}
+
 const std::map<std::string, Handler>& verbs() {
   static const std::map<std::string, Handler> VERBS = {
       {"new", v_new},
@@ -794,6 +804,7 @@ const std::map<std::string, Handler>& verbs() {
       {"paper", v_paper},
       {"region", v_region},
       {"rgb", v_rgb},
+      {"charProps", v_char_props},
   };
   return VERBS;
 }

@@ -15,10 +15,11 @@ struct OoxmlName {
 };
 
 constexpr OoxmlName UNDERLINES[] = {
-    {"none", 0},          {"single", 1},      {"words", 2},        {"double", 3},      {"thick", 4},
-    {"dotted", 5},        {"dottedHeavy", 5}, {"dash", 6},         {"dashedHeavy", 6}, {"dashLong", 6},
-    {"dashLongHeavy", 6}, {"dotDash", 7},     {"dashDotHeavy", 7}, {"dotDotDash", 8},  {"dashDotDotHeavy", 8},
-    {"wave", 9},          {"wavyHeavy", 9},   {"wavyDouble", 10},
+    {"none", 0},        {"single", 1},       {"words", 2},         {"double", 3},
+    {"thick", 4},       {"dotted", 5},       {"dottedHeavy", 5},   {"dash", 6},
+    {"dashedHeavy", 6}, {"dashLong", 6},     {"dashLongHeavy", 6}, {"thickDash", 6},
+    {"dotDash", 7},     {"dashDotHeavy", 7}, {"dotDotDash", 8},    {"dashDotDotHeavy", 8},
+    {"wave", 9},        {"wavyHeavy", 9},    {"wavyDouble", 10},
 };
 
 constexpr OoxmlName HIGHLIGHTS[] = {

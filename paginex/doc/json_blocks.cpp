@@ -110,6 +110,16 @@ bool read_members(Reader& r, props::Members& out, std::string_view what) {
   return true;
 }
 
+bool read_char_props(Reader& r, props::CharProps& out) {
+  if (!json::read(r, out)) return false;
+  if (g_scope == nullptr || out.is_empty()) return true;
+  auto [it, fresh] = g_scope->chars_.try_emplace(out.compact(), out.shared());
+  if (!fresh) out.share(it->second);
+  return true;
+}
+
+void write_char_props(Writer& w, const props::CharProps& c) { json::write(w, c); }
+
 void write_members(Writer& w, const props::Members& m) {
   if (m.object() == nullptr) {
     w.begin_object();
@@ -629,7 +639,7 @@ bool read_runs(Reader& r, std::vector<para::Run>& out) {
   while (r.next_element()) {
     para::Run& run = out.emplace_back();
     const bool ok = read_keyed(r, KEYS, REQUIRED, "Run", [&](Reader& rr, std::size_t i) {
-      return i == 0 ? rr.read_int(run.len) : read_members(rr, run.props, "CharProps");
+      return i == 0 ? rr.read_int(run.len) : read_char_props(rr, run.props);
     });
     if (!ok) return false;
   }
@@ -651,7 +661,7 @@ bool read_para_field(Reader& r, para::Paragraph& p, std::size_t i) {
     case 0: return r.read_string(p.text);
     case 1: return read_runs(r, p.runs);
     case 2: return read_members(r, p.props, "ParaProps");
-    case 3: return read_members(r, p.mark, "CharProps");
+    case 3: return read_char_props(r, p.mark);
     case 4: return read_objects(r, p.objects);
     default:
       if (r.peek() == json::Kind::Null) {
@@ -700,7 +710,7 @@ void write_para_members(Writer& w, const para::Paragraph& p) {
     w.u64(run.len);
     if (!run.props.is_empty()) {
       w.key("props");
-      write_members(w, run.props);
+      write_char_props(w, run.props);
     }
     w.end_object();
   }
@@ -711,7 +721,7 @@ void write_para_members(Writer& w, const para::Paragraph& p) {
   }
   if (!p.mark.is_empty()) {
     w.key("mark");
-    write_members(w, p.mark);
+    write_char_props(w, p.mark);
   }
   if (!p.objects.empty()) {
     w.key("objects");

@@ -35,7 +35,9 @@ class InternScope {
  private:
   InternScope* outer_;
   std::unordered_map<std::string, std::shared_ptr<const raw::Object>> table_;
+  std::unordered_map<std::string, std::shared_ptr<const props::CharFields>> chars_;
   friend bool read_members(Reader& r, props::Members& out, std::string_view what);
+  friend bool read_char_props(Reader& r, props::CharProps& out);
 };
 
 // "invalid type: ..., expected struct {what}" and "invalid length {n},
@@ -94,6 +96,8 @@ void write_raw_object(Writer& w, const raw::Object& o);
 
 bool read_members(Reader& r, props::Members& out, std::string_view what);
 void write_members(Writer& w, const props::Members& m);
+bool read_char_props(Reader& r, props::CharProps& out);
+void write_char_props(Writer& w, const props::CharProps& c);
 
 bool read_object(Reader& r, para::InlineObject& out);
 void write_object(Writer& w, const para::InlineObject& o);

@@ -1,5 +1,5 @@
-// Setting members of the stand-in formatting records: each change builds a
-// new member list, so records shared with other runs or snapshots stay as
+// Setting members of the stand-in paragraph record: each change builds a new
+// member list, so records shared with other paragraphs or snapshots stay as
 // they were.
 #include "paginex/doc/props.hpp"
 
@@ -40,18 +40,6 @@ void Members::assign(raw::Object o) {
   o.sort_by_key();
   p_ = o.empty() ? nullptr : std::make_shared<raw::Object>(std::move(o));
 }
-
-namespace {
-std::optional<std::string> number_text(std::optional<std::uint32_t> v) {
-  if (!v) return std::nullopt;
-  std::string s;
-  support::json::append_u64(s, *v);
-  return s;
-}
-}  // namespace
-
-void CharProps::set_ins(std::optional<std::uint32_t> v) { set("ins", number_text(v)); }
-void CharProps::set_del(std::optional<std::uint32_t> v) { set("del", number_text(v)); }
 
 std::optional<NumRef> ParaProps::num() const {
   const raw::Object* o = object();

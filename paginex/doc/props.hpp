@@ -1,11 +1,10 @@
-// The character and paragraph formatting records, with the text-box anchor
-// and the list reference (colours and text-box directions have files of
-// their own). The two
-// formatting records are stand-ins until the property subsystems replace
-// them: they keep every member they were given (as JSON text, in key order)
-// and read or set by name only the fields the document core uses. Both are
-// one shared pointer wide, null when nothing is set, so a run costs little
-// and copying formatting never copies its members.
+// The formatting records of the text model: the character record (its own
+// file), the paragraph record, the text-box anchor and the list reference.
+// The paragraph record is a stand-in until the paragraph-property subsystem
+// replaces it: it keeps every member it was given (as JSON text, in key
+// order) and reads or sets by name only the fields the document core uses.
+// It is one shared pointer wide, null when nothing is set, so copying
+// formatting never copies its members.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "paginex/doc/char_props.hpp"
 #include "paginex/doc/color.hpp"
 #include "paginex/doc/east_asian.hpp"
 #include "paginex/doc/raw_object.hpp"
@@ -30,7 +30,8 @@ struct NumRef {
   friend bool operator==(const NumRef&, const NumRef&) = default;
 };
 
-// Members of a formatting record, shared and immutable; null when empty.
+// Members of a stand-in formatting record, shared and immutable; null when
+// empty.
 // Members are kept sorted by key so that equal records compare member by
 // member.
 class Members {
@@ -58,25 +59,6 @@ class Members {
 
  private:
   std::shared_ptr<const raw::Object> p_;
-};
-
-// Character formatting; every field optional, absent meaning inherited.
-class CharProps : public Members {
- public:
-  std::optional<std::string> style() const { return string_at("style"); }
-  std::optional<std::string> font() const { return string_at("font"); }
-  std::optional<std::string> sym_font() const { return string_at("symFont"); }
-  std::optional<std::string> link() const { return string_at("link"); }
-  std::optional<std::uint32_t> ins() const { return u32_at("ins"); }
-  std::optional<std::uint32_t> del() const { return u32_at("del"); }
-  bool has_fmt_change() const { return find("fmtChange") != nullptr; }
-
-  void set_style(std::optional<std::string_view> v) { set_string("style", v); }
-  void set_font(std::optional<std::string_view> v) { set_string("font", v); }
-  void set_sym_font(std::optional<std::string_view> v) { set_string("symFont", v); }
-  void set_link(std::optional<std::string_view> v) { set_string("link", v); }
-  void set_ins(std::optional<std::uint32_t> v);
-  void set_del(std::optional<std::uint32_t> v);
 };
 
 // Paragraph formatting; every field optional.
