@@ -13,15 +13,15 @@ struct StyleName {
 };
 
 constexpr StyleName OOXML_STYLES[] = {
-    {"nil", BorderStyle::None},          {"none", BorderStyle::None},       {"single", BorderStyle::Single},
-    {"thick", BorderStyle::Thick},       {"double", BorderStyle::Double},   {"dotted", BorderStyle::Dotted},
-    {"dashed", BorderStyle::Dashed},     {"dashSmallGap", BorderStyle::Dashed}, {"dotDash", BorderStyle::DotDash},
-    {"dotDotDash", BorderStyle::DotDash}, {"triple", BorderStyle::Triple}, {"wave", BorderStyle::Wave},
+    {"nil", BorderStyle::None},           {"none", BorderStyle::None},           {"single", BorderStyle::Single},
+    {"thick", BorderStyle::Thick},        {"double", BorderStyle::Double},       {"dotted", BorderStyle::Dotted},
+    {"dashed", BorderStyle::Dashed},      {"dashSmallGap", BorderStyle::Dashed}, {"dotDash", BorderStyle::DotDash},
+    {"dotDotDash", BorderStyle::DotDash}, {"triple", BorderStyle::Triple},       {"wave", BorderStyle::Wave},
     {"doubleWave", BorderStyle::Wave},
 };
 
-constexpr std::string_view STYLE_NAMES[] = {"None",   "Single", "Double",  "Dotted", "Dashed",
-                                            "Thick",  "Triple", "DotDash", "Wave"};
+constexpr std::string_view STYLE_NAMES[] = {"None",  "Single", "Double",  "Dotted", "Dashed",
+                                            "Thick", "Triple", "DotDash", "Wave"};
 
 }  // namespace
 

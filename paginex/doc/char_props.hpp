@@ -30,49 +30,49 @@ using Length = support::Finite<float>;
 
 // The 43 fields in declaration order (also the JSON and diagnostic order):
 // X(member, "jsonKey").
-#define PAGINEX_CHAR_FIELDS(X)                     \
-  X(style, "style")                                \
-  X(font, "font")                                  \
-  X(sym_font, "symFont")                           \
-  X(size, "size")                                  \
-  X(bold, "bold")                                  \
-  X(italic, "italic")                              \
-  X(underline, "underline")                        \
-  X(underline_color, "underlineColor")             \
-  X(strike, "strike")                              \
-  X(double_strike, "doubleStrike")                 \
-  X(color, "color")                                \
-  X(highlight, "highlight")                        \
-  X(shading, "shading")                            \
-  X(border, "border")                              \
-  X(vert_align, "vertAlign")                       \
-  X(caps, "caps")                                  \
-  X(small_caps, "smallCaps")                       \
-  X(hidden, "hidden")                              \
-  X(spacing, "spacing")                            \
-  X(scale, "scale")                                \
-  X(position, "position")                          \
-  X(kern, "kern")                                  \
-  X(ligatures, "ligatures")                        \
-  X(outline, "outline")                            \
-  X(shadow, "shadow")                              \
-  X(emboss, "emboss")                              \
-  X(engrave, "engrave")                            \
-  X(text_effects, "textEffects")                   \
-  X(lang, "lang")                                  \
-  X(no_proof, "noProof")                           \
-  X(rtl, "rtl")                                    \
-  X(cs, "cs")                                      \
-  X(font_cs, "fontCs")                             \
-  X(font_ea, "fontEa")                             \
-  X(size_cs, "sizeCs")                             \
-  X(bold_cs, "boldCs")                             \
-  X(italic_cs, "italicCs")                         \
-  X(lang_bidi, "langBidi")                         \
-  X(east_asian_layout, "eastAsianLayout")          \
-  X(link, "link")                                  \
-  X(ins, "ins")                                    \
-  X(del, "del")                                    \
+#define PAGINEX_CHAR_FIELDS(X)            \
+  X(style, "style")                       \
+  X(font, "font")                         \
+  X(sym_font, "symFont")                  \
+  X(size, "size")                         \
+  X(bold, "bold")                         \
+  X(italic, "italic")                     \
+  X(underline, "underline")               \
+  X(underline_color, "underlineColor")    \
+  X(strike, "strike")                     \
+  X(double_strike, "doubleStrike")        \
+  X(color, "color")                       \
+  X(highlight, "highlight")               \
+  X(shading, "shading")                   \
+  X(border, "border")                     \
+  X(vert_align, "vertAlign")              \
+  X(caps, "caps")                         \
+  X(small_caps, "smallCaps")              \
+  X(hidden, "hidden")                     \
+  X(spacing, "spacing")                   \
+  X(scale, "scale")                       \
+  X(position, "position")                 \
+  X(kern, "kern")                         \
+  X(ligatures, "ligatures")               \
+  X(outline, "outline")                   \
+  X(shadow, "shadow")                     \
+  X(emboss, "emboss")                     \
+  X(engrave, "engrave")                   \
+  X(text_effects, "textEffects")          \
+  X(lang, "lang")                         \
+  X(no_proof, "noProof")                  \
+  X(rtl, "rtl")                           \
+  X(cs, "cs")                             \
+  X(font_cs, "fontCs")                    \
+  X(font_ea, "fontEa")                    \
+  X(size_cs, "sizeCs")                    \
+  X(bold_cs, "boldCs")                    \
+  X(italic_cs, "italicCs")                \
+  X(lang_bidi, "langBidi")                \
+  X(east_asian_layout, "eastAsianLayout") \
+  X(link, "link")                         \
+  X(ins, "ins")                           \
+  X(del, "del")                           \
   X(fmt_change, "fmtChange")
 
 struct CharFields {

@@ -89,27 +89,6 @@ thread_local InternScope* g_scope = nullptr;
 InternScope::InternScope() : outer_(g_scope) { g_scope = this; }
 InternScope::~InternScope() { g_scope = outer_; }
 
-bool read_members(Reader& r, props::Members& out, std::string_view what) {
-  raw::Object o;
-  if (!read_raw_object(r, o, what)) return false;
-  if (o.empty()) {
-    out = props::Members{};
-    return true;
-  }
-  o.sort_by_key();
-  if (g_scope == nullptr) {
-    out.share(std::make_shared<raw::Object>(std::move(o)));
-    return true;
-  }
-  std::string key = o.to_compact();
-  auto it = g_scope->table_.find(key);
-  if (it == g_scope->table_.end()) {
-    it = g_scope->table_.emplace(std::move(key), std::make_shared<raw::Object>(std::move(o))).first;
-  }
-  out.share(it->second);
-  return true;
-}
-
 bool read_char_props(Reader& r, props::CharProps& out) {
   if (!json::read(r, out)) return false;
   if (g_scope == nullptr || out.is_empty()) return true;
@@ -120,14 +99,15 @@ bool read_char_props(Reader& r, props::CharProps& out) {
 
 void write_char_props(Writer& w, const props::CharProps& c) { json::write(w, c); }
 
-void write_members(Writer& w, const props::Members& m) {
-  if (m.object() == nullptr) {
-    w.begin_object();
-    w.end_object();
-    return;
-  }
-  write_raw_object(w, *m.object());
+bool read_para_props(Reader& r, props::ParaProps& out) {
+  if (!json::read(r, out)) return false;
+  if (g_scope == nullptr || out.is_empty()) return true;
+  auto [it, fresh] = g_scope->paras_.try_emplace(out.compact(), out.shared());
+  if (!fresh) out.share(it->second);
+  return true;
 }
+
+void write_para_props(Writer& w, const props::ParaProps& p) { json::write(w, p); }
 
 // ---- Content controls ----
 
@@ -660,7 +640,7 @@ bool read_para_field(Reader& r, para::Paragraph& p, std::size_t i) {
   switch (i) {
     case 0: return r.read_string(p.text);
     case 1: return read_runs(r, p.runs);
-    case 2: return read_members(r, p.props, "ParaProps");
+    case 2: return read_para_props(r, p.props);
     case 3: return read_char_props(r, p.mark);
     case 4: return read_objects(r, p.objects);
     default:
@@ -717,7 +697,7 @@ void write_para_members(Writer& w, const para::Paragraph& p) {
   w.end_array();
   if (!p.props.is_empty()) {
     w.key("props");
-    write_members(w, p.props);
+    write_para_props(w, p.props);
   }
   if (!p.mark.is_empty()) {
     w.key("mark");

@@ -40,7 +40,7 @@ std::string to_string(const TextEffects& e) { return "TextEffects " + e.effects.
 }  // namespace paginex_doc::wordart
 
 void support::json::Codec<paginex_doc::wordart::TextEffects>::write(Writer& w,
-                                                                   const paginex_doc::wordart::TextEffects& e) {
+                                                                    const paginex_doc::wordart::TextEffects& e) {
   paginex_doc::jsonio::write_raw_object(w, e.effects);
 }
 
