@@ -48,19 +48,25 @@ int main() {
   constexpr int N = 10'000'000;
 
   std::size_t sink = 0;
-  const double overlay_ms = bench::best_ms(3, [] {}, [&] {
-    for (int i = 0; i < N; ++i) {
-      CharProps r = base;
-      r.overlay(patch);
-      sink += r.is_empty() ? 0 : 1;
-    }
-  });
-  const double equal_ms = bench::best_ms(3, [] {}, [&] {
-    for (int i = 0; i < N; ++i) sink += (i & 1 ? patch : other) == other ? 1 : 0;
-  });
-  const double compact_ms = bench::best_ms(3, [] {}, [&] {
-    for (int i = 0; i < 100'000; ++i) sink += CharProps::overlaid(base, patch).compact().size();
-  });
+  const double overlay_ms = bench::best_ms(
+      3, [] {},
+      [&] {
+        for (int i = 0; i < N; ++i) {
+          CharProps r = base;
+          r.overlay(patch);
+          sink += r.is_empty() ? 0 : 1;
+        }
+      });
+  const double equal_ms = bench::best_ms(
+      3, [] {},
+      [&] {
+        for (int i = 0; i < N; ++i) sink += (i & 1 ? patch : other) == other ? 1 : 0;
+      });
+  const double compact_ms = bench::best_ms(
+      3, [] {},
+      [&] {
+        for (int i = 0; i < 100'000; ++i) sink += CharProps::overlaid(base, patch).compact().size();
+      });
 
   // Memory: 100,000 distinct three-field records, and 100,000 runs sharing one.
   const std::size_t before = g_live;
@@ -80,7 +86,8 @@ int main() {
   std::printf("overlay of a 2-field patch on a 3-field record: %.1f million/s\n", N / overlay_ms / 1000.0);
   std::printf("equality of small records: %.1f million/s\n", N / equal_ms / 1000.0);
   std::printf("overlay + compact JSON text: %.2f us each\n", compact_ms * 1000.0 / 100'000);
-  std::printf("sizeof(CharProps) %zu, sizeof(CharFields) %zu\n", sizeof(CharProps), sizeof(paginex_doc::props::CharFields));
+  std::printf("sizeof(CharProps) %zu, sizeof(CharFields) %zu\n", sizeof(CharProps),
+              sizeof(paginex_doc::props::CharFields));
   std::printf("bytes per record, 3 fields, distinct: %.0f; shared by runs: %.0f; empty: %zu (no allocation)\n",
               per_distinct, per_shared, sizeof(CharProps));
   return sink == 42 ? 1 : 0;

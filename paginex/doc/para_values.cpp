@@ -51,8 +51,8 @@ std::string to_string(const LineSpacing& l) {
 }
 
 std::string to_string(const TabStop& t) {
-  return "TabStop { pos: " + f32(t.pos.value()) + ", align: " +
-         std::string(TAB_ALIGN_NAMES[static_cast<std::size_t>(t.align)]) +
+  return "TabStop { pos: " + f32(t.pos.value()) +
+         ", align: " + std::string(TAB_ALIGN_NAMES[static_cast<std::size_t>(t.align)]) +
          ", leader: " + std::string(LEADER_NAMES[static_cast<std::size_t>(t.leader)]) + " }";
 }
 

@@ -49,8 +49,7 @@ constexpr auto json_enum(const TabAlign*) {
   return support::json::enumeration<TabAlign>("TabAlign", {"left", "center", "right", "decimal", "bar", "clear"});
 }
 constexpr auto json_enum(const TabLeader*) {
-  return support::json::enumeration<TabLeader>("TabLeader",
-                                               {"none", "dot", "hyphen", "underscore", "middleDot"});
+  return support::json::enumeration<TabLeader>("TabLeader", {"none", "dot", "hyphen", "underscore", "middleDot"});
 }
 
 struct TabStop {
