@@ -57,6 +57,15 @@ int main() {
           sink += r.is_empty() ? 0 : 1;
         }
       });
+  const double fold_ms = bench::best_ms(
+      3, [] {},
+      [&] {
+        for (int i = 0; i < N; ++i) {
+          paginex_doc::props::CharFields f = base.fields();
+          CharProps::overlay_into(f, patch);
+          sink += f.bold ? 1 : 0;
+        }
+      });
   const double equal_ms = bench::best_ms(
       3, [] {},
       [&] {
@@ -84,6 +93,7 @@ int main() {
   const double per_shared = double(g_live - mid) / double(shared.size());
 
   std::printf("overlay of a 2-field patch on a 3-field record: %.1f million/s\n", N / overlay_ms / 1000.0);
+  std::printf("overlay folded into working fields: %.1f million/s\n", N / fold_ms / 1000.0);
   std::printf("equality of small records: %.1f million/s\n", N / equal_ms / 1000.0);
   std::printf("overlay + compact JSON text: %.2f us each\n", compact_ms * 1000.0 / 100'000);
   std::printf("sizeof(CharProps) %zu, sizeof(CharFields) %zu\n", sizeof(CharProps),

@@ -1,12 +1,10 @@
 // The JSON readers of the text model's formatting values (colours, character
 // value kinds, ligatures, East Asian layout, text frames, tracked changes,
-// display units, the character-formatting record). The first byte picks the type, the rest is JSON text. The
-// three reading paths (text, parsed value, buffered copy) must agree: text
-// and buffered copy exactly, and whatever the text path accepts the value
-// path accepts as the same value (it differs only in keeping the last of
-// repeated keys). A value that reads writes text that reads back equal and
-// writes the same again. The free-text readers of lengths, colours and
-// locale tags run on the same bytes and must not crash.
+// display units, the character and paragraph formatting records). The first byte picks the type, the rest is JSON text.
+// The three reading paths (text, parsed value, buffered copy) must agree: text and buffered copy exactly, and whatever
+// the text path accepts the value path accepts as the same value (it differs only in keeping the last of repeated
+// keys). A value that reads writes text that reads back equal and writes the same again. The free-text readers of
+// lengths, colours and locale tags run on the same bytes and must not crash.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +15,7 @@
 #include "paginex/doc/color.hpp"
 #include "paginex/doc/east_asian.hpp"
 #include "paginex/doc/ligatures.hpp"
+#include "paginex/doc/para_props.hpp"
 #include "paginex/doc/prop_change.hpp"
 #include "paginex/doc/test/three_paths.hpp"
 #include "paginex/doc/text_frame.hpp"
@@ -52,7 +51,7 @@ void check(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > 4096) return 0;
   const std::string_view text = fuzz::as_text(data + 1, size - 1);
-  switch (data[0] % 11) {
+  switch (data[0] % 12) {
     case 0: check<Rgb>(text); break;
     case 1: check<TextColor>(text); break;
     case 2: check<Underline>(text); break;
@@ -63,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7: check<TextFrame>(text); break;
     case 8: check<PropChange<EastAsianLayout>>(text); break;
     case 9: check<paginex_geom::Unit>(text); break;
-    default: check<CharProps>(text); break;
+    case 10: check<CharProps>(text); break;
+    default: check<ParaProps>(text); break;
   }
   (void)paginex_geom::parse_measure(text, paginex_geom::Unit::Points);
   (void)paginex_geom::paper_by_name(text);

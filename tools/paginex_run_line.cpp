@@ -726,6 +726,14 @@ Result v_char_props(State&, const json& p) {
   return c->compact();
 }
 
+Result v_para_props(State&, const json& p) {
+  const json* v = find(p, "json");
+  if (v == nullptr) return required("json", "paragraph properties");
+  auto r = support::json::from_generic<props::ParaProps>(*v);
+  if (!r) return bad(r.error().message);
+  return r->compact();
+}
+
 const std::map<std::string, Handler>& verbs() {
   static const std::map<std::string, Handler> VERBS = {
       {"new", v_new},
@@ -799,6 +807,7 @@ const std::map<std::string, Handler>& verbs() {
       {"region", v_region},
       {"rgb", v_rgb},
       {"charProps", v_char_props},
+      {"paraProps", v_para_props},
   };
   return VERBS;
 }

@@ -67,25 +67,35 @@ void CharProps::set_revision_marks(const CharProps& other) {
   });
 }
 
+void CharProps::overlay_into(CharFields& f, const CharProps& patch) {
+  if (!patch.p_) return;
+  const CharFields& q = *patch.p_;
+  const bool had_effects = f.text_effects.has_value();
+  auto effects = had_effects ? std::move(f.text_effects) : std::nullopt;
+#define PAGINEX_OVERLAY(m, key) \
+  if (q.m) f.m = q.m;
+  PAGINEX_CHAR_FIELDS(PAGINEX_OVERLAY)
+#undef PAGINEX_OVERLAY
+  // Text effects merge: the patch's effects replace those of the same kind.
+  if (q.text_effects) {
+    f.text_effects = std::move(effects).value_or(wordart::TextEffects{});
+    f.text_effects->overlay(*q.text_effects);
+  } else if (had_effects) {
+    f.text_effects = std::move(effects);
+  }
+}
+
 void CharProps::overlay(const CharProps& patch) {
   if (!patch.p_) return;
   if (!p_) {
     p_ = patch.p_;
     return;
   }
-  const CharFields& q = *patch.p_;
-  edit([&](CharFields& f) {
-    const auto effects = f.text_effects;
-#define PAGINEX_OVERLAY(m, key) \
-  if (q.m) f.m = q.m;
-    PAGINEX_CHAR_FIELDS(PAGINEX_OVERLAY)
-#undef PAGINEX_OVERLAY
-    // Text effects merge: the patch's effects replace those of the same kind.
-    if (q.text_effects) {
-      f.text_effects = effects.value_or(wordart::TextEffects{});
-      f.text_effects->overlay(*q.text_effects);
-    }
-  });
+  // Overlaying only adds values, so the result is never empty: build the new
+  // block in place rather than through edit().
+  auto f = std::make_shared<CharFields>(*p_);
+  overlay_into(*f, patch);
+  p_ = std::move(f);
 }
 
 CharProps CharProps::overlaid(CharProps r, const CharProps& patch) {

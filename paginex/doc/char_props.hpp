@@ -28,6 +28,7 @@ namespace paginex_doc::props {
 class CharProps;
 using Length = support::Finite<float>;
 
+// clang-format off
 // The 43 fields in declaration order (also the JSON and diagnostic order):
 // X(member, "jsonKey").
 #define PAGINEX_CHAR_FIELDS(X)            \
@@ -74,6 +75,7 @@ using Length = support::Finite<float>;
   X(ins, "ins")                           \
   X(del, "del")                           \
   X(fmt_change, "fmtChange")
+// clang-format on
 
 struct CharFields {
   std::optional<std::string> style;
@@ -163,6 +165,9 @@ class CharProps {
   // effects, which are merged effect by effect.
   void overlay(const CharProps& patch);
   static CharProps overlaid(CharProps r, const CharProps& patch);
+  // The same on a working set of fields, for folding many layers (style
+  // resolution) without a shared block per step.
+  static void overlay_into(CharFields& f, const CharProps& patch);
   // `r` without the fields equal to the base's.
   static CharProps minus(CharProps r, const CharProps& base);
   // Without link, ins, del and fmt_change: the previous formatting a tracked
