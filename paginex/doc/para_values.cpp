@@ -25,6 +25,27 @@ std::string f32(float v) {
 std::string side(const std::optional<Border>& b) { return b ? "Some(" + to_string(*b) + ")" : "None"; }
 }  // namespace
 
+std::vector<TabStop> merge_tabs(const std::vector<TabStop>& below, const std::vector<TabStop>& layer) {
+  std::vector<float> at;
+  at.reserve(layer.size());
+  for (const auto& t : layer) at.push_back(t.pos.value());
+  std::sort(at.begin(), at.end());
+  // |a − b| grows as b moves away from a on either side, so only the
+  // nearest layer position below and above a can lie within 0.5 pt.
+  auto near_layer = [&](float a) {
+    const auto it = std::lower_bound(at.begin(), at.end(), a);
+    if (it != at.end() && std::fabs(a - *it) < 0.5f) return true;
+    return it != at.begin() && std::fabs(a - *(it - 1)) < 0.5f;
+  };
+  std::vector<TabStop> out;
+  out.reserve(below.size() + layer.size());
+  for (const auto& t : below) {
+    if (!near_layer(t.pos.value())) out.push_back(t);
+  }
+  out.insert(out.end(), layer.begin(), layer.end());
+  return out;
+}
+
 std::vector<TabStop> effective_tabs(std::vector<TabStop> tabs) {
   std::erase_if(tabs, [](const TabStop& t) { return t.align == TabAlign::Clear; });
   // totalOrder on finite values: numeric order with −0 before +0.

@@ -115,6 +115,13 @@ constexpr auto json_record(const NumChange*) {
                                           field("original", &NumChange::original).defaulted());
 }
 
+// The tab list of a layer combined with the list accumulated below it: every
+// stop below lying less than 0.5 pt from some stop of the layer (Clear stops
+// included) goes, and the layer's stops follow the rest in their order. The
+// nearest layer stop on each side is found by binary search, so a layer
+// costs n log n rather than a comparison of every pair.
+std::vector<TabStop> merge_tabs(const std::vector<TabStop>& below, const std::vector<TabStop>& layer);
+
 // Tab stops in the order they take effect: Clear stops dropped, then a
 // stable sort by position (−0 before +0).
 std::vector<TabStop> effective_tabs(std::vector<TabStop> tabs);

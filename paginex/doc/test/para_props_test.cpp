@@ -143,6 +143,36 @@ TEST(ParaProps, TabOrder) {
   EXPECT_TRUE(effective_tabs(tabs(R"({"tabs": [{"pos": 5, "align": "clear"}]})")).empty());
 }
 
+TEST(ParaProps, TabMergeMatchesThePairwiseRule) {
+  auto stop = [](float pos, TabAlign a = TabAlign::Left) { return TabStop{*support::Finite<float>::of(pos), a}; };
+  const std::vector<TabStop> below = {stop(36), stop(72), stop(72.5f), stop(108)};
+  const std::vector<TabStop> layer = {stop(72.4f, TabAlign::Clear), stop(108.5f)};
+  const auto merged = merge_tabs(below, layer);
+  ASSERT_EQ(merged.size(), 4u);  // 72 and 72.5 go (within 0.5 of 72.4); 108 stays (exactly 0.5 away)
+  EXPECT_EQ(merged[0], stop(36));
+  EXPECT_EQ(merged[1], stop(108));
+  EXPECT_EQ(merged[2], layer[0]);
+
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 20) / 16.0f;  // 0 to 256 in sixteenths, many near ties
+  };
+  for (int round = 0; round < 200; ++round) {
+    std::vector<TabStop> a, b;
+    for (int i = 0; i < round % 13; ++i) a.push_back(stop(next()));
+    for (int i = 0; i < round % 7; ++i) b.push_back(stop(next()));
+    std::vector<TabStop> naive;
+    for (const auto& t : a) {
+      bool near = false;
+      for (const auto& l : b) near = near || std::fabs(t.pos.value() - l.pos.value()) < 0.5f;
+      if (!near) naive.push_back(t);
+    }
+    naive.insert(naive.end(), b.begin(), b.end());
+    EXPECT_EQ(merge_tabs(a, b), naive) << round;
+  }
+}
+
 TEST(ParaProps, CopiesAreIndependent) {
   const ParaProps a = pp(R"({"fmtChange": {"rev": 1, "old": {"fmtChange": {"rev": 0, "old": {"bidi": true}}}}})");
   ParaProps b = a;
