@@ -134,20 +134,19 @@ Formula Formula::prepare(std::string_view text, bool shifts, std::size_t sheet, 
   auto parsed = tabulex_formula::parser::parse(drop_one_equals(text));
   if (!parsed) return f;  // evaluates as "#NAME?", as a one-off evaluation of the text does
   f.shifts = shifts && tabulex_formula::adjust::has_relative_refs(*parsed);
-  f.constant = !f.shifts && !reads_position(*parsed) &&
-               !tabulex_calc::eval::precedents(*parsed, sheet, workbook).volatile_;
+  f.constant =
+      !f.shifts && !reads_position(*parsed) && !tabulex_calc::eval::precedents(*parsed, sheet, workbook).volatile_;
   f.tree = std::make_shared<const Expr>(std::move(*parsed));
   return f;
 }
 
-Value Formula::eval(const Workbook& workbook, std::size_t sheet, CellRef anchor, std::uint32_t row,
-                    std::uint32_t col) {
+Value Formula::eval(const Workbook& workbook, std::size_t sheet, CellRef anchor, std::uint32_t row, std::uint32_t col) {
   if (!tree) return Value::error(tabulex_core::value::CellError::Name);
   if (constant && cached) return *cached;
   Value out;
   if (shifts && (row != anchor.row || col != anchor.col)) {
-    const Expr moved = tabulex_formula::adjust::shift_relative(*tree, std::int64_t{row} - anchor.row,
-                                                               std::int64_t{col} - anchor.col);
+    const Expr moved =
+        tabulex_formula::adjust::shift_relative(*tree, std::int64_t{row} - anchor.row, std::int64_t{col} - anchor.col);
     out = tabulex_calc::recalc::evaluate_expr(workbook, sheet, row, col, moved);
   } else {
     out = tabulex_calc::recalc::evaluate_expr(workbook, sheet, row, col, *tree);

@@ -40,7 +40,7 @@ using tabulex_model::workbook::Workbook;
 // the rule's kind reads: numbers for ranks, averages and scales, counts for
 // duplicates.
 struct RuleStats {
-  std::vector<double> numbers;                             // ascending
+  std::vector<double> numbers;                            // ascending
   std::unordered_map<std::string, std::uint32_t> counts;  // lower-cased display text -> cells
   double mean = 0;
   double deviation = 0;  // population standard deviation

@@ -21,8 +21,8 @@ namespace tabulex_engine::cf {
 // One formula of a rule, parsed.
 struct Formula {
   std::shared_ptr<const tabulex_formula::ast::Expr> tree;  // none: does not parse
-  bool shifts = false;    // relative references move with the cell
-  bool constant = false;  // the same result at every cell
+  bool shifts = false;                                     // relative references move with the cell
+  bool constant = false;                                   // the same result at every cell
   std::optional<tabulex_core::value::Value> cached;
 
   // `shifts`: the rule's formulas move from the anchor; thresholds do not.
@@ -53,8 +53,8 @@ struct CfCache::State {
   void bind(const Workbook& workbook, std::size_t index);
   RuleState& rule(const Workbook& workbook, std::size_t index, tabulex_core::addr::CellRef cell);
   const RuleStats& stats_of(std::size_t index);
-  double threshold_at(const Workbook& workbook, RuleState& rs, std::size_t slot, std::uint32_t row,
-                      std::uint32_t col, const std::vector<double>& numbers, const CfValueKind& kind);
+  double threshold_at(const Workbook& workbook, RuleState& rs, std::size_t slot, std::uint32_t row, std::uint32_t col,
+                      const std::vector<double>& numbers, const CfValueKind& kind);
 
   Clock now;
   std::optional<std::uint64_t> version;

@@ -217,7 +217,8 @@ std::optional<CfLook> CfCache::look(const Workbook& workbook, std::size_t sheet_
               const auto& [l, a] = stops[0];
               const auto& [m, b] = stops[1];
               const auto& [h, c] = stops[2];
-              out.fill = x <= m ? mix(a, b, m > l ? (x - l) / (m - l) : 0.0) : mix(b, c, h > m ? (x - m) / (h - m) : 1.0);
+              out.fill =
+                  x <= m ? mix(a, b, m > l ? (x - l) / (m - l) : 0.0) : mix(b, c, h > m ? (x - m) / (h - m) : 1.0);
             } else if (stops.size() == 2) {
               const auto& [l, a] = stops[0];
               const auto& [h, b] = stops[1];

@@ -76,71 +76,83 @@ TEST(CfLook, FormattingKindsMatchTheirCells) {
     std::vector<const char*> unmarked;
   };
   const std::vector<Case> cases = {
-      {"CellIs greater", CfRule::CellIs{CfOperator::Greater, "5", std::nullopt, bold()},
+      {"CellIs greater",
+       CfRule::CellIs{CfOperator::Greater, "5", std::nullopt, bold()},
        {{"A1", Value::number(6)}, {"A2", Value::number(5)}},
        {"A1"},
        {"A2"}},
-      {"CellIs never an error", CfRule::CellIs{CfOperator::NotEqual, "1", std::nullopt, bold()},
+      {"CellIs never an error",
+       CfRule::CellIs{CfOperator::NotEqual, "1", std::nullopt, bold()},
        {{"A1", Value::error(CellError::Div0)}, {"A2", Value::number(2)}},
        {"A2"},
        {"A1"}},
-      {"Between swapped bounds", CfRule::CellIs{CfOperator::Between, "10", std::string("1"), bold()},
+      {"Between swapped bounds",
+       CfRule::CellIs{CfOperator::Between, "10", std::string("1"), bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(10)}, {"A3", Value::number(11)}, {"A4", Value::number(0.5)}},
        {"A1", "A2"},
        {"A3", "A4"}},
-      {"Between without b", CfRule::CellIs{CfOperator::Between, "3", std::nullopt, bold()},
+      {"Between without b",
+       CfRule::CellIs{CfOperator::Between, "3", std::nullopt, bold()},
        {{"A1", Value::number(0)}, {"A2", Value::number(3)}, {"A3", Value::number(-1)}},
        {"A1", "A2"},
        {"A3"}},
-      {"Expression text TRUE", CfRule::Expression{"A1>5", bold()},
+      {"Expression text TRUE",
+       CfRule::Expression{"A1>5", bold()},
        {{"A1", Value::number(6)}, {"A2", Value::number(4)}, {"A3", Value::number(9)}},
        {"A1", "A3"},
        {"A2"}},
       {"Expression error", CfRule::Expression{"1/0", bold()}, {{"A1", Value::number(1)}}, {}, {"A1"}},
       {"Expression no parse", CfRule::Expression{"(((", bold()}, {{"A1", Value::number(1)}}, {}, {"A1"}},
-      {"ContainsText", CfRule::ContainsText{"PP", bold()},
+      {"ContainsText",
+       CfRule::ContainsText{"PP", bold()},
        {{"A1", Value::text("apple")}, {"A2", Value::text("pear")}},
        {"A1"},
        {"A2"}},
-      {"NotContainsText", CfRule::NotContainsText{"pp", bold()},
+      {"NotContainsText",
+       CfRule::NotContainsText{"pp", bold()},
        {{"A1", Value::text("apple")}, {"A2", Value::text("pear")}},
        {"A2", "A3"},
        {"A1"}},
-      {"BeginsWith", CfRule::BeginsWith{"AP", bold()},
+      {"BeginsWith",
+       CfRule::BeginsWith{"AP", bold()},
        {{"A1", Value::text("Apple")}, {"A2", Value::text("pap")}},
        {"A1"},
        {"A2"}},
-      {"EndsWith", CfRule::EndsWith{"LE", bold()},
+      {"EndsWith",
+       CfRule::EndsWith{"LE", bold()},
        {{"A1", Value::text("Apple")}, {"A2", Value::text("lemon")}},
        {"A1"},
        {"A2"}},
-      {"Blanks", CfRule::Blanks{bold()},
-       {{"A1", Value::text("  ")}, {"A3", Value::text("x")}},
-       {"A1", "A2"},
-       {"A3"}},
-      {"NoBlanks", CfRule::NoBlanks{bold()},
+      {"Blanks", CfRule::Blanks{bold()}, {{"A1", Value::text("  ")}, {"A3", Value::text("x")}}, {"A1", "A2"}, {"A3"}},
+      {"NoBlanks",
+       CfRule::NoBlanks{bold()},
        {{"A1", Value::text("  ")}, {"A3", Value::text("x")}},
        {"A3"},
        {"A1", "A2"}},
       {"Errors", CfRule::Errors{bold()}, {{"A1", Value::error(CellError::NA)}}, {"A1"}, {"A2"}},
       {"NoErrors marks empty", CfRule::NoErrors{bold()}, {{"A1", Value::error(CellError::NA)}}, {"A2"}, {"A1"}},
-      {"Duplicate folds case", CfRule::Duplicate{bold()},
+      {"Duplicate folds case",
+       CfRule::Duplicate{bold()},
        {{"A1", Value::text("A")}, {"A2", Value::text("a")}, {"A3", Value::text("b")}},
        {"A1", "A2"},
        {"A3", "A4"}},
-      {"Unique", CfRule::Unique{bold()},
+      {"Unique",
+       CfRule::Unique{bold()},
        {{"A1", Value::text("A")}, {"A2", Value::text("a")}, {"A3", Value::text("b")}},
        {"A3"},
        {"A1", "A2", "A4"}},
-      {"Duplicate numbers 1 and 1.0", CfRule::Duplicate{bold()},
+      {"Duplicate numbers 1 and 1.0",
+       CfRule::Duplicate{bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(1.0)}},
        {"A1", "A2"},
        {}},
-      {"Top10 rank 0 acts as 1", CfRule::Top10{false, false, 0, bold()},
+      {"Top10 rank 0 acts as 1",
+       CfRule::Top10{false, false, 0, bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(9)}, {"A3", Value::number(5)}},
        {"A2"},
        {"A1", "A3"}},
-      {"Top10 10 percent of 5", CfRule::Top10{false, true, 10, bold()},
+      {"Top10 10 percent of 5",
+       CfRule::Top10{false, true, 10, bold()},
        {{"A1", Value::number(1)},
         {"A2", Value::number(2)},
         {"A3", Value::number(3)},
@@ -148,19 +160,23 @@ TEST(CfLook, FormattingKindsMatchTheirCells) {
         {"A5", Value::number(5)}},
        {"A5"},
        {"A4", "A1"}},
-      {"Bottom 2", CfRule::Top10{true, false, 2, bold()},
+      {"Bottom 2",
+       CfRule::Top10{true, false, 2, bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(2)}, {"A3", Value::number(3)}},
        {"A1", "A2"},
        {"A3"}},
-      {"Top10 ignores number-like text", CfRule::Top10{false, false, 1, bold()},
+      {"Top10 ignores number-like text",
+       CfRule::Top10{false, false, 1, bold()},
        {{"A1", Value::text("99")}, {"A2", Value::number(2)}},
        {"A2"},
        {"A1"}},
-      {"AboveAverage", CfRule::AboveAverage{false, false, 0, bold()},
+      {"AboveAverage",
+       CfRule::AboveAverage{false, false, 0, bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(2)}, {"A3", Value::number(3)}},
        {"A3"},
        {"A1", "A2"}},
-      {"BelowAverage or equal", CfRule::AboveAverage{true, true, 0, bold()},
+      {"BelowAverage or equal",
+       CfRule::AboveAverage{true, true, 0, bold()},
        {{"A1", Value::number(1)}, {"A2", Value::number(2)}, {"A3", Value::number(3)}},
        {"A1", "A2"},
        {"A3"}},
@@ -309,8 +325,7 @@ TEST(CfLook, WholeColumnsStopAtTwoMillionCells) {
   for (const char* a : {"A1", "C1", "A666667", "B666667", "C666667", "A1000000", "C1000000"}) {
     s.set_value(at(a).row, at(a).col, Value::number(1));
   }
-  const auto st =
-      tabulex_engine::cf::numbers_in(s, CondFormat{{rng("A:C")}, CfRule{CfRule::Errors{bold()}}, 1, false});
+  const auto st = tabulex_engine::cf::numbers_in(s, CondFormat{{rng("A:C")}, CfRule{CfRule::Errors{bold()}}, 1, false});
   EXPECT_EQ(st.numbers.size(), 4u);  // A1, C1, A666667, B666667
 }
 
@@ -338,9 +353,9 @@ TEST(CfLook, ColorScaleDataBarIconSet) {
   EXPECT_FLOAT_EQ(look(bars, "A2")->bar->length, 0.55f);
   EXPECT_FLOAT_EQ(look(bars, "A1")->bar->length, 0.0f);
   EXPECT_EQ(look(bars, "A1")->bar->color, (Rgb{0x63, 0x8E, 0xC6}));
-  const Workbook bars5 = book({{"A2", Value::number(5)}, {"A3", Value::number(10)}},
-                              {rule("A1:A3", CfRule::DataBar{{CfValueKind::Min{}}, {CfValueKind::Max{}},
-                                                             Color::rgb(0x112233), false, false})});
+  const Workbook bars5 = book(
+      {{"A2", Value::number(5)}, {"A3", Value::number(10)}},
+      {rule("A1:A3", CfRule::DataBar{{CfValueKind::Min{}}, {CfValueKind::Max{}}, Color::rgb(0x112233), false, false})});
   auto b = look(bars5, "A2");
   EXPECT_FLOAT_EQ(b->bar->length, 0.55f);
   EXPECT_TRUE(b->hide_value);
@@ -349,9 +364,11 @@ TEST(CfLook, ColorScaleDataBarIconSet) {
       book({{"A1", Value::number(3)}}, {rule("A1", CfRule::DataBar{num(5), num(-1), Color{}, true, true})});
   EXPECT_FLOAT_EQ(look(flat, "A1")->bar->length, 1.0f);
 
-  std::vector<std::pair<const char*, Value>> hundred = {
-      {"A1", Value::number(0)}, {"A2", Value::number(10)}, {"A3", Value::number(33)},
-      {"A4", Value::number(67)}, {"A5", Value::number(100)}};
+  std::vector<std::pair<const char*, Value>> hundred = {{"A1", Value::number(0)},
+                                                        {"A2", Value::number(10)},
+                                                        {"A3", Value::number(33)},
+                                                        {"A4", Value::number(67)},
+                                                        {"A5", Value::number(100)}};
   for (bool reverse : {false, true}) {
     const Workbook icons = book(hundred, {rule("A1:A5", CfRule::IconSet{"3Arrows", {}, reverse, true})});
     const std::size_t expect[] = {0, 1, 2};
