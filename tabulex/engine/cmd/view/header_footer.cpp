@@ -25,9 +25,12 @@ struct TextField {
 };
 
 constexpr TextField TEXTS[] = {
-    {"header", &PrintSettings::header},           {"footer", &PrintSettings::footer},
-    {"firstHeader", &PrintSettings::first_header}, {"firstFooter", &PrintSettings::first_footer},
-    {"evenHeader", &PrintSettings::even_header},   {"evenFooter", &PrintSettings::even_footer},
+    {"header", &PrintSettings::header},
+    {"footer", &PrintSettings::footer},
+    {"firstHeader", &PrintSettings::first_header},
+    {"firstFooter", &PrintSettings::first_footer},
+    {"evenHeader", &PrintSettings::even_header},
+    {"evenFooter", &PrintSettings::even_footer},
 };
 
 // One section to edit, checked before the transaction starts.
