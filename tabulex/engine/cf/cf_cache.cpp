@@ -29,24 +29,47 @@ using tabulex_formula::ast::Expr;
 
 namespace {
 
-// Figures wanted by each rule kind; other kinds cost no scan at all.
+// Figures wanted by each rule kind; other kinds cost no scan at all. Scales,
+// bars and icon sets whose thresholds need no percentile read only the
+// lowest and highest number, which need no sort.
+enum class NumbersWanted : std::uint8_t { None, Extremes, Sorted };
+
 struct Wants {
-  bool numbers = false;
+  NumbersWanted numbers = NumbersWanted::None;
   bool counts = false;
+  friend bool operator==(const Wants&, const Wants&) = default;
 };
+
+NumbersWanted for_thresholds(const std::vector<const CfValueKind*>& kinds) {
+  const bool percentile = std::any_of(kinds.begin(), kinds.end(), [](const CfValueKind* k) {
+    return std::holds_alternative<CfValueKind::Percentile>(k->kind);
+  });
+  return percentile ? NumbersWanted::Sorted : NumbersWanted::Extremes;
+}
 
 Wants wants_of(const tabulex_model::features::CfRule& rule) {
   using R = tabulex_model::features::CfRule;
   return std::visit(
       [](const auto& k) -> Wants {
         using K = std::decay_t<decltype(k)>;
-        if constexpr (std::is_same_v<K, R::Duplicate> || std::is_same_v<K, R::Unique>) return {false, true};
-        if constexpr (std::is_same_v<K, R::Top10> || std::is_same_v<K, R::AboveAverage> ||
-                      std::is_same_v<K, R::ColorScale> || std::is_same_v<K, R::DataBar> ||
-                      std::is_same_v<K, R::IconSet>) {
-          return {true, false};
+        if constexpr (std::is_same_v<K, R::Duplicate> || std::is_same_v<K, R::Unique>) {
+          return {NumbersWanted::None, true};
+        } else if constexpr (std::is_same_v<K, R::Top10> || std::is_same_v<K, R::AboveAverage>) {
+          return {NumbersWanted::Sorted, false};
+        } else if constexpr (std::is_same_v<K, R::ColorScale>) {
+          std::vector<const CfValueKind*> kinds;
+          for (const auto& stop : k.stops) kinds.push_back(&stop.first);
+          return {for_thresholds(kinds), false};
+        } else if constexpr (std::is_same_v<K, R::DataBar>) {
+          return {for_thresholds({&k.min, &k.max}), false};
+        } else if constexpr (std::is_same_v<K, R::IconSet>) {
+          const auto bounds = icon_boundaries(k);
+          std::vector<const CfValueKind*> kinds;
+          for (const auto& b : bounds) kinds.push_back(&b);
+          return {for_thresholds(kinds), false};
+        } else {
+          return {};
         }
-        return {};
       },
       rule.kind);
 }
@@ -82,18 +105,38 @@ void each_value(const tabulex_model::sheet::Sheet& sheet, const RangeRef& range,
   }
 }
 
-RuleStats gather(const tabulex_model::sheet::Sheet& sheet, const CondFormat& rule, Wants wants) {
+// With Extremes, `numbers` holds only the lowest and the highest number (one
+// entry when they are the same cell's, none without numbers): all that Min,
+// Max and Percent thresholds read.
+RuleStats gather(const tabulex_model::sheet::Sheet& sheet, const std::vector<RangeRef>& ranges, Wants wants) {
   RuleStats out;
-  if (!wants.numbers && !wants.counts) return out;
+  if (wants.numbers == NumbersWanted::None && !wants.counts) return out;
   const auto used = sheet.used_range();
   if (!used) return out;
-  for (const RangeRef& r : rule.ranges) {
+  std::size_t seen = 0;
+  double low = 0;
+  double high = 0;
+  for (const RangeRef& r : ranges) {
     const auto part = r.intersection(*used);
     if (!part) continue;
     each_value(sheet, *part, [&](const Value& v) {
-      if (wants.numbers && v.is_number()) out.numbers.push_back(v.as_number());
+      if (v.is_number()) {
+        const double x = v.as_number();
+        if (wants.numbers == NumbersWanted::Sorted) {
+          out.numbers.push_back(x);
+        } else if (wants.numbers == NumbersWanted::Extremes) {
+          low = seen ? std::min(low, x) : x;
+          high = seen ? std::max(high, x) : x;
+          ++seen;
+        }
+      }
       if (wants.counts) ++out.counts[tabulex_core::value::lower_text(v.display())];
     });
+  }
+  if (wants.numbers == NumbersWanted::Extremes) {
+    if (seen) out.numbers.push_back(low);
+    if (seen > 1) out.numbers.push_back(high);
+    return out;
   }
   std::sort(out.numbers.begin(), out.numbers.end());
   const double n = out.numbers.empty() ? 1.0 : static_cast<double>(out.numbers.size());
@@ -122,6 +165,40 @@ bool reads_position(const Expr& tree) {
   return found;
 }
 
+// Functions whose result may be a reference rather than a value: folding
+// them to a literal could change what an enclosing function sees.
+constexpr std::string_view MAY_RETURN_REFERENCE[] = {
+    "INDEX",   "IF",      "IFS",  "CHOOSE", "SWITCH",     "OFFSET",     "INDIRECT", "LET",
+    "XLOOKUP", "IFERROR", "IFNA", "LAMBDA", "CHOOSEROWS", "CHOOSECOLS", "TAKE",     "DROP"};
+
+bool reads_the_same_everywhere(const Expr& tree, std::size_t sheet, const Workbook& workbook) {
+  return !tabulex_formula::adjust::has_relative_refs(tree) && !reads_position(tree) &&
+         !tabulex_calc::eval::precedents(tree, sheet, workbook).volatile_;
+}
+
+// A formula whose calls read the same at every cell, such as SUM($A:$A) in
+// SUM($A:$A)>A1, has those calls replaced by their values, so a rule that
+// moves with the cell does not sum a whole column once per cell.
+Expr fold_fixed_calls(Expr tree, std::size_t sheet, CellRef anchor, const Workbook& workbook) {
+  return std::move(tree).map([&](Expr e) -> Expr {
+    const auto* call = e.get<tabulex_formula::ast::Call>();
+    if (!call) return e;
+    if (std::find(std::begin(MAY_RETURN_REFERENCE), std::end(MAY_RETURN_REFERENCE), call->name) !=
+        std::end(MAY_RETURN_REFERENCE)) {
+      return e;
+    }
+    if (!reads_the_same_everywhere(e, sheet, workbook)) return e;
+    const Value v = tabulex_calc::recalc::evaluate_expr(workbook, sheet, anchor.row, anchor.col, e);
+    switch (v.kind()) {
+      case Value::Kind::Number: return Expr(tabulex_formula::ast::Number{v.as_number()});
+      case Value::Kind::Text: return Expr(tabulex_formula::ast::Text{v.shared_text()});
+      case Value::Kind::Bool: return Expr(tabulex_formula::ast::Bool{v.as_bool()});
+      case Value::Kind::Error: return Expr(tabulex_formula::ast::Error{v.as_error()});
+      default: return e;  // empty and array results keep the call
+    }
+  });
+}
+
 std::string_view drop_one_equals(std::string_view text) {
   if (!text.empty() && text.front() == '=') text.remove_prefix(1);
   return text;
@@ -129,13 +206,15 @@ std::string_view drop_one_equals(std::string_view text) {
 
 }  // namespace
 
-Formula Formula::prepare(std::string_view text, bool shifts, std::size_t sheet, const Workbook& workbook) {
+Formula Formula::prepare(std::string_view text, bool shifts, std::size_t sheet, CellRef anchor,
+                         const Workbook& workbook) {
   Formula f;
   auto parsed = tabulex_formula::parser::parse(drop_one_equals(text));
   if (!parsed) return f;  // evaluates as "#NAME?", as a one-off evaluation of the text does
   f.shifts = shifts && tabulex_formula::adjust::has_relative_refs(*parsed);
-  f.constant =
-      !f.shifts && !reads_position(*parsed) && !tabulex_calc::eval::precedents(*parsed, sheet, workbook).volatile_;
+  f.volatile_ = tabulex_calc::eval::precedents(*parsed, sheet, workbook).volatile_;
+  f.constant = !f.shifts && !f.volatile_ && !reads_position(*parsed);
+  if (!f.constant) parsed = fold_fixed_calls(std::move(*parsed), sheet, anchor, workbook);
   f.tree = std::make_shared<const Expr>(std::move(*parsed));
   return f;
 }
@@ -184,17 +263,17 @@ RuleState& CfCache::State::rule(const Workbook& workbook, std::size_t index, Cel
   auto threshold_formulas = [&](const std::vector<const CfValueKind*>& kinds) {
     for (const CfValueKind* k : kinds) {
       const auto* f = std::get_if<CfValueKind::Formula>(&k->kind);
-      rs.formulas.push_back(f ? Formula::prepare(f->text, false, sheet_index, workbook) : Formula{});
+      rs.formulas.push_back(f ? Formula::prepare(f->text, false, sheet_index, rs.anchor, workbook) : Formula{});
     }
   };
   std::visit(
       [&](const auto& k) {
         using K = std::decay_t<decltype(k)>;
         if constexpr (std::is_same_v<K, R::CellIs>) {
-          rs.formulas.push_back(Formula::prepare(k.a, true, sheet_index, workbook));
-          if (k.b) rs.formulas.push_back(Formula::prepare(*k.b, true, sheet_index, workbook));
+          rs.formulas.push_back(Formula::prepare(k.a, true, sheet_index, rs.anchor, workbook));
+          if (k.b) rs.formulas.push_back(Formula::prepare(*k.b, true, sheet_index, rs.anchor, workbook));
         } else if constexpr (std::is_same_v<K, R::Expression>) {
-          rs.formulas.push_back(Formula::prepare(k.formula, true, sheet_index, workbook));
+          rs.formulas.push_back(Formula::prepare(k.formula, true, sheet_index, rs.anchor, workbook));
         } else if constexpr (std::is_same_v<K, R::ColorScale>) {
           std::vector<const CfValueKind*> kinds;
           for (const auto& stop : k.stops) kinds.push_back(&stop.first);
@@ -209,14 +288,25 @@ RuleState& CfCache::State::rule(const Workbook& workbook, std::size_t index, Cel
         }
       },
       cf.rule.kind);
+  rs.stable = !std::holds_alternative<R::TimePeriod>(cf.rule.kind) &&
+              std::none_of(rs.formulas.begin(), rs.formulas.end(), [](const Formula& f) { return f.volatile_; });
   return rs;
 }
 
 const RuleStats& CfCache::State::stats_of(std::size_t index) {
   RuleState& rs = rule_states[index];
   if (!rs.stats) {
+    // Rules over the same ranges wanting the same figures share one scan.
     const CondFormat& cf = sheet->cond_formats[index];
-    rs.stats = gather(*sheet, cf, wants_of(cf.rule));
+    const Wants wants = wants_of(cf.rule);
+    const std::uint8_t key = static_cast<std::uint8_t>(wants.numbers) * 2 + (wants.counts ? 1 : 0);
+    for (const auto& shared : scans) {
+      if (shared.key == key && shared.ranges == cf.ranges) rs.stats = shared.stats;
+    }
+    if (!rs.stats) {
+      rs.stats = std::make_shared<const RuleStats>(gather(*sheet, cf.ranges, wants));
+      scans.push_back(Scan{cf.ranges, key, rs.stats});
+    }
   }
   return *rs.stats;
 }
@@ -264,7 +354,7 @@ const RuleStats& CfCache::stats(const Workbook& workbook, std::size_t sheet, std
 }
 
 RuleStats numbers_in(const tabulex_model::sheet::Sheet& sheet, const CondFormat& rule) {
-  return gather(sheet, rule, Wants{true, true});
+  return gather(sheet, rule.ranges, Wants{NumbersWanted::Sorted, true});
 }
 
 double threshold(const Workbook& workbook, std::size_t sheet, std::uint32_t row, std::uint32_t col,

@@ -36,9 +36,11 @@ using tabulex_model::style::Rgb;
 using tabulex_model::workbook::Workbook;
 
 // Figures over every cell a rule covers (inside the sheet's used range, at
-// most MAX_CELLS_PER_RANGE positions per range). A cache fills only the parts
-// the rule's kind reads: numbers for ranks, averages and scales, counts for
-// duplicates.
+// most MAX_CELLS_PER_RANGE positions per range). Inside a look the cache fills
+// only the parts the rule's kind reads: counts for duplicates, numbers for
+// ranks and averages, and for scales, bars and icon sets without a percentile
+// threshold just the lowest and highest number. CfCache::stats and
+// numbers_in give every part.
 struct RuleStats {
   std::vector<double> numbers;                            // ascending
   std::unordered_map<std::string, std::uint32_t> counts;  // lower-cased display text -> cells

@@ -23,10 +23,12 @@ struct Formula {
   std::shared_ptr<const tabulex_formula::ast::Expr> tree;  // none: does not parse
   bool shifts = false;                                     // relative references move with the cell
   bool constant = false;                                   // the same result at every cell
+  bool volatile_ = false;                                  // may answer differently from one moment to the next
   std::optional<tabulex_core::value::Value> cached;
 
   // `shifts`: the rule's formulas move from the anchor; thresholds do not.
-  static Formula prepare(std::string_view text, bool shifts, std::size_t sheet, const Workbook& workbook);
+  static Formula prepare(std::string_view text, bool shifts, std::size_t sheet, tabulex_core::addr::CellRef anchor,
+                         const Workbook& workbook);
   tabulex_core::value::Value eval(const Workbook& workbook, std::size_t sheet, tabulex_core::addr::CellRef anchor,
                                   std::uint32_t row, std::uint32_t col);
 };
@@ -38,8 +40,9 @@ struct RuleState {
   // one per threshold in order (icon sets: per boundary), empty when no formula.
   std::vector<Formula> formulas;
   std::vector<CfValueKind> icon_bounds;
-  std::optional<RuleStats> stats;       // the parts the kind reads
-  std::optional<RuleStats> full_stats;  // every part, for CfCache::stats
+  bool stable = true;                      // no clock and no volatile formula: a cell's answer can be kept
+  std::shared_ptr<const RuleStats> stats;  // the parts the kind reads
+  std::optional<RuleStats> full_stats;     // every part, for CfCache::stats
 };
 
 // The boundaries between an icon set's icons, lowest first: n - 1 of them.
@@ -62,6 +65,17 @@ struct CfCache::State {
   std::shared_ptr<const tabulex_model::sheet::Sheet> sheet;
   std::vector<std::size_t> order;  // rule indexes by priority, ties in list order
   std::vector<RuleState> rule_states;
+  // Scans made so far, by ranges and the figures gathered.
+  struct Scan {
+    std::vector<tabulex_core::addr::RangeRef> ranges;
+    std::uint8_t key = 0;
+    std::shared_ptr<const RuleStats> stats;
+  };
+  std::vector<Scan> scans;
+  // Answers of cells whose rules are all stable, for the next frame; at most
+  // MAX_KEPT_LOOKS, so a print run does not keep one per printed cell.
+  static constexpr std::size_t MAX_KEPT_LOOKS = 1 << 16;
+  std::unordered_map<std::uint64_t, std::optional<CfLook>> looks;
 };
 
 }  // namespace tabulex_engine::cf

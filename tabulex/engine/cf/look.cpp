@@ -133,6 +133,9 @@ std::optional<CfLook> CfCache::look(const Workbook& workbook, std::size_t sheet_
   const auto& rules = st.sheet->cond_formats;
   if (rules.empty()) return std::nullopt;
   const CellRef cell{row, col};
+  const std::uint64_t key = (std::uint64_t{row} << 32) | col;
+  if (const auto kept = st.looks.find(key); kept != st.looks.end()) return kept->second;
+  bool stable = true;
 
   CfLook out;
   bool any = false;
@@ -151,6 +154,7 @@ std::optional<CfLook> CfCache::look(const Workbook& workbook, std::size_t sheet_
     const auto& cf = rules[index];
     if (std::none_of(cf.ranges.begin(), cf.ranges.end(), [&](const auto& r) { return r.contains(cell); })) continue;
     RuleState& rs = st.rule(workbook, index, cell);
+    stable = stable && rs.stable;
     const Value& v = value_of();
     const bool number = v.is_number();
     const double x = v.as_number();
@@ -269,8 +273,10 @@ std::optional<CfLook> CfCache::look(const Workbook& workbook, std::size_t sheet_
     any = true;
     if (cf.stop_if_true) break;
   }
-  if (!any) return std::nullopt;
-  return out;
+  std::optional<CfLook> answer;
+  if (any) answer = std::move(out);
+  if (stable && st.looks.size() < State::MAX_KEPT_LOOKS) st.looks.emplace(key, answer);
+  return answer;
 }
 
 }  // namespace tabulex_engine::cf

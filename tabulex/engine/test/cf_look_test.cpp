@@ -264,6 +264,12 @@ TEST(CfLook, RuleFormulasMoveFromTheAnchorThresholdsDoNot) {
   const Workbook sum = book(cells, {rule("A1:A3", CfRule::Expression{"SUM($A$1:$A$3)=11", bold()})});
   CfCache cache;
   for (std::uint32_t r = 0; r < 3; ++r) EXPECT_TRUE(cache.look(sum, 0, r, 0) && cache.look(sum, 0, r, 0)->style);
+  // A fixed call inside a moving formula is computed once and still compares per cell.
+  const Workbook mixed = book(cells, {rule("A1:A3", CfRule::Expression{"SUM($A$1:$A$3)>A1*3", bold()})});
+  CfCache mixed_cache;
+  EXPECT_TRUE(mixed_cache.look(mixed, 0, 0, 0));
+  EXPECT_FALSE(mixed_cache.look(mixed, 0, 1, 0));
+  EXPECT_TRUE(mixed_cache.look(mixed, 0, 2, 0));
   // ROW() reads the cell even without references.
   const Workbook row = book(cells, {rule("A1:A3", CfRule::Expression{"ROW()=2", bold()})});
   CfCache row_cache;
@@ -415,6 +421,17 @@ TEST(CfLook, DatePeriodsUnderAFixedClock) {
       }
     }
   }
+}
+
+TEST(CfLook, AnswersReadingTheClockAreNotKept) {
+  const double monday = *tabulex_core::date::serial_from_ymd(tabulex_core::date::DateSystem::D1900, 2026, 6, 15);
+  double now = monday;
+  const Workbook wb = book({{"A1", Value::number(monday)}}, {rule("A1", CfRule::TimePeriod{"today", bold()})});
+  CfCache cache([&] { return now; });
+  cache.follow(1);
+  EXPECT_TRUE(cache.look(wb, 0, 0, 0));
+  now += 1;
+  EXPECT_FALSE(cache.look(wb, 0, 0, 0));
 }
 
 TEST(CfLook, CacheFollowsTheSheetAndTheChangeCounter) {
