@@ -121,7 +121,9 @@ class SheetFiller {
       return;
     }
     auto parsed = tabulex_core::parse::parse_input(field, wb_.date_system);
-    if (parsed.value.is_empty()) return;
+    // A lone apostrophe is the text prefix with no text: an empty field, as
+    // an empty text would write.
+    if (parsed.value.is_empty() || (parsed.value.is_text() && parsed.value.as_text().empty())) return;
     tabulex_model::style::StyleId style = 0;
     if (parsed.format) style = style_for(*parsed.format);
     sheet_.set_cell(row, col, Cell::of(std::move(parsed.value), style));

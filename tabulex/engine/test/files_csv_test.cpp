@@ -94,6 +94,13 @@ TEST(FilesCsv, TextWithLeadingApostropheSurvivesReopen) {
   }
 }
 
+TEST(FilesCsv, LoneApostropheIsAnEmptyField) {
+  auto wb = read_csv("a,',b\r\n", CsvOptions{});
+  ASSERT_TRUE(wb) << wb.error().display();
+  EXPECT_EQ(first(*wb).cell(0, 1), nullptr);
+  EXPECT_EQ(first(*wb).value(0, 2), Value::text("b"));
+}
+
 TEST(FilesCsv, WriterRefusesOverLimit) {
   Workbook wb;
   wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::number(1)));
