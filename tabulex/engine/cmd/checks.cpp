@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tabulex/engine/cmd/format/format.hpp"
 #include "tabulex/engine/display.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -19,15 +20,6 @@ bool empty_cell(const Cell* c) { return !c || (!c->formula && c->value.is_empty(
 
 float round_half_away(float x) { return std::round(x); }
 
-// A rough width of a line of text in the sheet's length unit: an average
-// glyph of 0.55 em, a tenth wider in bold.
-float approx_text_width(std::string_view text, float size, bool bold) {
-  std::size_t chars = 0;
-  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
-  const float em = size * 96.0f / 72.0f;
-  return static_cast<float>(chars) * em * 0.55f * (bold ? 1.1f : 1.0f);
-}
-
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t from = 0;
@@ -43,10 +35,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     from = lf + 1;
   }
   return lines;
-}
-
-bool record_is_empty(const tabulex_model::features::LineInfo& li) {
-  return !li.size && !li.hidden && !li.collapsed && li.outline == 0 && !li.style && !li.custom;
 }
 
 }  // namespace
@@ -193,7 +181,7 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
           const float avail = std::max(std::max(w, 1.0f) - 6.0f, 1.0f);
           float total = 0;
           for (auto line : lines) {
-            total += std::max(std::ceil(approx_text_width(line, m, st.font.bold) / avail), 1.0f);
+            total += std::max(std::ceil(format::approx_text_width(line, m, st.font.bold) / avail), 1.0f);
           }
           n = std::max(total, 1.0f);
         }
@@ -210,9 +198,7 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
   if (!height && (!has_rec || !rec->second.size)) return;
   if (height && has_rec && rec->second.size == height) return;
   Sheet* s = wb.sheet_mut(sheet_index);
-  auto& li = s->rows[row];
-  li.size = height;
-  if (record_is_empty(li)) s->rows.erase(row);
+  s->rows.update(row, [&](tabulex_model::features::LineInfo& li) { li.size = height; });
 }
 
 }  // namespace tabulex_engine::cmd
