@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tabulex/engine/cmd/format/format.hpp"
+#include "tabulex/engine/cmd/format/style_writer.hpp"
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/cmd/transaction.hpp"
 #include "tabulex/engine/session.hpp"
@@ -134,10 +135,11 @@ struct Drawer {
     auto s = ctx.sheet_mut(sheet_index);
     if (!s) return std::unexpected(s.error());
     Sheet& sheet = **s;
+    StyleWriter writer(sheet);
     for (const CellRef at : range.iter()) {
       const Flags f{at.row == range.start.row, at.row == range.end.row, at.col == range.start.col,
                     at.col == range.end.col};
-      sheet.set_style(at.row, at.col, restyle(sheet.style_id(at.row, at.col), f));
+      writer.put(at.row, at.col, restyle(sheet.style_id(at.row, at.col), f));
       if (preset != "none") continue;
       const std::pair<std::optional<CellRef>, bool> neighbours[] = {{at.offset(-1, 0), f.top},
                                                                     {at.offset(1, 0), f.bottom},

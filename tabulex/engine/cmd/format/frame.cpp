@@ -3,11 +3,13 @@
 // re-points line records and cells at derived styles. A modifier runs once
 // per distinct old style id per command; whole lines cost one record write
 // per line plus one write per stored cell, never a visit of empty positions.
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "tabulex/engine/cmd/format/format.hpp"
+#include "tabulex/engine/cmd/format/style_writer.hpp"
 #include "tabulex/engine/cmd/params.hpp"
 #include "tabulex/engine/cmd/transaction.hpp"
 #include "tabulex/engine/session.hpp"
@@ -59,6 +61,7 @@ Result<void> restyle_lines(Ctx& ctx, std::size_t sheet_index, const RangeRef& ra
   // Collected first: the store must not change while it is walked.
   std::vector<std::pair<CellRef, StyleId>> stored;
   for (const auto item : sheet.cells.iter_range(range)) stored.emplace_back(item.at, item.cell.style);
+  // Every address holds a cell already, so each write replaces in place.
   for (const auto& [at, old] : stored) {
     sheet.set_style(at.row, at.col, map(old));
     ctx.fit_row(sheet_index, at.row);
@@ -75,19 +78,21 @@ Result<void> restyle_plain(Ctx& ctx, std::size_t sheet_index, const RangeRef& ra
   if (rows <= FIT_ROWS_LIMIT) {
     for (std::uint32_t r = range.start.row; r <= range.end.row; ++r) ctx.fit_row(sheet_index, r);
   }
-  Sheet* sheet = nullptr;
+  // The sheet is taken for writing only when a position changes, so a
+  // command that changes nothing copies nothing.
+  std::optional<StyleWriter> writer;
   for (std::uint32_t r = range.start.row; r <= range.end.row; ++r) {
     for (std::uint32_t c = range.start.col; c <= range.end.col; ++c) {
       const Sheet* view = sheet_index < ctx.wb.sheets.size() ? ctx.wb.sheets[sheet_index].get() : nullptr;
       const StyleId old = view ? view->style_id(r, c) : 0;
       const StyleId fresh = map(old);
       if (fresh == old) continue;
-      if (!sheet) {
+      if (!writer) {
         auto s = ctx.sheet_mut(sheet_index);
         if (!s) return std::unexpected(s.error());
-        sheet = *s;
+        writer.emplace(**s);
       }
-      sheet->set_style(r, c, fresh);
+      writer->put(r, c, fresh);
     }
   }
   return {};

@@ -4,6 +4,7 @@
 // cells once rather than every row of every column.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -39,20 +40,20 @@ Span span_of(const RangeRef& r, bool rows) {
   return {std::min(a, b), std::max(a, b)};
 }
 
-// The lines of a cell's text: split at line feeds, a carriage return before
-// one dropped, no empty line after a final line feed, none at all for "".
-std::vector<std::string_view> text_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Calls `line` for each line of a cell's text: split at line feeds, a
+// carriage return before one dropped, no empty line after a final line feed,
+// none at all for "".
+template <class Line>
+void for_each_line(std::string_view text, Line&& line) {
   std::size_t from = 0;
   while (from < text.size()) {
     const auto lf = text.find('\n', from);
-    auto line = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
-    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    auto piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
+    if (lf != std::string_view::npos && !piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+    line(piece);
     if (lf == std::string_view::npos) break;
     from = lf + 1;
   }
-  return lines;
 }
 
 bool in_merge(const Sheet& sheet, std::uint32_t row, std::uint32_t col) {
@@ -183,24 +184,31 @@ JsonResult autofit_cols(Session& session, const nlohmann::json& params) {
       hi = std::max(hi, last);
     }
     std::vector<float> widest(tabulex_core::addr::MAX_COL + 1, 0.0f);
+    // Number formats parsed once per style met, not once per cell.
+    std::unordered_map<tabulex_model::style::StyleId, tabulex_numfmt::NumberFormat> formats;
     // One walk over the stored cells of the used rows: an empty column costs
     // nothing, however many rows the sheet has.
     const RangeRef area = RangeRef::as_written({used->start.row, lo}, {used->end.row, hi});
     for (const auto item : sheet.cells.iter_range(area)) {
       const auto [row, col] = item.at;
-      if (!wanted[col] || in_merge(sheet, row, col)) continue;
-      const auto& st = ctx.wb.styles.get(sheet.style_id(row, col));
+      if (!wanted[col] || (!sheet.merges.empty() && in_merge(sheet, row, col))) continue;
+      const auto style_id = item.cell.style;
+      const auto& st = ctx.wb.styles.get(style_id);
       std::string text;
       if (sheet.show_formulas && item.cell.formula && !display::formula_hidden(ctx.wb, sheet, row, col)) {
         text = "=" + item.cell.formula->text;
       } else {
-        text = display::value_text(ctx.wb, sheet, row, col);
+        auto fmt = formats.find(style_id);
+        if (fmt == formats.end()) fmt = formats.emplace(style_id, display::parsed(st.num_fmt.code())).first;
+        // A cell with no content of its own shows what spills into it.
+        const bool own = item.cell.formula || !item.cell.value.is_empty();
+        text = display::shown_text(own ? item.cell.value : sheet.value(row, col), fmt->second, ctx.wb);
       }
       const float room = sheet.filter_button_space(row, col) + static_cast<float>(st.align.indent) * 9.0f;
-      for (const auto line : text_lines(text)) {
+      for_each_line(text, [&](std::string_view line) {
         const float total = room + (approx_text_width(line, st.font.size, st.font.bold) + 6.0f);
         widest[col] = std::max(widest[col], total);
-      }
+      });
     }
     auto s = ctx.sheet_mut(index);
     if (!s) return std::unexpected(s.error());

@@ -2,6 +2,7 @@
 // the member-wise merge of JSON patches and the fixed-table text width. Their
 // signatures are relied on outside this folder.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,7 @@ namespace {
 
 // The weight table, one row per weight.
 // clang-format off
-float char_weight(char32_t c) {
+constexpr float char_weight(char32_t c) {
   if (c >= 0x80) return 1.0f;
   switch (c) {
     case '!': case '\'': case ',': case '.': case ':': case ';': case 'i': case 'j': case 'l': case '|': return 0.28f;
@@ -72,11 +73,25 @@ float char_weight(char32_t c) {
 }
 // clang-format on
 
+constexpr auto ASCII_WEIGHTS = [] {
+  std::array<float, 128> w{};
+  for (char32_t c = 0; c < 128; ++c) w[c] = char_weight(c);
+  return w;
+}();
+
 }  // namespace
 
 float approx_text_width(std::string_view text, float size_pt, bool bold) {
   float sum = 0.0f;
-  for (std::size_t pos = 0; pos < text.size();) sum += char_weight(support::utf8::decode(text, pos));
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      sum += ASCII_WEIGHTS[byte];
+      ++pos;
+    } else {
+      sum += char_weight(support::utf8::decode(text, pos));
+    }
+  }
   // The order of the float operations is part of the result: widths are
   // compared and rounded by callers.
   float width = size_pt * sum;
