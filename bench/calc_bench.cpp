@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/recalc_timing.hpp"
 #include "bench/timing.hpp"
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/calc/recalc/oneoff.hpp"
@@ -74,31 +75,8 @@ void line(const std::string& what, double ms, double bar) {
 // opening, which builds the graph too. Both start from formulas holding no
 // values, so every result is written.
 void full_recalc(const std::string& what, const Workbook& base, double bar) {
-  Workbook wb;
-  Calc warm;
-  {
-    Workbook scratch = base;
-    warm.recalc_all(scratch);
-  }
-  Calc calc;
-  line(what,
-       best_ms(
-           3,
-           [&] {
-             wb = base;
-             calc = warm;
-           },
-           [&] { calc.recalc_all(wb); }),
-       bar);
-  line(what + " (graph built)",
-       best_ms(
-           3,
-           [&] {
-             wb = base;
-             calc = Calc();
-           },
-           [&] { calc.recalc_all(wb); }),
-       0);
+  line(what, bench::full_recalc_ms(base), bar);
+  line(what + " (graph built)", bench::full_recalc_ms(base, true), 0);
 }
 
 // Insert one row before row 50,001 of simple_formulas(), best of three runs:

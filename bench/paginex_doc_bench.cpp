@@ -2,8 +2,11 @@
 // 500,000 words (about 3.2 MB of text): a keystroke with its undo snapshot,
 // the memory of 500 snapshots and of the document itself, the JSON file
 // written and read (with the peak memory of reading), whole-body deletion,
-// copy and paste of 10,000 paragraphs, and a word count. Memory is counted
-// by this program's own operator new, so it is the bytes the model asks for.
+// copy and paste of 10,000 paragraphs, a word count, and the walks that must
+// stay linear (neighbouring paragraphs, objects by offset, caret steps over
+// long runs of combining marks, media beside many stored images). Memory is
+// counted by this program's own operator new, so it is the bytes the model
+// asks for.
 #include <malloc.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "paginex/doc/document.hpp"
 #include "paginex/doc/edit.hpp"
 #include "paginex/doc/json_file.hpp"
+#include "support/utf8.hpp"
 
 namespace {
 
@@ -160,5 +164,66 @@ int main() {
   t0 = Clock::now();
   const auto words = d.word_count();
   std::printf("word count: %.2f ms (bar 50), %zu words\n", ms_since(t0), static_cast<std::size_t>(words));
+
+  // Every paragraph by its neighbours, forwards and back: each step looks
+  // only near the path it starts from.
+  {
+    std::size_t steps = 0;
+    t0 = Clock::now();
+    for (std::optional<Path> p = Path{0}; (p = d.next_para(StoryRef::body(), *p));) ++steps;
+    const double forward_ms = ms_since(t0);
+    t0 = Clock::now();
+    for (std::optional<Path> p = d.end_of(StoryRef::body()).path; (p = d.prev_para(StoryRef::body(), *p));) ++steps;
+    std::printf("next_para through %zu paragraphs: %.2f ms; prev_para back: %.2f ms\n", steps / 2, forward_ms,
+                ms_since(t0));
+  }
+  // Every object of a paragraph of 20,000 objects, looked up by offset.
+  {
+    auto marker = json_form::read_object(R"({"type":"fieldEnd"})");
+    if (!marker) return 1;
+    para::Paragraph p;
+    for (int i = 0; i < 20'000; ++i) {
+      p.text += para::OBJ;
+      p.objects.push_back(*marker);
+    }
+    p.normalize();
+    std::size_t found = 0;
+    t0 = Clock::now();
+    for (std::size_t off = 0; off < p.text.size(); off += 3) found += p.object_at(off) != nullptr;
+    std::printf("object_at for each of %zu objects of one paragraph: %.2f ms\n", found, ms_since(t0));
+  }
+  // Caret steps through 2,000 letters that carry 50 combining marks each,
+  // forwards and back.
+  {
+    std::string text;
+    for (int i = 0; i < 2'000; ++i) {
+      text += 'a';
+      for (int k = 0; k < 50; ++k) support::utf8::append(text, 0x301);
+    }
+    const para::Paragraph p = para::Paragraph::with_text(text, {});
+    std::size_t steps = 0;
+    t0 = Clock::now();
+    for (std::size_t off = 0; off < text.size(); off = p.next_boundary(off)) ++steps;
+    for (std::size_t off = text.size(); off > 0; off = p.prev_boundary(off)) ++steps;
+    std::printf("%zu caret steps over %.2f MB of combining marks: %.2f ms\n", steps, text.size() / 1e6, ms_since(t0));
+  }
+  // Media: 1,000 images of 16 KB that share their first 16,000 bytes, then
+  // one more and a duplicate of the first.
+  {
+    Document e;
+    std::string bytes(16'384, 'x');
+    auto image = [&](int i) {
+      std::snprintf(bytes.data() + 16'000, 32, "%08d", i);
+      return bytes;
+    };
+    t0 = Clock::now();
+    for (int i = 0; i < 1'000; ++i) (void)e.add_media(image(i), "png");
+    const double fill_ms = ms_since(t0);
+    t0 = Clock::now();
+    const std::string added = e.add_media(image(1'000), "png");
+    const std::string again = e.add_media(image(0), "png");
+    std::printf("add_media: 1,000 images in %.2f ms; one more (%s) and a duplicate (%s) in %.3f ms\n", fill_ms,
+                added.c_str(), again.c_str(), ms_since(t0));
+  }
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/recalc_timing.hpp"
 #include "bench/timing.hpp"
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/core/array.hpp"
@@ -60,22 +61,7 @@ Workbook column_of(uint32_t rows, const std::function<Value(uint32_t)>& input, c
 // Recalculating everything with the dependency graph in place, best of three,
 // each run starting from formulas that hold no values.
 void full_recalc(const std::string& what, const Workbook& base, double bar) {
-  Calc warm;
-  {
-    Workbook scratch = base;
-    warm.recalc_all(scratch);
-  }
-  Workbook wb;
-  Calc calc;
-  line(what,
-       best_ms(
-           3,
-           [&] {
-             wb = base;
-             calc = warm;
-           },
-           [&] { calc.recalc_all(wb); }),
-       bar, "ms");
+  line(what, bench::full_recalc_ms(base), bar, "ms");
 }
 
 // Microseconds per call of one function through the table.

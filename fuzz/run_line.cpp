@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fuzz/answer_line.hpp"
 #include "fuzz/check.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tools/run_line.hpp"
@@ -28,17 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 16384) return 0;
   const std::string_view text = fuzz::as_text(data, size);
   tabulex_engine::Session session;
-  std::size_t start = 0;
-  for (int lines = 0; start < text.size() && lines < 64; ++lines) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string line(text.substr(start, end - start));
-    start = end + 1;
-    if (names_a_path(line)) continue;
-    const std::string answer = tabulex_run::answer_line(session, line);
-    const auto parsed = nlohmann::json::parse(answer, nullptr, false);
-    FUZZ_CHECK(parsed.is_object() && parsed.size() == 1 && (parsed.contains("ok") || parsed.contains("error")),
-               "the answer to `{}` is not one JSON line: {}", line, answer);
-  }
+  fuzz::for_each_line(text, 64, [&](const std::string& line) {
+    if (names_a_path(line)) return;
+    fuzz::check_answer_line(line, tabulex_run::answer_line(session, line));
+  });
   return 0;
 }

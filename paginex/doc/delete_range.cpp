@@ -36,11 +36,7 @@ std::expected<Pos, DocError> Document::delete_range(const Pos& a, const Pos& b) 
   const auto [start, end] = edit::order(a, b);
   if (start.story != end.story) return std::unexpected(DocError::message("range spans stories"));
   if (start == end) return start;
-  for (const Pos* p : {&start, &end}) {
-    const para::Paragraph* pp = para_at(*p);
-    if (pp == nullptr) return std::unexpected(DocError::no_paragraph(p->path));
-    if (!pp->is_boundary(p->off)) return std::unexpected(DocError::not_char_boundary(p->off));
-  }
+  if (auto ok = check_range_ends(*this, start, end, true); !ok) return std::unexpected(ok.error());
   const std::vector<Path> paths = paths_between(start, end);
 
   // ---- The control marks that must survive ----

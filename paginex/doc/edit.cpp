@@ -41,9 +41,21 @@ std::expected<Pos, DocError> Document::split_paragraph(const Pos& pos) {
   return Pos{pos.story, next, 0};
 }
 
+std::expected<void, DocError> check_range_ends(const Document& d, const Pos& a, const Pos& b, bool offsets) {
+  if (a.story != b.story) return std::unexpected(DocError::message("range spans stories"));
+  for (const Pos* p : {&a, &b}) {
+    const para::Paragraph* pp = d.para_at(*p);
+    if (pp == nullptr) return std::unexpected(DocError::no_paragraph(p->path));
+    if (offsets && !pp->is_boundary(p->off)) return std::unexpected(DocError::not_char_boundary(p->off));
+  }
+  return {};
+}
+
 std::expected<void, DocError> Document::format_range(const Pos& a, const Pos& b,
                                                      const std::function<void(props::CharProps&)>& patch) {
   const auto [start, end] = edit::order(a, b);
+  // A stale end would otherwise format up to the end of the story.
+  if (auto ok = check_range_ends(*this, start, end, true); !ok) return ok;
   const std::vector<Path> paths = paths_between(start, end);
   // Every paragraph's byte range is checked before the first is formatted.
   std::vector<std::pair<std::size_t, std::size_t>> spans;
@@ -78,6 +90,7 @@ std::expected<void, DocError> Document::format_range(const Pos& a, const Pos& b,
 
 std::expected<void, DocError> Document::format_paragraphs(const Pos& a, const Pos& b,
                                                           const std::function<void(props::ParaProps&)>& patch) {
+  if (auto ok = check_range_ends(*this, a, b, false); !ok) return ok;
   const std::vector<Path> paths = para_paths_in(a, b);
   for (const Path& path : paths) {
     if (para(a.story, path) == nullptr) return std::unexpected(DocError::no_paragraph(path));

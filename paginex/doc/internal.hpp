@@ -17,6 +17,12 @@ inline std::size_t list_depth_of(const Path& p) { return p.ix.empty() ? 0 : (p.i
 // the tables on the way to such a list.
 void repair_list(BlockList& list);
 
+// Checks that both ends of a range lie in one story ("range spans stories")
+// and name paragraphs, and, with `offsets`, that each end's offset is a
+// character boundary of its paragraph; a range primitive calls it before it
+// changes anything.
+std::expected<void, DocError> check_range_ends(const Document& d, const Pos& a, const Pos& b, bool offsets);
+
 // Repairs the cell lists inside a block that is about to enter a document,
 // so that every list stays non-empty and ends with a paragraph.
 BlockRef repaired(BlockRef block);

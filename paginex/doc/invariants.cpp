@@ -1,6 +1,10 @@
 // The invariant check: one walk over every story with an explicit stack.
 #include "paginex/doc/invariants.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace paginex_doc {
@@ -56,6 +60,8 @@ void check_list(const BlockList& top, const std::string& story, std::vector<std:
         continue;
       }
       const table::Table& t = *b.table();
+      if (!std::all_of(t.grid.begin(), t.grid.end(), [](float w) { return std::isfinite(w); }))
+        out.push_back(fmt::format("{} {}: a column width is not a finite number", story, path));
       for (std::size_t r = 0; r < t.rows.size(); ++r) {
         for (std::size_t c = 0; c < t.rows[r].cells.size(); ++c) {
           stack.push_back({&t.rows[r].cells[c].blocks, fmt::format("{}/{}/{}", path, r, c), it.depth + 1});
@@ -71,6 +77,16 @@ std::vector<std::string> invariant_breaks(const Document& d) {
   std::vector<std::string> out;
   check_list(d.body, "Body", out);
   for (const auto& [id, part] : *d.parts) check_list(part.blocks, fmt::format("Part({})", id), out);
+  for (const auto& [seps, kind] :
+       {std::pair{&*d.footnote_separators, "Footnote"}, {&*d.endnote_separators, "Endnote"}}) {
+    const std::pair<const std::optional<BlockList>*, const char*> lists[] = {
+        {&seps->separator, "separator"},
+        {&seps->continuation_separator, "continuation separator"},
+        {&seps->continuation_notice, "continuation notice"}};
+    for (const auto& [list, name] : lists) {
+      if (*list) check_list(**list, fmt::format("{} {}", kind, name), out);
+    }
+  }
   return out;
 }
 

@@ -2,7 +2,8 @@
 // driver and diagnostics: runs cover each paragraph's text on character
 // boundaries, are never empty and differ from their neighbours; objects
 // match the U+FFFC; every block list at every depth is non-empty and ends
-// with a paragraph; tables and groups stay within their nesting bounds.
+// with a paragraph (note separators included); column widths are finite;
+// tables and groups stay within their nesting bounds.
 #pragma once
 
 #include <string>

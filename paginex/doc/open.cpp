@@ -3,8 +3,8 @@
 // on, without losing an object: placeholders without objects are dropped,
 // objects without placeholders get one at the end of their paragraph's text,
 // runs are normalised, and every block list at every depth is made
-// non-empty and to end with a paragraph. Nesting beyond the model's bounds
-// is refused.
+// non-empty and to end with a paragraph, note separators included. Nesting
+// beyond the model's bounds is refused.
 #include "paginex/doc/edit.hpp"
 #include "paginex/doc/internal.hpp"
 #include "paginex/doc/json_file.hpp"
@@ -47,6 +47,14 @@ std::expected<Document, std::string> open_json(std::string_view bytes) {
   for (const auto& [id, part] : *d.parts) {
     if (auto ok = check_bounds(part.blocks); !ok) return std::unexpected(ok.error().text());
   }
+  for (const NoteSeparators* seps : {&*d.footnote_separators, &*d.endnote_separators}) {
+    for (const std::optional<BlockList>* l :
+         {&seps->separator, &seps->continuation_separator, &seps->continuation_notice}) {
+      if (*l) {
+        if (auto ok = check_bounds(**l); !ok) return std::unexpected(ok.error().text());
+      }
+    }
+  }
   repair_paragraphs(d.body);
   if (!d.parts->empty()) {
     for (auto& [id, part] : d.parts.mut()) repair_paragraphs(part.blocks);
@@ -56,7 +64,12 @@ std::expected<Document, std::string> open_json(std::string_view bytes) {
   for (Cow<NoteSeparators>* seps : {&d.footnote_separators, &d.endnote_separators}) {
     for (std::optional<BlockList>* l :
          {&seps->mut().separator, &seps->mut().continuation_separator, &seps->mut().continuation_notice}) {
-      if (*l) repair_list(**l);
+      if (!*l) continue;
+      // The separator stories keep the same rules as every other story.
+      repair_paragraphs(**l);
+      for (std::size_t i = 0; i < (*l)->size(); ++i)
+        edit::each_para_mut((*l)->make_mut(i), [](para::Paragraph& p) { p.normalize(); });
+      repair_list(**l);
     }
   }
   return read;

@@ -84,6 +84,23 @@ Ordering compare_numbers(double a, double b) {
   return order_of(round15(a), round15(b));
 }
 
+std::string lower_text(std::string_view text) {
+  std::string out(text);
+  // Most texts are ASCII: lower-cased in place, byte for byte.
+  bool ascii = true;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    c = support::text::ascii_lower(c);
+  }
+  if (ascii) return out;
+  out.clear();
+  for (LowerChars chars(text); !chars.done();) support::utf8::append(out, chars.next());
+  return out;
+}
+
 Ordering compare_text(std::string_view a, std::string_view b) {
   LowerChars x(a);
   LowerChars y(b);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tabulex/core/value.hpp"
@@ -22,5 +23,7 @@ Ordering sort_compare(const Value& a, const Value& b);
 Ordering compare_numbers(double a, double b);
 // By code point after full Unicode lower-case mapping, folded as it walks.
 Ordering compare_text(std::string_view a, std::string_view b);
+// The text's full Unicode lower-case mapping, the one compare_text folds by.
+std::string lower_text(std::string_view text);
 
 }  // namespace tabulex_core::value

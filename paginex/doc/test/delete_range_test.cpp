@@ -23,6 +23,35 @@ TEST(DeleteRange, ValidatesBeforeChanging) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(d.body.same_block(i, snap.body, i));
 }
 
+TEST(DeleteRange, AcrossBlockListsValidatesBeforeChanging) {
+  // The ends lie in different lists (body and a cell, two cells, a nested
+  // cell): a bad end leaves every paragraph on the way as it was.
+  struct Case {
+    Pos a;
+    Pos b;
+    const char* error;
+  };
+  const Case cases[] = {
+      {Pos::body(0, 2), Pos{B, Path{1, 0, 0, 0}, 1}, "offset 1 is not a character boundary in the paragraph"},
+      {Pos{B, Path{1, 0, 0, 0}, 1}, Pos::body(0, 2), "offset 1 is not a character boundary in the paragraph"},
+      {Pos{B, Path{1, 0, 1, 1}, 0}, Pos::body(2, 2), "offset 2 is not a character boundary in the paragraph"},
+      {Pos::body(0, 9), Pos::body(2, 0), "offset 9 is not a character boundary in the paragraph"},
+      {Pos{B, Path{1, 0, 0, 0}, 0}, Pos{B, Path{1, 0, 1, 0, 0, 0, 0}, 1},
+       "offset 1 is not a character boundary in the paragraph"},
+      {Pos::body(0, 2), Pos{B, Path{1, 0, 1, 0, 0, 0, 5}, 0}, "no paragraph at 1/0/1/0/0/0/5"},
+  };
+  for (const Case& c : cases) {
+    Document d = doc({PB("abcd"), TB(T({{{"\xC3\xA9x"}, {"y"}}})), PB("a\xE2\x82\xAC")});
+    d.body.make_mut(1).table()->rows[0].cells[1].blocks.insert(0, cell_table({PB("\xC3\xA9")}));
+    const Document snap = d;
+    auto r = d.delete_range(c.a, c.b);
+    ASSERT_FALSE(r) << c.error;
+    EXPECT_EQ(err(r.error()), c.error);
+    EXPECT_EQ(d.body, snap.body) << c.error;
+    for (std::size_t i = 0; i < d.body.size(); ++i) EXPECT_TRUE(d.body.same_block(i, snap.body, i)) << c.error;
+  }
+}
+
 TEST(DeleteRange, WithinOneParagraphInEitherOrder) {
   for (bool reversed : {false, true}) {
     Document d = doc({PB("Hello world")});

@@ -64,6 +64,35 @@ TEST(Edit, FormatRangeChecksEveryParagraphBeforeFormattingAny) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(d.body.same_block(i, before.body, i)) << i;
 }
 
+TEST(Edit, FormattingRefusesEndsThatNameNoParagraph) {
+  // A stale end (a paragraph since deleted, a part that is gone, another
+  // story) is refused before anything is formatted, not taken as "to the
+  // end of the story".
+  struct Case {
+    Pos a;
+    Pos b;
+    const char* error;
+  };
+  const Case cases[] = {
+      {Pos::body(0, 0), Pos::body(9, 0), "no paragraph at 9"},
+      {Pos::body(9, 0), Pos::body(2, 1), "no paragraph at 9"},
+      {Pos::body(0, 0), Pos{B, Path{1, 0, 0, 5}, 0}, "no paragraph at 1/0/0/5"},
+      {Pos::body(0, 0), Pos{StoryRef::part(3), Path{0}, 0}, "range spans stories"},
+      {Pos{StoryRef::part(3), Path{0}, 0}, Pos{StoryRef::part(3), Path{0}, 0}, "no paragraph at 0"},
+  };
+  for (const Case& c : cases) {
+    Document d = doc({PB("aaaa"), TB(T({{{"x"}}})), PB("bb")});
+    const Document before = d;
+    auto r = d.format_range(c.a, c.b, [](props::CharProps& p) { p.set_font("X"); });
+    ASSERT_FALSE(r) << c.error;
+    EXPECT_EQ(err(r.error()), c.error);
+    auto q = d.format_paragraphs(c.a, c.b, [](props::ParaProps& p) { p.set_style("Quote"); });
+    ASSERT_FALSE(q) << c.error;
+    EXPECT_EQ(err(q.error()), c.error);
+    for (std::size_t i = 0; i < d.body.size(); ++i) EXPECT_TRUE(d.body.same_block(i, before.body, i)) << c.error;
+  }
+}
+
 TEST(Edit, FormatParagraphsLeavesAParagraphTouchedAtItsStart) {
   Document d = doc({PB("aaaaaa"), PB("b"), PB("c")});
   ASSERT_TRUE(d.format_paragraphs(Pos::body(0, 5), Pos::body(2, 0), [](props::ParaProps& p) { p.set_style("Quote"); }));

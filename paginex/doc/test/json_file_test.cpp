@@ -174,6 +174,24 @@ TEST(JsonFile, OpeningRestoresTheRulesWithoutLosingObjects) {
   EXPECT_TRUE(invariant_breaks(*d).empty());
 }
 
+TEST(JsonFile, OpeningRepairsNoteSeparatorsToo) {
+  const std::string file = R"({"footnoteSeparators": {"separator": [],
+      "continuationNotice": [{"kind": "table", "grid": [1], "rows": [{"cells": [{"blocks": []}]}]}]},
+    "endnoteSeparators": {"continuationSeparator": [{"kind": "para", "text": "ab", "runs": [{"len": 1}]}]}})";
+  auto raw = file::read_json(file);
+  ASSERT_TRUE(raw) << raw.error();
+  EXPECT_EQ(invariant_breaks(*raw), (std::vector<std::string>{
+                                        "Footnote separator []: empty block list",
+                                        "Footnote continuation notice []: block list ends with a table",
+                                        "Footnote continuation notice [0/0/0]: empty block list",
+                                        "Endnote continuation separator 0: runs cover 1 of 2 bytes",
+                                    }));
+  auto d = file::open_json(file);
+  ASSERT_TRUE(d) << d.error();
+  EXPECT_EQ(invariant_breaks(*d), std::vector<std::string>{});
+  EXPECT_EQ(d->endnote_separators->continuation_separator->front().para()->text, "ab");
+}
+
 TEST(JsonFile, OpeningRefusesNestingBeyondTheBounds) {
   std::string blocks = R"([{"kind":"para","text":"x","runs":[]}])";
   for (int i = 0; i < 17; ++i) {
@@ -183,6 +201,9 @@ TEST(JsonFile, OpeningRefusesNestingBeyondTheBounds) {
   auto d = file::open_json(R"({"body":)" + blocks + "}");
   ASSERT_FALSE(d);
   EXPECT_EQ(d.error(), "tables nest deeper than 16 levels");
+  auto s = file::open_json(R"({"footnoteSeparators":{"separator":)" + blocks + "}}");
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.error(), "tables nest deeper than 16 levels");
 }
 
 TEST(InlineObjectJson, TypeAnywhereByNameOrIndex) {

@@ -5,6 +5,7 @@
 #include "tabulex/calc/recalc/spill.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "tabulex/calc/recalc/pass_host.hpp"
@@ -20,6 +21,9 @@ using tabulex_core::value::Array;
 using tabulex_core::value::CellError;
 
 namespace {
+
+// Changed cells up to which each one's window of stored cells is walked.
+constexpr std::size_t WINDOW_WALK_LIMIT = 256;
 
 bool is_spill_error(const Value& v) { return v.is_error() && v.as_error() == CellError::Spill; }
 
@@ -118,6 +122,20 @@ void recheck_vacated(const tabulex_model::workbook::Workbook& wb, const Graph& g
 void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph, const std::vector<CellKey>& changed,
                  const std::vector<Vacated>& cleared, std::vector<CellKey>& seeds) {
   std::vector<std::pair<std::uint64_t, CellRef>> emptied;
+  // With many changed cells, the "#SPILL!" formulas are listed once and
+  // looked up by row, rather than a 64 x 64 window of stored cells walked
+  // above and left of every change (a 100,000-cell paste walked 64 million).
+  std::optional<std::vector<CellKey>> blocked_anchors;
+  if (changed.size() > WINDOW_WALK_LIMIT) {
+    blocked_anchors.emplace();
+    graph.for_each([&](NodeId, const CellKey& key) {
+      if (key.sheet < wb.sheets.size()) {
+        const auto* v = wb.sheets[key.sheet]->value_ref(key.cell.row, key.cell.col);
+        if (v && is_spill_error(*v)) blocked_anchors->push_back(key);
+      }
+    });
+    std::sort(blocked_anchors->begin(), blocked_anchors->end());
+  }
   for (const CellKey& k : changed) {
     if (k.sheet >= wb.sheets.size()) continue;
     const auto& sh = *wb.sheets[k.sheet];
@@ -125,8 +143,15 @@ void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph
       if (anchor != k.cell && range.contains(k.cell)) seeds.push_back({k.sheet, anchor});
     const RangeRef window = RangeRef::as_written(
         CellRef{k.cell.row >= 64 ? k.cell.row - 64 : 0, k.cell.col >= 64 ? k.cell.col - 64 : 0}, k.cell);
-    for (const auto& item : sh.cells.iter_range(window))
-      if (item.at != k.cell && is_spill_error(item.cell.value)) seeds.push_back({k.sheet, item.at});
+    if (blocked_anchors) {
+      auto it = std::lower_bound(blocked_anchors->begin(), blocked_anchors->end(),
+                                 CellKey{k.sheet, CellRef{window.start.row, 0}});
+      for (; it != blocked_anchors->end() && it->sheet == k.sheet && it->cell.row <= window.end.row; ++it)
+        if (window.contains(it->cell) && it->cell != k.cell) seeds.push_back(*it);
+    } else {
+      for (const auto& item : sh.cells.iter_range(window))
+        if (item.at != k.cell && is_spill_error(item.cell.value)) seeds.push_back({k.sheet, item.at});
+    }
     if (!sh.cells.has(k.cell.row, k.cell.col)) {
       auto it = std::find_if(emptied.begin(), emptied.end(), [&](const auto& e) { return e.first == k.sheet; });
       if (it == emptied.end()) {

@@ -98,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"B1", "3"}, {"A3", "<empty>"}}}),
     case_name);
 
+// Past a few hundred changed cells the blocked anchors are found through
+// the formulas rather than a window walk; both must free the same spill.
+TEST(CalcSpill, ABulkEditUnblocksASpill) {
+  Workbook wb;
+  put(wb, "A1", "={1;2;3}");
+  put(wb, "A3", "9");
+  recalc::Calc calc;
+  calc.recalc_all(wb);
+  ASSERT_EQ(show(get(wb, "A1")), "#SPILL!");
+  std::vector<CellKey> changed;
+  put(wb, "A3", "");
+  changed.push_back(key("A3"));
+  for (int r = 1; r <= 400; ++r) {
+    const std::string at = "D" + std::to_string(r);
+    put(wb, at, std::to_string(r));
+    changed.push_back(key(at));
+  }
+  calc.cells_changed(wb, changed);
+  EXPECT_EQ(show(get(wb, "A1")), "1");
+  EXPECT_EQ(show(get(wb, "A3")), "3");
+}
+
 TEST(CalcNames, DefinedNameChangeIsSeen) {
   Workbook wb;
   put(wb, "A1", "1");

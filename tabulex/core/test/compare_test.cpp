@@ -86,6 +86,20 @@ TEST(CompareText, CaseFoldingWithoutCopies) {
   EXPECT_EQ(compare_text("\xC3", "\xC3"), EQ);
 }
 
+TEST(LowerText, FullMappingWithAnAsciiShortCut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ABC def", "abc def"},
+      {"\xC3\x84PFEL", "\xC3\xA4pfel"},  // Ä
+      {"\xC4\xB0X", "i\xCC\x87x"},       // İ becomes i and a combining dot
+      {"A\xCE\xA3"
+       "B",
+       "a\xCF\x83"
+       "b"},  // Σ
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(lower_text(in), out) << in;
+}
+
 TEST(SortCompare, Rules) {
   EXPECT_EQ(sort_compare(err(CellError::NA), err(CellError::Div0)), EQ);
   EXPECT_EQ(sort_compare(Value(), num(1)), GT);

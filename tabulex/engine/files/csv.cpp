@@ -246,7 +246,10 @@ std::expected<std::string, CsvError> write_csv_limited(
     for (std::uint32_t c = used->start.col; c <= used->end.col; ++c) {
       if (c != used->start.col) out += delim;
       const std::string text = cell_text(r, c);
-      if (text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos) {
+      // A leading apostrophe is quoted too: unquoted, the reader takes it
+      // as the text prefix of typed input and drops it.
+      if (text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos &&
+          (text.empty() || text.front() != '\'')) {
         out += text;
       } else {
         out += '"';

@@ -18,6 +18,8 @@ std::string_view last_component(std::string_view path) {
 
 std::optional<std::string> extension(std::string_view path) {
   const std::string_view name = last_component(path);
+  // ".." names a folder, not a file with an empty extension.
+  if (name == "..") return std::nullopt;
   const auto dot = name.find_last_of('.');
   if (dot == std::string_view::npos || dot == 0) return std::nullopt;
   return std::string(name.substr(dot + 1));

@@ -80,6 +80,20 @@ TEST(FilesCsv, WritesShortestNumbersAndQuotes) {
   EXPECT_EQ(*csv(wb, 7, ','), "");
 }
 
+// Unquoted, a leading apostrophe is the typed-input text prefix and is
+// dropped on reading; written quoted, a text keeps it through save and reopen.
+TEST(FilesCsv, TextWithLeadingApostropheSurvivesReopen) {
+  for (const char* text : {"'007", "''''", "'"}) {
+    Workbook wb;
+    wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::text(text)));
+    auto out = csv(wb, 0, ',');
+    ASSERT_TRUE(out);
+    auto back = read_csv(*out, CsvOptions{});
+    ASSERT_TRUE(back) << back.error().display();
+    EXPECT_EQ(first(*back).value(0, 0), Value::text(text)) << *out;
+  }
+}
+
 TEST(FilesCsv, WriterRefusesOverLimit) {
   Workbook wb;
   wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::number(1)));

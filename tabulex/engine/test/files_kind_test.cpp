@@ -29,6 +29,8 @@ TEST(FilesKind, Stem) {
   EXPECT_EQ(file_stem("dir/"), std::nullopt);
   EXPECT_EQ(file_stem("b/."), std::nullopt);  // a folder, with no name part either
   EXPECT_EQ(file_stem(".."), std::nullopt);
+  EXPECT_EQ(extension(".."), std::nullopt);
+  EXPECT_EQ(extension("dir/.."), std::nullopt);
   EXPECT_EQ(file_name_part("dir/x.csv"), "x.csv");
 }
 
