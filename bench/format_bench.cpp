@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
             for (std::uint32_t r = 0; r < 1'048'576; ++r) sh.set_value(r, 0, Value::number(r));
           });
         },
-        [&] { must(s.execute("home.bold", {{"range", "A:A"}, {"on", true}}), "bold"); });
+        [&] {
+          must(s.execute("home.bold", {{"range", "A:A"}, {"on", true}}), "bold");
+        });
     report("bold on a column of 1,048,576 cells", ms, 1000);
   }
   if (wanted("range")) {
@@ -70,7 +72,9 @@ int main(int argc, char** argv) {
             }
           });
         },
-        [&] { must(s.execute("home.fillColor", {{"range", "A1:BXX2000"}, {"color", "#FFFF00"}}), "fill"); });
+        [&] {
+          must(s.execute("home.fillColor", {{"range", "A1:BXX2000"}, {"color", "#FFFF00"}}), "fill");
+        });
     report("fill colour on a 2000 x 2000 range", ms, 2000);
   }
   if (wanted("autofit")) {
@@ -90,10 +94,16 @@ int main(int argc, char** argv) {
             }
           });
         },
-        [&] { must(s.execute("home.autofitColumnWidth", {{"cols", "A:Z"}}), "autofit"); });
+        [&] {
+          must(s.execute("home.autofitColumnWidth", {{"cols", "A:Z"}}), "autofit");
+        });
     report("autofit A:Z over 100,000 rows (2.6M cells)", ms, 300);
     if (!only.empty()) {
-      const double empty = bench::best_ms(3, [] {}, [&] { must(s.execute("home.autofitColumnWidth", {{"cols", "AB:AB"}}), "autofit"); });
+      const double empty = bench::best_ms(
+          3, [] {},
+          [&] {
+            must(s.execute("home.autofitColumnWidth", {{"cols", "AB:AB"}}), "autofit");
+          });
       std::printf("  (the same command on an empty column: %.1f ms)\n", empty);
     }
   }
@@ -101,13 +111,17 @@ int main(int argc, char** argv) {
     Session s = session_with([](tabulex_model::sheet::Sheet& sh) {
       for (std::uint32_t r = 0; r < 100'000; ++r) sh.set_value(r, 0, Value::number(r));
     });
-    const double plain = bench::best_ms(5, [] {}, [&] {
-      if (s.execute("home.bold", {{"range", "A1:BXY2000"}})) std::fprintf(stderr, "not refused\n");
-    });
+    const double plain = bench::best_ms(
+        5, [] {},
+        [&] {
+          if (s.execute("home.bold", {{"range", "A1:BXY2000"}})) std::fprintf(stderr, "not refused\n");
+        });
     report("refusing a 2000 x 2001 plain range", plain, 10);
-    const double border = bench::best_ms(5, [] {}, [&] {
-      if (s.execute("home.borders", {{"range", "A:B"}})) std::fprintf(stderr, "not refused\n");
-    });
+    const double border = bench::best_ms(
+        5, [] {},
+        [&] {
+          if (s.execute("home.borders", {{"range", "A:B"}})) std::fprintf(stderr, "not refused\n");
+        });
     report("refusing borders on two whole columns", border, 10);
   }
   if (wanted("memory")) {
@@ -128,7 +142,8 @@ int main(int argc, char** argv) {
     std::printf("memory: heap %.1f MB with the workbook (1,000,000 cells and 1,048,576 row records; %.1f MB before)\n",
                 base, start);
     std::printf("        %.1f MB after 100 undo steps of whole-column formatting (%zu undo entries): x%.2f %s\n", after,
-                s.docs[0].undo.size(), (after - start) / (base - start), after - start < 2 * (base - start) ? "ok" : "OVER");
+                s.docs[0].undo.size(), (after - start) / (base - start),
+                after - start < 2 * (base - start) ? "ok" : "OVER");
   }
   return 0;
 }

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const json value = json::parse(text, nullptr, false);
   if (value.is_discarded()) return 0;
 
-  if (const auto color = format::color_param(&value); color && color->kind() == tabulex_model::style::Color::Kind::Theme) {
+  if (const auto color = format::color_param(&value);
+      color && color->kind() == tabulex_model::style::Color::Kind::Theme) {
     FUZZ_CHECK(color->slot() <= 11 && color->tint() >= -1000 && color->tint() <= 1000, "colour out of range");
   }
   const auto angle = format::orientation_angle(&value);

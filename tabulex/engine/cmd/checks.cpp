@@ -20,23 +20,6 @@ bool empty_cell(const Cell* c) { return !c || (!c->formula && c->value.is_empty(
 
 float round_half_away(float x) { return std::round(x); }
 
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const auto lf = text.find('\n', from);
-    if (lf == std::string_view::npos) {
-      if (from < text.size() || lines.empty()) lines.push_back(text.substr(from));
-      break;
-    }
-    auto line = text.substr(from, lf - from);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    from = lf + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 bool same_content(const Cell* a, const Cell* b) {
@@ -174,17 +157,18 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
         } else {
           text = display::value_text(wb, sheet, row, col);
         }
-        const auto lines = split_lines(text);
-        float n = static_cast<float>(std::max<std::size_t>(lines.size(), 1));
-        if (st.align.wrap) {
-          const float w = sheet.col_width(col);
-          const float avail = std::max(std::max(w, 1.0f) - 6.0f, 1.0f);
-          float total = 0;
-          for (auto line : lines) {
+        // Lines as written, or as wrapped into the column's width.
+        const float avail = std::max(std::max(sheet.col_width(col), 1.0f) - 6.0f, 1.0f);
+        std::size_t count = 0;
+        float total = 0;
+        format::for_each_line(text, [&](std::string_view line) {
+          ++count;
+          if (st.align.wrap) {
             total += std::max(std::ceil(format::approx_text_width(line, m, st.font.bold) / avail), 1.0f);
           }
-          n = std::max(total, 1.0f);
-        }
+        });
+        float n = static_cast<float>(std::max<std::size_t>(count, 1));
+        if (st.align.wrap) n = std::max(total, 1.0f);
         candidate = n > 1.0f ? std::ceil(m * 96.0f / 72.0f * 1.22f * n + 5.0f) : one_line(m);
       }
       candidate = std::min(candidate, 546.0f);

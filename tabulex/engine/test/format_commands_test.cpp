@@ -368,6 +368,26 @@ TEST(Merges, AcrossCenterAndLargeAreas) {
   EXPECT_FALSE(b.stored("B100"));
 }
 
+TEST(Merges, OverlappingTargetsAndARefusedCentring) {
+  Book b;
+  b.set("A1", "a");
+  b.set("B2", "b");
+  b.ok("home.mergeCells", {{"range", "A1:B2,B2:C3"}});
+  EXPECT_EQ(b.sheet().merges, (std::vector<RangeRef>{*RangeRef::parse("B2:C3")}));
+  EXPECT_EQ(b.sheet().value(0, 0), tabulex_core::value::Value::text("a"));
+  EXPECT_TRUE(b.sheet().value(1, 1).is_empty());
+  // The merge commits before the centring, which a protected sheet refuses.
+  auto wb = b.wb();
+  wb.sheet_mut(0)->protection = tabulex_model::features::SheetProtection{};
+  wb.sheet_mut(0)->protection->format_cells = false;
+  b.s.docs[0].install(std::make_shared<const tabulex_model::workbook::Workbook>(wb));
+  const auto r = b.s.run("home.mergeCenter", {{"range", "E1:F1"}});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), PROTECTED);
+  EXPECT_EQ(b.sheet().merges.back(), *RangeRef::parse("E1:F1"));
+  EXPECT_EQ(b.style("E1").align.h, HAlign::General);
+}
+
 TEST(NumberFormats, CommandsAndSteps) {
   Book b;
   b.ok("home.numberFormat", {{"format", "Comma"}});

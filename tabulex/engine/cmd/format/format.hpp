@@ -46,6 +46,22 @@ nlohmann::json merge_json(nlohmann::json base, const nlohmann::json& patch);
 // character.
 float approx_text_width(std::string_view text, float size_pt, bool bold);
 
+// Calls `line` for each line of a cell's text as widths and heights measure
+// it: split at line feeds, a carriage return before one dropped, no empty
+// line after a final line feed, none at all for "".
+template <class Line>
+void for_each_line(std::string_view text, Line&& line) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const auto lf = text.find('\n', from);
+    auto piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
+    if (lf != std::string_view::npos && !piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+    line(piece);
+    if (lf == std::string_view::npos) break;
+    from = lf + 1;
+  }
+}
+
 // ---- style-application frame ----
 
 [[nodiscard]] JsonResult apply_style(Session& session, const nlohmann::json& params, const Modifier& modify);

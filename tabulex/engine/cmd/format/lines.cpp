@@ -40,22 +40,6 @@ Span span_of(const RangeRef& r, bool rows) {
   return {std::min(a, b), std::max(a, b)};
 }
 
-// Calls `line` for each line of a cell's text: split at line feeds, a
-// carriage return before one dropped, no empty line after a final line feed,
-// none at all for "".
-template <class Line>
-void for_each_line(std::string_view text, Line&& line) {
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const auto lf = text.find('\n', from);
-    auto piece = text.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
-    if (lf != std::string_view::npos && !piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-    line(piece);
-    if (lf == std::string_view::npos) break;
-    from = lf + 1;
-  }
-}
-
 bool in_merge(const Sheet& sheet, std::uint32_t row, std::uint32_t col) {
   for (const RangeRef& m : sheet.merges) {
     if (m.contains({row, col}) && !(m.start == m.end)) return true;
