@@ -471,6 +471,16 @@ TEST(FormatCells, PatchesMergeIntoEachStyle) {
     const auto error = b.fails("home.formatCells", {{"style", bad}});
     EXPECT_EQ(error.rfind("invalid parameters for `home.formatCells`: ", 0), 0u) << error;
   }
+  // A colour of the other form merges into an object with two variants,
+  // which no style reads: the active cell refuses, another target keeps its own.
+  b.ok("home.fontColor", {{"range", "C1"}, {"color", {{"theme", 4}}}});
+  b.select("C1", "C1");
+  const json rgb_font = {{"font", {{"color", {{"Rgb", 5}}}}}};
+  EXPECT_EQ(b.fails("home.formatCells", {{"range", "C1:D1"}, {"style", rgb_font}}).rfind("invalid parameters", 0), 0u);
+  b.select("D1", "D1");
+  b.ok("home.formatCells", {{"range", "C1:D1"}, {"style", rgb_font}});
+  EXPECT_EQ(b.style("C1").font.color, Color::theme(4, 0));
+  EXPECT_EQ(b.style("D1").font.color, Color::rgb(5));
   // Sizes are brought into range before conversion.
   b.ok("home.formatCells", {{"range", "A1"}, {"style", {{"font", {{"size", 1e38}}}}}});
   EXPECT_EQ(b.style("A1").font.size, 409.0f);
