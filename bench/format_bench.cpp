@@ -2,7 +2,8 @@
 // recalculation and automatic row heights included): bold on a column of a
 // million cells, a 2000 x 2000 plain range, autofit of A:Z over 100,000 rows,
 // the refusal of a too-large range, and the memory that 100 undo steps of
-// whole-column formatting hold on a sheet with a million row records.
+// whole-column formatting hold on a sheet with a million row records; also
+// a height on every row and the edit that follows it.
 #include <cstdio>
 #include <malloc.h>
 #include <string>
@@ -123,6 +124,21 @@ int main(int argc, char** argv) {
           if (s.execute("home.borders", {{"range", "A:B"}})) std::fprintf(stderr, "not refused\n");
         });
     report("refusing borders on two whole columns", border, 10);
+  }
+  if (wanted("lines")) {
+    Session s;
+    const double height = bench::best_ms(
+        3, [&] { s = session_with([](tabulex_model::sheet::Sheet&) {}); },
+        [&] {
+          must(s.execute("home.rowHeight", {{"rows", "1:1048576"}, {"height", 30}}), "row height");
+        });
+    std::printf("%-52s %9.1f ms\n", "row height on all 1,048,576 rows", height);
+    const double edit = bench::best_ms(
+        3, [] {},
+        [&] {
+          must(s.execute("cell.set", {{"cell", "A1"}, {"input", "1"}}), "set");
+        });
+    std::printf("%-52s %9.1f ms\n", "an edit afterwards (records shared, not copied)", edit);
   }
   if (wanted("memory")) {
     const double start = heap_mb();
