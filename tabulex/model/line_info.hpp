@@ -57,6 +57,7 @@ class LineMap {
   class Iter {
     using Owner = std::conditional_t<Const, const LineMap, LineMap>;
     using Inner = std::conditional_t<Const, Chunk::const_iterator, Chunk::iterator>;
+    using ChunkRef = std::conditional_t<Const, const Chunk*, Chunk*>;
 
    public:
     using iterator_category = std::bidirectional_iterator_tag;
@@ -69,12 +70,12 @@ class LineMap {
     // A mutable iterator converts to a constant one.
     template <bool C = Const, class = std::enable_if_t<C>>
     Iter(const Iter<false>& other)  // NOLINT(google-explicit-constructor)
-        : owner_(other.owner_), chunk_(other.chunk_), inner_(other.inner_), end_(other.end_) {}
+        : owner_(other.owner_), map_(other.map_), chunk_(other.chunk_), inner_(other.inner_), end_(other.end_) {}
 
     reference operator*() const { return *inner_; }
     pointer operator->() const { return &*inner_; }
     Iter& operator++() {
-      if (++inner_ == owner_->chunk_map(chunk_).end()) enter(owner_->next_chunk(chunk_), true);
+      if (++inner_ == map_->end()) enter(owner_->next_chunk(chunk_), true);
       return *this;
     }
     Iter operator++(int) {
@@ -83,11 +84,9 @@ class LineMap {
       return old;
     }
     Iter& operator--() {
-      if (end_ || inner_ == owner_->chunk_map(chunk_).begin()) {
-        const auto prev = owner_->prev_chunk(end_ ? std::nullopt : std::optional(chunk_));
-        chunk_ = *prev;
-        end_ = false;
-        inner_ = std::prev(owner_->chunk_for_iter(chunk_).end());
+      if (end_ || inner_ == map_->begin()) {
+        enter(owner_->prev_chunk(end_ ? std::nullopt : std::optional(chunk_)), false);
+        --inner_;
       } else {
         --inner_;
       }
@@ -108,16 +107,20 @@ class LineMap {
     template <bool>
     friend class Iter;
     Iter(Owner* owner, std::optional<std::uint32_t> chunk, bool first) : owner_(owner) { enter(chunk, first); }
-    Iter(Owner* owner, std::uint32_t chunk, Inner inner) : owner_(owner), chunk_(chunk), inner_(inner), end_(false) {}
+    Iter(Owner* owner, std::uint32_t chunk, Inner inner)
+        : owner_(owner), map_(&owner->chunk_for_iter(chunk)), chunk_(chunk), inner_(inner), end_(false) {}
     void enter(std::optional<std::uint32_t> chunk, bool first) {
       end_ = !chunk;
       if (end_) return;
       chunk_ = *chunk;
-      auto& m = owner_->chunk_for_iter(chunk_);
-      inner_ = first ? m.begin() : m.end();
+      map_ = &owner_->chunk_for_iter(chunk_);
+      inner_ = first ? map_->begin() : map_->end();
     }
 
     Owner* owner_ = nullptr;
+    // The chunk's map: held through a shared pointer, so it stays put while
+    // other chunks come and go.
+    ChunkRef map_ = nullptr;
     std::uint32_t chunk_ = 0;
     Inner inner_{};
     bool end_ = true;
@@ -274,11 +277,9 @@ class LineMap {
     auto it = slot(chunk);
     return it != dir_.end() && it->first == chunk ? it->second.get() : nullptr;
   }
-  const Chunk& chunk_map(std::uint32_t chunk) const { return *chunk_ptr(chunk); }
   const Chunk& chunk_for_iter(std::uint32_t chunk) const { return *chunk_ptr(chunk); }
   // Mutable iteration makes each chunk it enters exclusive to this map.
   Chunk& chunk_for_iter(std::uint32_t chunk) { return unique_chunk(chunk); }
-  Chunk& chunk_map(std::uint32_t chunk) { return unique_chunk(chunk); }
   Chunk& unique_chunk(std::uint32_t chunk) {
     auto it = dir_.begin() + (slot(chunk) - dir_.cbegin());
     if (it == dir_.end() || it->first != chunk) it = dir_.insert(it, Entry{chunk, std::make_shared<Chunk>()});
