@@ -297,6 +297,10 @@ class Parser {
         left = range_of(std::move(left), std::move(right), op_offset);
         if (error_) break;
       } else {
+        // White space before "@" is no intersection, so a rewritten SINGLE
+        // after one prints grouped: "F(A1) (@A1)".
+        const auto* u = right.get<ast::Unary>();
+        if (in.op == BinOp::Isect && u && u->op.kind == UnOp::Kind::Implicit) right = grouped(std::move(right));
         left = combine(in.op, std::move(left), std::move(right));
       }
       if (in.shape == Infix::Shape::Trim) left = Expr::unary(UnOp::trimmed(mode), std::move(left));

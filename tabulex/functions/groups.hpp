@@ -1,6 +1,5 @@
 // The row lists of the function groups, joined by the registry in this order.
-// Each group lives in its own folder; a group not built yet answers no rows
-// (pending_groups.cpp) until its folder defines its own list.
+// Each group lives in its own folder and defines its own list there.
 #pragma once
 
 #include <vector>

@@ -125,6 +125,7 @@ Value Evaluator::area_value(const Area& area) {
   const std::uint64_t rows = std::uint64_t{r.end.row} - r.start.row + 1;
   const std::uint64_t cols = std::uint64_t{r.end.col} - r.start.col + 1;
   if (rows * cols > MAX_CELLS) return Value::error(CellError::Num);
+  if (auto shared = host.shared_range(area.sheet, r)) return Value::array(std::move(shared));
   auto a = Array::make(rows, cols, host.range_values(area.sheet, r));
   return a ? Value::array(std::move(*a)) : Value::error(CellError::Value);
 }

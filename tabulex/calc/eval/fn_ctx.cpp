@@ -26,11 +26,26 @@ std::string_view trim_ws(std::string_view s) {
   return s;
 }
 
+// Criteria ranges whose formulas are being evaluated on this thread. A criteria
+// formula that calls a database function over its own criteria would otherwise
+// evaluate every record's criteria once per record, level after level.
+thread_local std::vector<Area> active_criteria;
+
+class ActiveCriteria {
+ public:
+  explicit ActiveCriteria(const Area& a) { active_criteria.push_back(a); }
+  ~ActiveCriteria() { active_criteria.pop_back(); }
+  ActiveCriteria(const ActiveCriteria&) = delete;
+  ActiveCriteria& operator=(const ActiveCriteria&) = delete;
+};
+
 }  // namespace
 
 std::optional<bool> FnCtx::computed_criterion(std::uint64_t row_off, std::uint64_t col_off,
                                               const tabulex_core::value::Array& database, std::uint64_t record) {
   if (!criteria) return std::nullopt;
+  for (const Area& a : active_criteria)
+    if (a == *criteria) return std::nullopt;
   const auto cell = criteria->range.start.offset(static_cast<std::int64_t>(std::min<std::uint64_t>(row_off, 1u << 31)),
                                                  static_cast<std::int64_t>(std::min<std::uint64_t>(col_off, 1u << 31)));
   if (!cell || !criteria->range.contains(*cell)) return std::nullopt;
@@ -51,6 +66,7 @@ std::optional<bool> FnCtx::computed_criterion(std::uint64_t row_off, std::uint64
     Value v = record < database.rows() ? database.at(record, c) : Value();
     bindings.emplace_back(std::string(field), Ev(std::move(v)));
   }
+  const ActiveCriteria guard(*criteria);
   Evaluator inner(evaluator.host, criteria->sheet, cell->row, cell->col, std::move(bindings), evaluator.depth + 1);
   Value v = inner.depth > MAX_DEPTH ? Value::error(CellError::Calc) : inner.deref(inner.eval_inner(shifted));
   auto b = v.scalar().to_bool();

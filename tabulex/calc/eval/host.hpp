@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ class Host {
   virtual std::optional<RangeRef> spill_range(std::size_t sheet, std::uint32_t row, std::uint32_t col) = 0;
   // rows x columns values in row-major order.
   virtual std::vector<Value> range_values(std::size_t sheet, const RangeRef& range) = 0;
+  // The range as one shared array, handed again to later reads of the same
+  // unchanged range, so that lookups over it neither copy it per call nor
+  // lose the index they built; nothing when the host keeps no such copy.
+  virtual std::shared_ptr<const tabulex_core::value::Array> shared_range(std::size_t, const RangeRef&) {
+    return nullptr;
+  }
   virtual std::optional<RangeRef> used_range(std::size_t sheet) = 0;
   // True: the numbers among the range's stored cells were added to `totals`
   // in row-major order, up to the first error when `stop_at_error`.

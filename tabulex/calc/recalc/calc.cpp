@@ -8,6 +8,8 @@
 #include "tabulex/calc/recalc/calc.hpp"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -235,6 +237,12 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
   };
   std::vector<Frame> stack;
   std::vector<NodeId> reads;
+  // The pass's formula cells inside each large range already walked, up to a
+  // budget of remembered cells.
+  constexpr std::size_t MAX_REMEMBERED_READS = 4'000'000;
+  std::map<std::tuple<std::size_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>, std::vector<NodeId>>
+      range_reads;
+  std::size_t remembered = 0;
   auto push = [&](NodeId id) {
     const std::size_t begin = reads.size();
     // A compiled formula's areas are its cell operands, in order: each is
@@ -269,10 +277,24 @@ std::vector<NodeId> Calc::dependency_order(const tabulex_model::workbook::Workbo
             if (compiled) slots_.operands.push_back(operand);
           }
       } else if (a.sheet < wb.sheets.size()) {
+        // Many formulas read the same large range (a lookup table): its
+        // formula cells are found once per ordering, not once per reader.
+        const auto key = std::make_tuple(a.sheet, r.start.row, r.start.col, r.end.row, r.end.col);
+        if (auto hit = range_reads.find(key); hit != range_reads.end()) {
+          reads.insert(reads.end(), hit->second.begin(), hit->second.end());
+          continue;
+        }
+        const std::size_t first = reads.size();
         for (const auto& item : wb.sheets[a.sheet]->cells.iter_range(r)) {
           if (!item.cell.formula) continue;
           const NodeId p = graph.find({a.sheet, item.at});
           if (p != NO_NODE && slots_.in(p)) reads.push_back(p);
+        }
+        const std::size_t found = reads.size() - first;
+        if (remembered + found <= MAX_REMEMBERED_READS) {
+          remembered += found;
+          range_reads.emplace(key,
+                              std::vector<NodeId>(reads.begin() + static_cast<std::ptrdiff_t>(first), reads.end()));
         }
       }
     }

@@ -281,6 +281,35 @@ std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& ran
   return out;
 }
 
+// Small ranges are cheaper to read again than to keep; past the budget the
+// pass stops keeping copies.
+constexpr std::uint64_t SHARE_FROM_CELLS = 256;
+constexpr std::uint64_t SHARE_BUDGET_CELLS = 20'000'000;
+
+std::shared_ptr<const tabulex_core::value::Array> PassHost::shared_range(std::size_t sheet, const RangeRef& range) {
+  const std::uint64_t rows = std::uint64_t{range.end.row} - range.start.row + 1;
+  const std::uint64_t cols = std::uint64_t{range.end.col} - range.start.col + 1;
+  // Values may still change during iterative calculation.
+  if (rows * cols < SHARE_FROM_CELLS || iterative) return nullptr;
+  const auto key = std::make_tuple(sheet, range.start.row, range.start.col, range.end.row, range.end.col);
+  if (auto it = shared_ranges_.find(key); it != shared_ranges_.end()) {
+    if (it->second.spills_seen == spills.size()) return it->second.array;
+    shared_cells_ -= rows * cols;
+    shared_ranges_.erase(it);
+  }
+  if (shared_cells_ + rows * cols > SHARE_BUDGET_CELLS) return nullptr;
+  const std::size_t cycles_before = cycles.size();
+  auto made = tabulex_core::value::Array::make(rows, cols, range_values(sheet, range));
+  if (!made) return nullptr;
+  auto array = std::make_shared<const tabulex_core::value::Array>(std::move(*made));
+  // A range that met a circular reference is not kept: its cells are not final.
+  if (cycles.size() == cycles_before) {
+    shared_ranges_[key] = SharedRange{array, spills.size()};
+    shared_cells_ += rows * cols;
+  }
+  return array;
+}
+
 std::optional<RangeRef> PassHost::used_range(std::size_t sheet) {
   if (auto it = used_ranges.find(sheet); it != used_ranges.end()) return it->second;
   std::optional<RangeRef> r = sheet < wb.sheets.size() ? wb.sheets[sheet]->used_range() : std::nullopt;

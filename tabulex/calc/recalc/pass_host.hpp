@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "tabulex/calc/eval/host.hpp"
@@ -88,6 +90,7 @@ class PassHost final : public tabulex_calc::eval::Host {
   void note_volatile() override {}
   std::optional<RangeRef> spill_range(std::size_t sheet, std::uint32_t row, std::uint32_t col) override;
   std::vector<Value> range_values(std::size_t sheet, const RangeRef& range) override;
+  std::shared_ptr<const tabulex_core::value::Array> shared_range(std::size_t sheet, const RangeRef& range) override;
   std::optional<RangeRef> used_range(std::size_t sheet) override;
   bool total_range(std::size_t sheet, const RangeRef& range, bool stop_at_error,
                    tabulex_calc::eval::RangeTotals& totals) override;
@@ -99,6 +102,15 @@ class PassHost final : public tabulex_calc::eval::Host {
   bool sheet_has_spills(std::size_t sheet) const;
   bool spill_blocked(const CellKey& anchor, const tabulex_core::value::Array& array) const;
 
+  // Ranges read this pass, each with the number of spilled arrays known when
+  // it was read: a later spill may land in it, so the copy then goes stale.
+  struct SharedRange {
+    std::shared_ptr<const tabulex_core::value::Array> array;
+    std::size_t spills_seen = 0;
+  };
+  std::map<std::tuple<std::size_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>, SharedRange>
+      shared_ranges_;
+  std::uint64_t shared_cells_ = 0;
   const Graph* graph_ = nullptr;
   PassSlots* slots_ = nullptr;
 };

@@ -187,5 +187,59 @@ TEST(EvalRandom, OneOffRandomRepeats) {
   EXPECT_EQ(eval_at(wb, "=RAND()"), eval_at(wb, "=RAND()"));
 }
 
+TEST(EvalLookup, FormulasReachTheLookupAndDatabaseRows) {
+  Workbook wb;
+  put(wb, "A1", "Name");
+  put(wb, "B1", "Sales");
+  put(wb, "A2", "Abel");
+  put(wb, "B2", "10");
+  put(wb, "A3", "Bell");
+  put(wb, "B3", "20");
+  put(wb, "A4", "Cole");
+  put(wb, "B4", "30");
+  put(wb, "D2", "=B2>15");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(eval_at(wb, "=XLOOKUP(\"bell\",A2:A4,B2:B4)", "F1"), "20");
+  EXPECT_EQ(eval_at(wb, "=SUM(XLOOKUP(\"Bell\",A2:A4,B2:B4):B4)", "F1"), "50");
+  EXPECT_EQ(eval_at(wb, "=XLOOKUP(\"x\",A2:A4,B2:B4,\"none\")", "F1"), "'none");
+  EXPECT_EQ(eval_at(wb, "=VLOOKUP(\"c*\",A2:B4,2,FALSE)", "F1"), "30");
+  EXPECT_EQ(eval_at(wb, "=MATCH(25,B2:B4)", "F1"), "2");
+  // D1 is blank, so D2 is a computed criterion, asked per record.
+  EXPECT_EQ(eval_at(wb, "=DSUM(A1:B4,\"Sales\",D1:D2)", "F1"), "50");
+  EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:B4,,D1:D2)", "F1"), "2");
+  EXPECT_EQ(eval_at(wb, "=GROUPBY(A1:A4,B1:B4,SUM,,0,-1)", "F1"), "{'Name,'Sales;'Cole,30;'Bell,20;'Abel,10}");
+  EXPECT_EQ(eval_at(wb, "=SORT(B2:B4,,-1)", "F1"), "{30;20;10}");
+}
+
+TEST(EvalLookup, CriteriaFormulaOverItsOwnCriteriaStaysLinear) {
+  Workbook wb;
+  put(wb, "A1", "n");
+  for (int r = 2; r <= 41; ++r) put(wb, "A" + std::to_string(r), std::to_string(r));
+  // The criterion calls a database function over the same criteria range: the
+  // nested call's computed criteria hold nowhere, so it counts 0 records.
+  put(wb, "C2", "=DCOUNT($A$1:$A$41,,$C$1:$C$2)=0");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(eval_at(wb, "=DCOUNT(A1:A41,,C1:C2)", "F1"), "40");
+}
+
+TEST(EvalLookup, LookupsShareOneCopyOfARangeInAPass) {
+  Workbook wb;
+  for (int r = 1; r <= 400; ++r) {
+    put(wb, "A" + std::to_string(r), std::to_string(r * 10));
+    put(wb, "B" + std::to_string(r), "=A" + std::to_string(r) + "+1");
+  }
+  for (int r = 1; r <= 50; ++r)
+    put(wb, "D" + std::to_string(r), "=VLOOKUP(" + std::to_string(r * 70) + ",$A$1:$B$400,2,FALSE)");
+  put(wb, "E1", "=MATCH(4001,$B$1:$B$400,0)");
+  recalc::Calc().recalc_all(wb);
+  for (int r = 1; r <= 50; ++r) EXPECT_EQ(show(get(wb, "D" + std::to_string(r))), std::to_string(r * 70 + 1));
+  EXPECT_EQ(show(get(wb, "E1")), "400");
+  // An edit is seen by the next pass.
+  put(wb, "A7", "999");
+  recalc::Calc().recalc_all(wb);
+  EXPECT_EQ(show(get(wb, "D1")), "#N/A");
+  EXPECT_EQ(show(get(wb, "E1")), "400");
+}
+
 }  // namespace
 }  // namespace tabulex_calc::testing

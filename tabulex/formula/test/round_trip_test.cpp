@@ -34,6 +34,7 @@ const Mended MENDED[] = {
     {"SINGLE(A1:A2*10)", false, "@(A1:A2*10)", nullptr},
     {"SINGLE(A1):B2", false, "@(A1):B2", nullptr},
     {"SINGLE(A1:A5)", false, "@A1:A5", nullptr},
+    {"F(A1) SINGLE(A1)", false, "F(A1) (@(A1))", nullptr},
     {"@_xlfn._TRO_LEADING(abcd:efgh)", false, "@(abcd .:efgh)", nullptr},
     {"C3:_xlfn._TRO_ALL(A1:C9)", false, "C3:(A1.:.C9)", nullptr},
     {"C3:ANCHORARRAY(A1)", false, "C3:(A1#)", nullptr},

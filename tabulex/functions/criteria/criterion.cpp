@@ -32,6 +32,27 @@ std::u32string lowered(std::string_view s) {
   return out;
 }
 
+// The lowered characters of a cell's text, in a buffer reused across cells.
+std::u32string_view lowered_into(std::u32string& buf, std::string_view s) {
+  buf.clear();
+  size_t pos = 0;
+  while (pos < s.size()) {
+    const auto b = static_cast<unsigned char>(s[pos]);
+    if (b < 0x80) {
+      buf.push_back(b >= 'A' && b <= 'Z' ? char32_t(b + 32) : char32_t(b));
+      ++pos;
+    } else {
+      buf.push_back(lower_char(support::utf8::decode(s, pos)));
+    }
+  }
+  return buf;
+}
+
+bool pattern_match(const std::vector<Tok>& toks, std::string_view text) {
+  thread_local std::u32string buf;
+  return match_from(toks, lowered_into(buf, text), true);
+}
+
 // The byte length of the longest prefix of whole characters within `units`
 // UTF-16 code units, and the units it takes.
 std::pair<size_t, size_t> prefix_within(std::string_view s, size_t units) {
@@ -111,6 +132,7 @@ Criterion Criterion::parse_text(std::string_view s) {
   } else {
     c.kind = Kind::Text;
     c.text = std::string(rest);
+    if (op == Op::Eq || op == Op::Ne) c.pattern = tokenize(c.text);
   }
   return c;
 }
@@ -187,8 +209,8 @@ bool Criterion::matches(const Value& value) const {
       return ne;
     case Kind::Text:
       if (!v.is_text()) return ne;
-      if (eq) return wildcard_match(text, v.as_text());
-      if (ne) return !wildcard_match(text, v.as_text());
+      if (eq) return pattern_match(pattern, v.as_text());
+      if (ne) return !pattern_match(pattern, v.as_text());
       return by_op(op, tabulex_core::value::compare_text(v.as_text(), text));
     case Kind::CutText:
       if (!v.is_text()) return ne;

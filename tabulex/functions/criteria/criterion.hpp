@@ -19,6 +19,12 @@ using tabulex_core::value::Value;
 
 enum class Op : uint8_t { Eq, Ne, Lt, Le, Gt, Ge };
 
+struct Tok {
+  enum class Kind : uint8_t { Char, AnyChar, AnyRun };
+  Kind kind;
+  char32_t ch = 0;
+};
+
 struct Criterion {
   enum class Kind : uint8_t { Number, Bool, Error, Text, CutText, Blank };
   Kind kind = Kind::Blank;
@@ -28,6 +34,8 @@ struct Criterion {
   std::string text;  // operand of Text and CutText, as written after the operator
   Op op = Op::Eq;
   bool empty = false;  // came from empty text: matches empty cells and empty texts
+  // The operand of Text as a wildcard pattern, tokenized once for every cell matched.
+  std::vector<Tok> pattern;
 
   static Criterion parse_text(std::string_view s);
   static Criterion parse(const Value& v);
@@ -37,12 +45,6 @@ struct Criterion {
   static Criterion parse_arg_truncated(const Value& v);
 
   bool matches(const Value& v) const;
-};
-
-struct Tok {
-  enum class Kind : uint8_t { Char, AnyChar, AnyRun };
-  Kind kind;
-  char32_t ch = 0;
 };
 
 char32_t lower_char(char32_t c);

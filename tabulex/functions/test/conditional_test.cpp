@@ -84,5 +84,31 @@ TEST(Criteria, Matching) {
   EXPECT_EQ(criteria::wildcard_find("", "abc", 3), std::optional<size_t>(3));
 }
 
+TEST(Criteria, OperatorsAloneLengthsAndCuts) {
+  using criteria::Criterion;
+  auto m = [](std::string_view c, const Value& v) { return Criterion::parse(T(c)).matches(v); };
+  EXPECT_FALSE(m("<", T("a")));
+  EXPECT_FALSE(m("<", N(1)));
+  EXPECT_FALSE(m("<", Value()));
+  EXPECT_TRUE(m("<>5", T("abc")));
+  EXPECT_TRUE(m("<>5", Value()));
+  EXPECT_TRUE(m("5", T("5")));
+  EXPECT_TRUE(m("=5", N(5)));
+  // Ordering operators treat "*" and "?" as plain characters.
+  EXPECT_TRUE(m("<b*", T("b")));
+  EXPECT_FALSE(m(">a?", T("a?")));
+  EXPECT_TRUE(m("=1.00000000000000001", N(1)));
+  EXPECT_TRUE(Criterion::parse_arg(T(std::string(255, 'a'))).has_value());
+  EXPECT_EQ(Criterion::parse_arg(T(std::string(256, 'a'))).error(), CellError::Value);
+  // 254 units, then a character of two units that straddles the limit.
+  const std::string straddle = std::string(254, 'a') + "\xF0\x9F\x98\x80";
+  const Criterion cut = Criterion::parse_arg_truncated(T(straddle));
+  EXPECT_EQ(cut.kind, Criterion::Kind::CutText);
+  EXPECT_FALSE(cut.matches(T(std::string(254, 'a'))));
+  const Criterion cut_ne = Criterion::parse_arg_truncated(T("<>" + straddle.substr(2)));
+  EXPECT_TRUE(cut_ne.matches(T(std::string(252, 'a'))));
+  EXPECT_EQ(Criterion::parse_arg_truncated(T(std::string(300, 'b'))).text.size(), 255u);
+}
+
 }  // namespace
 }  // namespace tabulex_functions::testing
