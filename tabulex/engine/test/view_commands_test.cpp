@@ -97,6 +97,11 @@ TEST(ViewCommands, ZoomKeepsACleanDocumentClean) {
     EXPECT_EQ(shown(s).zoom, c.stored);
   }
   EXPECT_FALSE(s.docs[0].dirty());
+  // A viewing preference: no undo step, and the change counter stays.
+  EXPECT_TRUE(s.docs[0].undo.empty());
+  const auto version = s.docs[0].version;
+  run_ok(s, "view.zoom", json{{"percent", 55}});
+  EXPECT_EQ(s.docs[0].version, version);
   EXPECT_EQ(run_err(s, "view.zoom", json{{"percent", "150"}}), run_err(s, "view.zoom", json::object()));
   EXPECT_NE(run_err(s, "view.zoom", json::object()).find("missing `percent`"), std::string::npos);
   EXPECT_EQ(run_ok(s, "view.zoom100", json{{"percent", 30}}), (json{{"zoom", 100}}));

@@ -86,6 +86,7 @@ JsonResult zoom(Session& session, const json& params) {
     const bool clean = doc.wb == doc.saved;
     doc.wb = std::move(copy);
     if (clean) doc.saved = doc.wb;
+    session.view_only_change = true;
   }
   return json{{"zoom", stored}};
 }
