@@ -86,7 +86,11 @@ std::optional<std::pair<Workbook, RangeRef>> slide_together(const Workbook& wb, 
   auto& lines = side ? out->cols : out->rows;
   const std::uint32_t lo = side ? block.start.col : block.start.row;
   const std::uint32_t hi = side ? block.end.col : block.end.row;
-  std::erase_if(lines, [&](const auto& item) { return item.first >= lo && item.first <= hi; });
+  std::vector<std::uint32_t> dropped;
+  for (const auto& [index, info] : lines) {
+    if (index >= lo && index <= hi) dropped.push_back(index);
+  }
+  for (const std::uint32_t index : dropped) lines.erase(index);
 
   std::uint32_t running = lo;
   for (const RangeRef& area : sorted) {
