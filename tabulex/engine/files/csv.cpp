@@ -249,7 +249,10 @@ std::expected<std::string, CsvError> write_csv_limited(
     for (std::uint32_t c = used->start.col; c <= used->end.col; ++c) {
       if (c != used->start.col) out += delim;
       const std::string text = cell_text(r, c);
-      if (text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos) {
+      // Text opening the file with U+FEFF is quoted: bare, it would read
+      // back as the byte-order mark and be dropped.
+      const bool leading_bom = out.empty() && text.starts_with("\xEF\xBB\xBF");
+      if (!leading_bom && text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos) {
         out += text;
       } else {
         out += '"';

@@ -95,6 +95,18 @@ TEST(FilesCsv, LeadingApostropheIsKept) {
   EXPECT_EQ(*out, "'007,'x,',b\r\n");
 }
 
+// A first cell opening with U+FEFF is not taken for the byte-order mark when
+// the file is read again.
+TEST(FilesCsv, LeadingZeroWidthNoBreakSpaceSurvivesReopen) {
+  Workbook wb;
+  wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::text("\xEF\xBB\xBFx")));
+  auto out = csv(wb, 0, ',');
+  ASSERT_TRUE(out);
+  auto back = read_csv(*out, CsvOptions{});
+  ASSERT_TRUE(back) << back.error().display();
+  EXPECT_EQ(first(*back).value(0, 0), Value::text("\xEF\xBB\xBFx"));
+}
+
 TEST(FilesCsv, WriterRefusesOverLimit) {
   Workbook wb;
   wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::number(1)));
