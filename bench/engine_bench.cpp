@@ -41,7 +41,7 @@ void BM_DoorOverheadUnbuiltRow(benchmark::State& state) {
   Session s;
   s.new_workbook();
   const json params = json::object();
-  for (auto _ : state) benchmark::DoNotOptimize(s.execute("home.bold", params));
+  for (auto _ : state) benchmark::DoNotOptimize(s.execute("data.goalSeek", params));
 }
 BENCHMARK(BM_DoorOverheadUnbuiltRow);
 

@@ -67,7 +67,7 @@ Document build(std::size_t& text_bytes) {
   std::uniform_int_distribution<int> len(2, 9);
   std::uniform_int_distribution<int> letter(0, 25);
   props::CharProps bold;
-  bold.set("bold", "true");
+  bold.edit([](props::CharFields& f) { f.bold = true; });
   std::vector<BlockRef> blocks;
   blocks.reserve(PARAGRAPHS);
   text_bytes = 0;

@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "bench/recalc_timing.hpp"
-#include "bench/timing.hpp"
+#include "bench/call_timing.hpp"
 #include "tabulex/calc/recalc/calc.hpp"
 #include "tabulex/core/array.hpp"
 #include "tabulex/functions/registry.hpp"
@@ -31,18 +31,7 @@ using tabulex_model::cell::Cell;
 using tabulex_model::cell::Formula;
 using tabulex_model::workbook::Workbook;
 
-using bench::best_ms;
-using bench::time_ms;
-
-// A bar of 0: a figure shown for comparison, with no bar of its own.
-void line(const std::string& what, double figure, double bar, const char* unit) {
-  if (bar <= 0) {
-    std::printf("%-64s %10.3f %s\n", what.c_str(), figure, unit);
-    return;
-  }
-  std::printf("%-64s %10.3f %s   (bar %g %s)%s\n", what.c_str(), figure, unit, bar, unit,
-              figure <= bar ? "" : "  OVER");
-}
+using bench::line;
 
 // A column of inputs and a column of one formula per row reading its input.
 Workbook column_of(uint32_t rows, const std::function<Value(uint32_t)>& input, const std::string& formula) {
@@ -64,17 +53,11 @@ void full_recalc(const std::string& what, const Workbook& base, double bar) {
   line(what, bench::full_recalc_ms(base), bar, "ms");
 }
 
-// Microseconds per call of one function through the table.
-void per_call(const std::string& what, const char* name, std::vector<tabulex_functions::Arg> args, double bar_us) {
-  tabulex_functions::FixedCtx ctx;
-  const auto* spec = tabulex_functions::lookup(name);
-  Value out;
-  const int CALLS = name == std::string_view("REGEXTEST") || name == std::string_view("REGEXREPLACE") ? 200 : 20'000;
-  const double ms = time_ms([&] {
-    for (int i = 0; i < CALLS; ++i) out = tabulex_functions::call(*spec, args, ctx);
-  });
-  const std::string shown = out.display();
-  line(what + " -> " + (shown.size() > 24 ? shown.substr(0, 21) + "..." : shown), ms * 1000 / CALLS, bar_us, "us");
+// Microseconds per call of one function through the table, one run.
+void per_call(const std::string& what, const char* name, const std::vector<tabulex_functions::Arg>& args,
+              double bar_us) {
+  const bool regex = name == std::string_view("REGEXTEST") || name == std::string_view("REGEXREPLACE");
+  bench::per_call(what, name, args, bar_us, regex ? 200 : 20'000);
 }
 
 Value sentence(uint32_t r) { return Value::text(fmt::format("Item {} of the list, entry {}", r, r * 7 % 1000)); }

@@ -7,13 +7,13 @@
 
 #include "fuzz/check.hpp"
 #include "tabulex/engine/files/kind.hpp"
-#include "tabulex/engine/files/sniff.hpp"
 #include "tabulex/engine/io.hpp"
+#include "tabulex/xlsx/sniff.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::as_text(data, size);
-  const auto kind = tabulex_engine::io::sniff(bytes);
-  FUZZ_CHECK(kind == tabulex_engine::io::sniff(bytes), "sniffing the same bytes twice differs");
+  const auto kind = tabulex_xlsx::sniff(bytes);
+  FUZZ_CHECK(kind == tabulex_xlsx::sniff(bytes), "sniffing the same bytes twice differs");
   if (size > 4096) return 0;
   const auto name = tabulex_engine::io::file_name_part(bytes);
   const auto stem = tabulex_engine::io::file_stem(bytes);

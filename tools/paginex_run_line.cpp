@@ -3,6 +3,8 @@
 // no dot, so they never meet an engine command.
 #include "tools/paginex_run_line.hpp"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -18,6 +20,10 @@
 #include "paginex/doc/json_file.hpp"
 #include "paginex/doc/link.hpp"
 #include "paginex/doc/symbol_fonts.hpp"
+#include "paginex/geom/region.hpp"
+#include "paginex/geom/unit.hpp"
+#include "support/json/generic.hpp"
+#include "support/json/number.hpp"
 #include "support/utf8.hpp"
 #include "tools/json_lines.hpp"
 
@@ -636,6 +642,98 @@ Result v_web_link(State&, const json& p) {
   return link::is_web_or_mail_link(*h);
 }
 
+// ---- Units, paper, regions, colours ----
+
+std::expected<paginex_geom::Unit, std::string> unit_param(const json& p, const char* key = "unit") {
+  const json* v = find(p, key);
+  if (v == nullptr) return required(key, "unit name");
+  auto u = support::json::from_generic<paginex_geom::Unit>(*v);
+  if (!u) return bad(fmt::format("`{}`: {}", key, u.error().message));
+  return *u;
+}
+
+// A length as the shortest text of its 32-bit value, so 70.86614f prints so.
+json length_out(float v) {
+  std::string text;
+  support::json::append_f32(text, v);
+  return json::parse(text);
+}
+
+Result v_parse_measure(State&, const json& p) {
+  auto t = text_param(p, "text");
+  if (!t) return bad(t.error());
+  auto u = unit_param(p);
+  if (!u) return bad(u.error());
+  const auto pt = paginex_geom::parse_measure(*t, *u);
+  return pt ? length_out(*pt) : json(nullptr);
+}
+
+Result v_format_length(State&, const json& p) {
+  auto u = unit_param(p);
+  if (!u) return bad(u.error());
+  const json* pt = find(p, "pt");
+  if (pt == nullptr || !pt->is_number()) return required("pt", "number");
+  const double d = pt->get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return bad("`pt` is beyond the range of lengths");
+  char32_t sep = U'.';
+  if (const json* s = find(p, "sep")) {
+    const std::string text = s->is_string() ? s->get<std::string>() : std::string();
+    std::size_t pos = 0;
+    if (text.empty() || (sep = support::utf8::decode(text, pos), pos != text.size()) || sep == 0xFFFD)
+      return required("sep", "one character");
+  }
+  return u->format_with(static_cast<float>(d), sep);
+}
+
+json paper_out(const paginex_geom::Paper& paper) {
+  return json{{"name", paper.name}, {"width", length_out(paper.width)}, {"height", length_out(paper.height)}};
+}
+
+Result v_paper(State&, const json& p) {
+  auto n = text_param(p, "name");
+  if (!n) return bad(n.error());
+  const auto paper = paginex_geom::paper_by_name(*n);
+  return paper ? paper_out(*paper) : json(nullptr);
+}
+
+Result v_region(State&, const json& p) {
+  auto t = text_param(p, "tag");
+  if (!t) return bad(t.error());
+  const auto r = paginex_geom::region::Region::from_tag(*t);
+  std::string decimal;
+  support::utf8::append(decimal, r.decimal());
+  return json{{"language", r.language},
+              {"territory", r.territory},
+              {"paper", paper_out(r.paper())},
+              {"units", r.units().json_name()},
+              {"decimal", decimal}};
+}
+
+Result v_rgb(State&, const json& p) {
+  auto t = text_param(p, "text");
+  if (!t) return bad(t.error());
+  const auto c = props::Rgb::parse(*t);
+  return c ? json(c->hex()) : json(nullptr);
+}
+
+// The record read by the model's reader from the JSON value given, written
+// back as compact text (members in declaration order), or the reader's error.
+Result v_char_props(State&, const json& p) {
+  const json* v = find(p, "json");
+  if (v == nullptr) return required("json", "character properties");
+  auto c = support::json::from_generic<props::CharProps>(*v);
+  if (!c) return bad(c.error().message);
+  return c->compact();
+}
+
+Result v_para_props(State&, const json& p) {
+  const json* v = find(p, "json");
+  if (v == nullptr) return required("json", "paragraph properties");
+  auto r = support::json::from_generic<props::ParaProps>(*v);
+  if (!r) return bad(r.error().message);
+  return r->compact();
+}
+
 const std::map<std::string, Handler>& verbs() {
   static const std::map<std::string, Handler> VERBS = {
       {"new", v_new},
@@ -703,6 +801,13 @@ const std::map<std::string, Handler>& verbs() {
       {"symbolChar", v_symbol_char},
       {"safeHref", v_safe_href},
       {"webLink", v_web_link},
+      {"parseMeasure", v_parse_measure},
+      {"formatLength", v_format_length},
+      {"paper", v_paper},
+      {"region", v_region},
+      {"rgb", v_rgb},
+      {"charProps", v_char_props},
+      {"paraProps", v_para_props},
   };
   return VERBS;
 }

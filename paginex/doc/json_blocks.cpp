@@ -89,35 +89,25 @@ thread_local InternScope* g_scope = nullptr;
 InternScope::InternScope() : outer_(g_scope) { g_scope = this; }
 InternScope::~InternScope() { g_scope = outer_; }
 
-bool read_members(Reader& r, props::Members& out, std::string_view what) {
-  raw::Object o;
-  if (!read_raw_object(r, o, what)) return false;
-  if (o.empty()) {
-    out = props::Members{};
-    return true;
-  }
-  o.sort_by_key();
-  if (g_scope == nullptr) {
-    out.share(std::make_shared<raw::Object>(std::move(o)));
-    return true;
-  }
-  std::string key = o.to_compact();
-  auto it = g_scope->table_.find(key);
-  if (it == g_scope->table_.end()) {
-    it = g_scope->table_.emplace(std::move(key), std::make_shared<raw::Object>(std::move(o))).first;
-  }
-  out.share(it->second);
+bool read_char_props(Reader& r, props::CharProps& out) {
+  if (!json::read(r, out)) return false;
+  if (g_scope == nullptr || out.is_empty()) return true;
+  auto [it, fresh] = g_scope->chars_.try_emplace(out.compact(), out.shared());
+  if (!fresh) out.share(it->second);
   return true;
 }
 
-void write_members(Writer& w, const props::Members& m) {
-  if (m.object() == nullptr) {
-    w.begin_object();
-    w.end_object();
-    return;
-  }
-  write_raw_object(w, *m.object());
+void write_char_props(Writer& w, const props::CharProps& c) { json::write(w, c); }
+
+bool read_para_props(Reader& r, props::ParaProps& out) {
+  if (!json::read(r, out)) return false;
+  if (g_scope == nullptr || out.is_empty()) return true;
+  auto [it, fresh] = g_scope->paras_.try_emplace(out.compact(), out.shared());
+  if (!fresh) out.share(it->second);
+  return true;
 }
+
+void write_para_props(Writer& w, const props::ParaProps& p) { json::write(w, p); }
 
 // ---- Content controls ----
 
@@ -629,7 +619,7 @@ bool read_runs(Reader& r, std::vector<para::Run>& out) {
   while (r.next_element()) {
     para::Run& run = out.emplace_back();
     const bool ok = read_keyed(r, KEYS, REQUIRED, "Run", [&](Reader& rr, std::size_t i) {
-      return i == 0 ? rr.read_int(run.len) : read_members(rr, run.props, "CharProps");
+      return i == 0 ? rr.read_int(run.len) : read_char_props(rr, run.props);
     });
     if (!ok) return false;
   }
@@ -650,8 +640,8 @@ bool read_para_field(Reader& r, para::Paragraph& p, std::size_t i) {
   switch (i) {
     case 0: return r.read_string(p.text);
     case 1: return read_runs(r, p.runs);
-    case 2: return read_members(r, p.props, "ParaProps");
-    case 3: return read_members(r, p.mark, "CharProps");
+    case 2: return read_para_props(r, p.props);
+    case 3: return read_char_props(r, p.mark);
     case 4: return read_objects(r, p.objects);
     default:
       if (r.peek() == json::Kind::Null) {
@@ -700,18 +690,18 @@ void write_para_members(Writer& w, const para::Paragraph& p) {
     w.u64(run.len);
     if (!run.props.is_empty()) {
       w.key("props");
-      write_members(w, run.props);
+      write_char_props(w, run.props);
     }
     w.end_object();
   }
   w.end_array();
   if (!p.props.is_empty()) {
     w.key("props");
-    write_members(w, p.props);
+    write_para_props(w, p.props);
   }
   if (!p.mark.is_empty()) {
     w.key("mark");
-    write_members(w, p.mark);
+    write_char_props(w, p.mark);
   }
   if (!p.objects.empty()) {
     w.key("objects");

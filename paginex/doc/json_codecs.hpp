@@ -34,8 +34,10 @@ class InternScope {
 
  private:
   InternScope* outer_;
-  std::unordered_map<std::string, std::shared_ptr<const raw::Object>> table_;
-  friend bool read_members(Reader& r, props::Members& out, std::string_view what);
+  std::unordered_map<std::string, std::shared_ptr<const props::CharFields>> chars_;
+  std::unordered_map<std::string, std::shared_ptr<const props::ParaFields>> paras_;
+  friend bool read_char_props(Reader& r, props::CharProps& out);
+  friend bool read_para_props(Reader& r, props::ParaProps& out);
 };
 
 // "invalid type: ..., expected struct {what}" and "invalid length {n},
@@ -92,8 +94,10 @@ bool read_raw_object(Reader& r, raw::Object& out, std::string_view what);
 bool read_raw_over(Reader& r, raw::Object& defaults, std::string_view what);
 void write_raw_object(Writer& w, const raw::Object& o);
 
-bool read_members(Reader& r, props::Members& out, std::string_view what);
-void write_members(Writer& w, const props::Members& m);
+bool read_char_props(Reader& r, props::CharProps& out);
+void write_char_props(Writer& w, const props::CharProps& c);
+bool read_para_props(Reader& r, props::ParaProps& out);
+void write_para_props(Writer& w, const props::ParaProps& p);
 
 bool read_object(Reader& r, para::InlineObject& out);
 void write_object(Writer& w, const para::InlineObject& o);

@@ -56,36 +56,7 @@ bool read_unit_enum(Reader& r, E& out, std::string_view name, const std::array<s
 
 constexpr std::array<std::string_view, 6> PART_KINDS = {"header",  "footer",  "footnote",
                                                         "endnote", "comment", "textBox"};
-constexpr std::array<std::string_view, 4> TEXT_VERTS = {"horz", "vert", "vert270", "stacked"};
 constexpr std::array<std::string_view, 3> VALIGNS = {"top", "center", "bottom"};
-
-bool read_rgb(Reader& r, props::Rgb& out) {
-  if (r.peek() == json::Kind::String) {
-    std::string_view s;
-    if (!r.read_str(s)) return false;
-    std::string_view t = s;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '#') t.remove_prefix(1);
-    auto hex = [](char c) {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      return -1;
-    };
-    std::array<int, 6> d{};
-    bool ok = t.size() == 6;
-    for (std::size_t i = 0; ok && i < 6; ++i) ok = (d[i] = hex(t[i])) >= 0;
-    if (!ok) return r.fail(fmt::format("invalid value: string \"{}\", expected `[r, g, b]`, `RRGGBB` or `#RRGGBB`", s));
-    out = props::Rgb{static_cast<std::uint8_t>(d[0] * 16 + d[1]), static_cast<std::uint8_t>(d[2] * 16 + d[3]),
-                     static_cast<std::uint8_t>(d[4] * 16 + d[5])};
-    return true;
-  }
-  std::array<std::uint8_t, 3> v{};
-  if (!json::Codec<std::array<std::uint8_t, 3>>::read(r, v)) return false;
-  out = props::Rgb{v[0], v[1], v[2]};
-  return true;
-}
 
 bool read_text_body(Reader& r, TextBody& out) {
   static constexpr std::array<std::string_view, 6> KEYS = {"vert", "anchor", "next", "inset", "autoFit", "autoColor"};
@@ -93,7 +64,7 @@ bool read_text_body(Reader& r, TextBody& out) {
   return read_keyed(r, KEYS, REQUIRED, "TextBody", [&](Reader& rr, std::size_t i) {
     const bool null = rr.peek() == json::Kind::Null;
     switch (i) {
-      case 0: return read_unit_enum(rr, out.vert, "TextVert", TEXT_VERTS);
+      case 0: return json::read(rr, out.vert);
       case 1: return read_unit_enum(rr, out.anchor, "VAlign", VALIGNS);
       case 2:
         if (null) return rr.read_null();
@@ -104,7 +75,7 @@ bool read_text_body(Reader& r, TextBody& out) {
       case 4: return rr.read_bool(out.auto_fit);
       default:
         if (null) return rr.read_null();
-        return read_rgb(rr, out.auto_color.emplace());
+        return json::read(rr, out.auto_color.emplace());
     }
   });
 }
@@ -112,7 +83,7 @@ bool read_text_body(Reader& r, TextBody& out) {
 void write_text_body(Writer& w, const TextBody& b) {
   w.begin_object();
   w.key("vert");
-  w.string(TEXT_VERTS[static_cast<std::size_t>(b.vert)]);
+  json::write(w, b.vert);
   w.key("anchor");
   w.string(VALIGNS[static_cast<std::size_t>(b.anchor)]);
   w.key("next");
@@ -131,11 +102,7 @@ void write_text_body(Writer& w, const TextBody& b) {
   w.boolean(b.auto_fit);
   if (b.auto_color) {
     w.key("autoColor");
-    w.begin_array();
-    w.u64(b.auto_color->r);
-    w.u64(b.auto_color->g);
-    w.u64(b.auto_color->b);
-    w.end_array();
+    json::write(w, *b.auto_color);
   }
   w.end_object();
 }

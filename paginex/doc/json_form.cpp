@@ -60,10 +60,10 @@ std::expected<para::InlineObject, std::string> read_object(std::string_view text
   return parse<para::InlineObject>(text, [](auto& r, auto& out) { return jsonio::read_object(r, out); });
 }
 std::expected<props::CharProps, std::string> read_char_props(std::string_view text) {
-  return parse<props::CharProps>(text, [](auto& r, auto& out) { return jsonio::read_members(r, out, "CharProps"); });
+  return parse<props::CharProps>(text, [](auto& r, auto& out) { return jsonio::read_char_props(r, out); });
 }
 std::expected<props::ParaProps, std::string> read_para_props(std::string_view text) {
-  return parse<props::ParaProps>(text, [](auto& r, auto& out) { return jsonio::read_members(r, out, "ParaProps"); });
+  return parse<props::ParaProps>(text, [](auto& r, auto& out) { return jsonio::read_para_props(r, out); });
 }
 std::expected<PartKind, std::string> read_part_kind(std::string_view text) {
   return parse<PartKind>(text, [](auto& r, auto& out) { return jsonio::read_part_kind(r, out); });

@@ -326,10 +326,7 @@ std::expected<void, DocError> Paragraph::remove(std::size_t a, std::size_t b) {
       s += r.len;
     }
     props::CharProps m = *at;
-    for (const char* key : {"ins", "del", "fmtChange"}) {
-      const std::string* own = mark.find(key);
-      m.set(key, own != nullptr ? std::optional<std::string>(*own) : std::nullopt);
-    }
+    m.set_revision_marks(mark);
     mark = std::move(m);
   }
   const std::size_t c1 = objects_before(lo);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "support/json/json.hpp"
 #include "support/json/raw.hpp"
 #include "support/json/reader.hpp"
 
@@ -114,11 +115,10 @@ std::shared_ptr<const StyleSheet::Index> build_index(const raw::Object& members)
     StyleSheet::Index::Entry e;
     e.based_on = style.string_at("basedOn");
     if (auto para = style.object_at("para")) {
-      props::ParaProps p;
-      p.assign(*para);
-      if (para->find("numbering") != nullptr) {
+      const std::string text = para->to_compact();
+      if (auto p = json::from_text<props::ParaProps>(text); p && p->num()) {
         e.has_numbering = true;
-        e.numbering = p.num();
+        e.numbering = p->num();
       }
     }
     index->by_id.emplace(*id, std::move(e));
@@ -134,7 +134,7 @@ resolve::ResolvedPara StyleSheet::resolve_para_in(const props::ParaProps& props,
   auto keep = [&](std::optional<props::NumRef> n) {
     if (n && n->num != 0) out.numbering = n;
   };
-  if (props.find("numbering") != nullptr) {
+  if (props.num()) {
     keep(props.num());
     return out;
   }

@@ -143,7 +143,7 @@ std::uint64_t story_word_count_of(const BlockList& blocks, const numbering::Numb
     }
     const para::Paragraph& p = *b->para();
     std::optional<props::NumRef> num;
-    if (p.props.find("numbering") != nullptr) {
+    if (p.props.num()) {
       num = p.props.num();
     } else {
       num = styles.resolve_para_in(p.props, std::nullopt).numbering;

@@ -96,8 +96,12 @@ tabulex_numfmt::Formatted format(const Value& value, std::string_view code, cons
   return tabulex_numfmt::format_value(value, parsed(code), date1904(wb));
 }
 
+std::string shown_text(const Value& value, const tabulex_numfmt::NumberFormat& number_format, const Workbook& wb) {
+  return place_fill(tabulex_numfmt::format_value(value, number_format, date1904(wb)));
+}
+
 std::string value_text(const Workbook& wb, const Sheet& sheet, std::uint32_t row, std::uint32_t col) {
-  return place_fill(format(sheet.value(row, col), code_at(wb, sheet, row, col), wb));
+  return shown_text(sheet.value(row, col), parsed(code_at(wb, sheet, row, col)), wb);
 }
 
 std::string cell_text(const Workbook& wb, const Sheet& sheet, std::uint32_t row, std::uint32_t col) {

@@ -52,6 +52,10 @@ tabulex_numfmt::NumberFormat parsed(std::string_view code);
 // Entries in the process-wide cache, for tests.
 std::size_t cache_size();
 tabulex_numfmt::Formatted format(const tabulex_core::value::Value& value, std::string_view code, const Workbook& wb);
+// The text `value` shows under a parsed format, one space standing where a
+// fill character repeats: value_text for a format parsed once by the caller.
+std::string shown_text(const tabulex_core::value::Value& value, const tabulex_numfmt::NumberFormat& number_format,
+                       const Workbook& wb);
 std::string range_text(const Workbook& wb, std::size_t sheet, const tabulex_core::addr::RangeRef& range);
 Stats stats(const Sheet& sheet, const std::vector<tabulex_core::addr::RangeRef>& ranges);
 

@@ -246,6 +246,7 @@ JsonResult Session::execute_row(const cmd::CommandSpec& row, const nlohmann::jso
 
   std::optional<Snapshot> snap;
   JsonResult result;
+  view_only_change = false;
   try {
     if (active < docs.size()) snap = Snapshot{docs[active].id, docs[active].wb, docs[active].sel};
     const nlohmann::json& params = or_empty(params_in);
@@ -267,7 +268,7 @@ JsonResult Session::execute_row(const cmd::CommandSpec& row, const nlohmann::jso
     return std::unexpected(EngineError::internal(std::string(id), "panic"));
   }
 
-  if (snap && spec->undoable) {
+  if (snap && spec->undoable && !view_only_change) {
     DocState* doc = find_doc(docs, snap->id);
     if (doc && doc->wb != snap->wb) {
       if (doc->undo.size() >= UNDO_LIMIT) doc->undo.erase(doc->undo.begin());

@@ -148,6 +148,11 @@ class Session {
   std::optional<std::size_t> recording;
   std::size_t active = 0;
   Mode mode = Mode::Ready;
+  // The formula bar is shown; a preference of the session, never of a workbook.
+  bool formula_bar = true;
+  // Set by a handler whose change is a viewing preference (zoom): the running
+  // command then pushes no undo step and leaves the change counter alone.
+  bool view_only_change = false;
 
   // Runs command `id`: availability, then the row's handler, then journal and
   // undo entry. The error is the engine's record; the host makes its text.

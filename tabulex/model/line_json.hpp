@@ -23,3 +23,10 @@ constexpr auto json_record(const LineInfo*) {
 }
 
 }  // namespace tabulex_model::features
+
+// A line map as an object keyed by the line number, as std::map is written.
+template <>
+struct support::json::Codec<tabulex_model::features::LineMap> {
+  static void write(Writer& w, const tabulex_model::features::LineMap& m);
+  static bool read(Reader& r, tabulex_model::features::LineMap& m);
+};

@@ -368,6 +368,11 @@ std::vector<std::pair<CellRef, Cell>> CellStore::take_range(const RangeRef& rang
   return out;
 }
 
+void CellStore::set_many(std::vector<std::pair<CellRef, Cell>>&& items) {
+  settle();
+  put_sorted(std::move(items));
+}
+
 void CellStore::put_sorted(std::vector<std::pair<CellRef, Cell>>&& items) {
   if (!std::is_sorted(items.begin(), items.end(), row_major_less)) {
     std::stable_sort(items.begin(), items.end(), row_major_less);

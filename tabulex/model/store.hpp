@@ -112,6 +112,10 @@ class CellStore {
   Walk iter_range(const RangeRef& range) const;
   std::optional<RangeRef> used_range() const;
   std::vector<std::pair<CellRef, Cell>> take_range(const RangeRef& range);
+  // Stores the cells as one `set` each would (a cell that holds nothing
+  // removes the stored one; of two items for one address the later wins), one
+  // merge per band touched instead of one insertion per cell.
+  void set_many(std::vector<std::pair<CellRef, Cell>>&& items);
   // Gives stored cells new formula records, their values and styles kept;
   // addresses without a stored cell are skipped. Row-major items make each
   // touched band exclusive once.

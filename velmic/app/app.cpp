@@ -13,6 +13,7 @@
 #include "velmic/app/title.hpp"
 #include "velmic/app/undo_list.hpp"
 #include "velmic/app/zoom.hpp"
+#include "velmic/doc/document.hpp"
 #include "velmic/i18n/pick.hpp"
 #include "velmic/i18n/tr.hpp"
 #include "velmic/settings/recent.hpp"
@@ -75,6 +76,17 @@ void App::run(const UserRequest& request) {
     void operator()(PromptAnswer answer) const { app.answer_prompt(answer); }
     void operator()(const ChooseFile& chosen) const { app.file_chosen(chosen.file); }
     void operator()(ClosePanel close) const { (close.panel == Panel::About ? app.show_about : app.show_keys) = false; }
+    void operator()(PageTab t) const { app.page_tab(t.verb, t.index); }
+    void operator()(const PageRenameDone& r) const { app.page_rename_done(r.index, r.text, r.escaped); }
+    void operator()(BlockTool t) const { app.block_tool(t.block, t.act); }
+    void operator()(SheetTab t) const { app.sheet_tab(t.block, t.verb, t.index); }
+    void operator()(const SheetRenameDone& r) const { app.sheet_rename_done(r.old_name, r.text, r.escaped); }
+    void operator()(TitleEditOpen t) const { app.title_edit_open(t.block); }
+    void operator()(const TitleEditDone& t) const { app.title_edit_done(t.block, t.text, t.escaped); }
+    void operator()(ResizeView r) const { app.resize_view(r.block, r.rows, r.cols); }
+    void operator()(const SelectCell& c) const { app.select_cell(c.block, c.sheet, c.row, c.col); }
+    void operator()(WriteBeside w) const { app.write_beside(w.block); }
+    void operator()(InsertSheet) const { app.insert_sheet(); }
   };
   std::visit(Runner{*this}, request);
 }
@@ -150,8 +162,16 @@ void App::after_restore() {
   typing_run.reset();
   const size_t pages = doc_->page_names().size();
   if (doc_->active_page() >= pages && pages > 0) doc_->switch_page(pages - 1);
-  cur_block = 0;
+  // The restored document may lack the selected sheet or the focused block.
+  if (const doc::Document* d = document()) {
+    if (sel && !d->sheet_index(sel->sheet)) sel.reset();
+    cur_block = std::min(cur_block, d->blocks.empty() ? 0 : d->blocks.size() - 1);
+  } else {
+    cur_block = 0;
+  }
+  drag = drag::Idle{};
   edit_buf.clear();
+  load_buffer();
 }
 
 void App::set_lang(formula_it::Lang next) {
@@ -162,7 +182,7 @@ void App::set_lang(formula_it::Lang next) {
   settings.formula_lang = lang;
   settings.save();
   edit_buf.clear();
-  editing = false;
+  load_buffer();
   status = i18n::tr(lang == formula_it::Lang::En ? "Interfaccia e formule in inglese."
                                                  : "Interfaccia e formule in italiano.");
 }
@@ -235,7 +255,12 @@ void App::switch_page(size_t index) {
   if (index == doc_->active_page() || index >= doc_->page_names().size()) return;
   commit();
   doc_->switch_page(index);
+  sel.reset();
+  typing_run.reset();
+  para_focus.reset();
   cur_block = 0;
+  sheet_focus = false;
+  status = i18n::pick("Pagina {}.", "Page {}.", doc_->page_names()[index]);
 }
 
 void App::open_find(bool replace) {
@@ -252,6 +277,13 @@ void App::reset_view() {
   typing_run.reset();
   cur_block = 0;
   find_open = false;
+  sel.reset();
+  sheet_focus = false;
+  drag = drag::Idle{};
+  page_rename.reset();
+  sheet_rename.reset();
+  title_edit.reset();
+  para_focus.reset();
 }
 
 void App::open_path(const std::filesystem::path& file) {
@@ -270,6 +302,10 @@ void App::open_path(const std::filesystem::path& file) {
   }
   add_recent(file);
   status = i18n::pick("Aperto {}", "Opened {}", file.string());
+  if (const doc::Document* d = document(); d && d->views_capped) {
+    status += i18n::pick(" (un foglio mostra al massimo {} righe e {} colonne)",
+                         " (a sheet shows at most {} rows and {} columns)", doc::VIEW_MAX_ROWS, doc::VIEW_MAX_COLS);
+  }
 }
 
 void App::save() {

@@ -18,6 +18,9 @@
 #include "velmic/app/pending_action.hpp"
 #include "velmic/app/user_request.hpp"
 #include "velmic/formula_it/lang.hpp"
+#include "velmic/grid/drag.hpp"
+#include "velmic/grid/page_setup.hpp"
+#include "velmic/grid/sel.hpp"
 #include "velmic/settings/settings.hpp"
 
 namespace Velmic {
@@ -36,6 +39,9 @@ class App {
   // code sees) reads it only.
   DocumentPort& doc() { return *doc_; }
   const DocumentPort& doc() const { return *doc_; }
+  // The compound document behind the seam, or none (a fake in tests).
+  doc::Document* document() { return doc_->compound(); }
+  const doc::Document* document() const { return doc_->compound(); }
   settings::Settings settings;
   // The native file the document was opened from or saved to.
   std::optional<std::filesystem::path> path;
@@ -55,6 +61,48 @@ class App {
   bool find_replace = false;
   bool show_marks = false;
   size_t cur_block = 0;
+
+  // ---- The page canvas
+  std::optional<Sel> sel;
+  bool sheet_focus = false;
+  bool highlight_formulas = false;
+  bool focus_formula_bar = false;
+  Drag drag;
+  PageSetup page;
+  // The width inside the page view's scroll area, stored by every frame drawn.
+  mutable float canvas_width = 1000;
+  std::optional<std::string> scroll_to;
+  struct ParaFocus {
+    uint64_t paragraph = 0;
+    size_t start = 0;
+    size_t end = 0;
+  };
+  std::optional<ParaFocus> para_focus;
+  // The canvas's name and title edits. Their texts are written by the edit
+  // fields while they are drawn, and `focus_request` is taken by the first
+  // field drawn after one opened; everything else changes after the frame.
+  struct PageRename {
+    size_t index = 0;
+    std::string text;
+  };
+  mutable std::optional<PageRename> page_rename;
+  struct SheetRename {
+    std::string old_name;
+    std::string text;
+  };
+  mutable std::optional<SheetRename> sheet_rename;
+  struct TitleEdit {
+    size_t block = 0;
+    std::string text;
+  };
+  mutable std::optional<TitleEdit> title_edit;
+  mutable bool focus_request = false;
+  // The Insert tab's workbook form.
+  std::string new_sheet_name = "Foglio1";
+  uint32_t new_book_rows = 20;
+  uint32_t new_book_cols = 8;
+  std::string new_book_title;
+
   std::optional<PendingAction> pending;
   std::optional<FileRequest> file_request;
   // Set by the `Quit` action: the window closes after this frame.
@@ -78,6 +126,29 @@ class App {
   void undo_change();
   void redo_change();
   void after_restore();
+  // Takes the step just pushed off the undo list again: the change it was
+  // taken for was refused.
+  void withdraw_checkpoint();
+
+  // ---- The page canvas's operations (canvas_actions.cpp)
+  // A cell's edit text in the user's notation; empty when no sheet has that name.
+  std::string shown_input(std::string_view sheet, uint32_t row, uint32_t col) const;
+  // Reloads the edit text from the active cell and ends the edit.
+  void load_buffer();
+  void page_tab(PageVerb verb, size_t index);
+  void page_rename_done(size_t index, std::string_view text, bool escaped);
+  void block_tool(size_t block, BlockAct act);
+  void new_sheet_in(size_t block);
+  void insert_sheet();
+  // Where a new block goes: after the block that holds the focus.
+  size_t insert_point() const;
+  void sheet_tab(size_t block, SheetVerb verb, size_t index);
+  void sheet_rename_done(std::string_view old_name, std::string_view text, bool escaped);
+  void title_edit_open(size_t block);
+  void title_edit_done(size_t block, std::string_view text, bool escaped);
+  void resize_view(size_t block, int d_rows, int d_cols);
+  void select_cell(size_t block, std::string_view sheet, uint32_t row, uint32_t col);
+  void write_beside(size_t block);
 
   void set_lang(formula_it::Lang lang);
   void set_zoom(float zoom);

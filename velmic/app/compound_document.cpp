@@ -61,6 +61,7 @@ class CompoundDocument final : public DocumentPort {
   }
   size_t active_page() const override { return doc_.active; }
   void switch_page(size_t index) override { doc_.switch_page(index); }
+  doc::Document* compound() override { return &doc_; }
 
  private:
   doc::Document doc_ = doc::Document::empty();

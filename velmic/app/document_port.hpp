@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Velmic::doc {
+class Document;
+}
+
 namespace Velmic {
 
 // A whole-document undo step; cheap to copy, opaque to the shell.
@@ -49,6 +53,10 @@ class DocumentPort {
   virtual std::vector<std::string> page_names() const = 0;
   virtual size_t active_page() const = 0;
   virtual void switch_page(size_t index) = 0;
+
+  // The compound document itself, for the page canvas, which draws its
+  // blocks and workbook and runs its operations; none behind a fake.
+  virtual doc::Document* compound() { return nullptr; }
 };
 
 // The document the program starts with.

@@ -70,4 +70,10 @@ bool same_content(const Block& a, const Block& b) {
   return true;
 }
 
+bool SheetView::set_size(std::uint64_t r, std::uint64_t c) {
+  rows = static_cast<std::uint32_t>(std::clamp<std::uint64_t>(r, 1, VIEW_MAX_ROWS));
+  cols = static_cast<std::uint32_t>(std::clamp<std::uint64_t>(c, 1, VIEW_MAX_COLS));
+  return rows != r || cols != c;
+}
+
 }  // namespace Velmic::doc

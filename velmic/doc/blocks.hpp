@@ -56,6 +56,11 @@ struct CellControl {
   friend bool operator==(const CellControl&, const CellControl&) = default;
 };
 
+// The most rows and columns a view shows: beyond them the float edges of the
+// painted grid lose whole points.
+inline constexpr std::uint32_t VIEW_MAX_ROWS = 100000;
+inline constexpr std::uint32_t VIEW_MAX_COLS = 1000;
+
 struct SheetView {
   std::string name;
   std::uint32_t rows = 20;
@@ -63,6 +68,10 @@ struct SheetView {
   std::vector<CellControl> controls;
   std::optional<std::string> query;
   std::shared_ptr<const nlohmann::json> source;  // null: none
+
+  // The one way a view's size is set: 1..VIEW_MAX_ROWS rows and
+  // 1..VIEW_MAX_COLS columns; true when a limit was applied.
+  bool set_size(std::uint64_t rows, std::uint64_t cols);
 
   friend bool operator==(const SheetView& a, const SheetView& b);
 };

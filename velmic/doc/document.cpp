@@ -44,6 +44,7 @@ std::expected<Document, Error> Document::from_bytes(std::string_view bytes) {
   Document d;
   d.pages = std::move(content->pages);
   d.active = content->active;
+  d.views_capped = content->views_capped;
   d.blocks = std::move(d.pages[d.active].blocks);
   d.pages[d.active].blocks.clear();
   d.state().install(std::move(content->workbook));

@@ -57,6 +57,8 @@ class Document {
   BlockList blocks;  // the active page's working list
   std::vector<Page> pages;
   std::size_t active = 0;
+  // The file read asked for sheet views larger than a view shows; they were cut.
+  bool views_capped = false;
 
   // A workbook without sheets and one page "Documento1" holding one empty paragraph.
   static Document empty();

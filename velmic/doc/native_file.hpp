@@ -22,6 +22,7 @@ struct FileContent {
   std::vector<Page> pages;  // never empty after a read
   std::size_t active = 0;   // < pages.size() after a read
   std::shared_ptr<const tabulex_model::workbook::Workbook> workbook;
+  bool views_capped = false;  // a sheet view asked for more rows or columns than a view shows
 };
 
 // The file's text, or the writer's error (a non-finite number).

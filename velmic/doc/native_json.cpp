@@ -259,10 +259,6 @@ struct support::json::Codec<Velmic::doc::Block> {
     if (auto* book = std::get_if<Velmic::doc::Book>(&v)) {
       if (book->sheets.empty()) return r.fail("a workbook block needs at least one sheet view");
       book->active = std::min(book->active, book->sheets.size() - 1);
-      for (auto& view : book->sheets) {
-        view.rows = std::min<std::uint32_t>(view.rows, tabulex_core::addr::MAX_ROW + 1);
-        view.cols = std::min<std::uint32_t>(view.cols, tabulex_core::addr::MAX_COL + 1);
-      }
     }
     return true;
   }
@@ -333,6 +329,18 @@ std::expected<FileContent, std::string> read_native(std::string_view bytes) {
   out.active = std::min(form.active, out.pages.size() - 1);
   for (auto& page : out.pages) {
     if (page.blocks.empty()) page.blocks.push_back(Paragraph::make());
+    // Views are cut to what a view shows; only a book that needs it is copied.
+    for (std::size_t i = 0; i < page.blocks.size(); ++i) {
+      const auto* book = std::get_if<Book>(&page.blocks[i]);
+      if (!book) continue;
+      const bool over = std::any_of(book->sheets.begin(), book->sheets.end(), [](const SheetView& v) {
+        return v.rows < 1 || v.cols < 1 || v.rows > VIEW_MAX_ROWS || v.cols > VIEW_MAX_COLS;
+      });
+      if (!over) continue;
+      page.blocks.edit_as<Book>(i, [&](Book& b) {
+        for (SheetView& v : b.sheets) out.views_capped = v.set_size(v.rows, v.cols) || out.views_capped;
+      });
+    }
   }
   if (!form.workbook.sheets.empty()) {
     form.workbook.active_sheet = std::min(form.workbook.active_sheet, form.workbook.sheets.size() - 1);

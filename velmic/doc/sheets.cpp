@@ -70,7 +70,9 @@ Status Document::insert_book(std::size_t pos, std::string_view title, const std:
   book.title = std::string(title);
   for (const auto& name : names) {
     next->sheets.push_back(std::make_shared<const Sheet>(name));
-    book.sheets.push_back(SheetView{name, rows, cols, {}, std::nullopt, nullptr});
+    SheetView view{name, rows, cols, {}, std::nullopt, nullptr};
+    (void)view.set_size(rows, cols);
+    book.sheets.push_back(std::move(view));
   }
   blocks.insert(std::min(pos, blocks.size()), std::move(book));
   state().install(std::move(next));
@@ -89,8 +91,8 @@ Status Document::add_sheet(std::size_t block, std::string_view name) {
     view.name = std::string(name);
     const std::size_t shown = std::min(book.active, book.sheets.empty() ? 0 : book.sheets.size() - 1);
     if (!book.sheets.empty()) {
-      view.rows = std::max<std::uint32_t>(book.sheets[shown].rows, 5);
-      view.cols = std::max<std::uint32_t>(book.sheets[shown].cols, 4);
+      (void)view.set_size(std::max<std::uint32_t>(book.sheets[shown].rows, 5),
+                          std::max<std::uint32_t>(book.sheets[shown].cols, 4));
     }
     const std::size_t at = book.sheets.empty() ? 0 : shown + 1;
     book.sheets.insert(book.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(view));

@@ -169,7 +169,10 @@ int main(int argc, char** argv) {
   }
 
   // Idle: after the frames that settle input, the window draws nothing.
-  run_for(window, 800);
+  // Settle first: the first frames bake the faces at the sizes the page
+  // draws, and the window system's own events may come late on a busy machine.
+  for (int tries = 0; tries < 5 && run_for(window, 800).first > 0; ++tries) {
+  }
   const auto [idle_frames, idle_cpu] = run_for(window, 1000);
   const double idle_frame = frame_time(window, 20);
   // Busy: a background job runs and the about and shortcut windows are open.

@@ -18,11 +18,6 @@ namespace Velmic::ui {
 
 namespace {
 
-// A4 in points at zoom 1, as the page view lays pages out.
-constexpr float PAGE_WIDTH = 793.7008f;
-constexpr float PAGE_HEIGHT = 1122.5198f;
-constexpr float PAGE_GAP = 24.0f;
-
 constexpr ImGuiWindowFlags PANEL = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                                    ImGuiWindowFlags_NoFocusOnAppearing;
@@ -82,40 +77,26 @@ void status_line(const App& app, Area& area) {
   ImGui::End();
 }
 
-void page_list(const App& app, Area& area, UserRequests& asked) {
-  const float height = 32.0f;
+// The page tabs, above the status line.
+void page_list(const App& app, Shell& shell, Area& area, UserRequests& asked) {
+  const float height = ImGui::GetFrameHeight() + 8;
   area.max.y -= height;
-  if (begin_panel("pages", ImVec2(area.min.x, area.max.y), ImVec2(area.max.x - area.min.x, height), 0xFAFAFA,
-                  ImVec2(8, 4))) {
-    const auto names = app.doc().page_names();
-    const size_t active = app.doc().active_page();
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (i > 0) ImGui::SameLine();
-      ImGui::PushID(static_cast<int>(i));
-      const bool current = i == active;
-      if (current) ImGui::PushStyleColor(ImGuiCol_Button, packed(0xDCE6F4));
-      if (ImGui::Button(names[i].c_str()) && !current) asked.emplace_back(SwitchPage{i});
-      if (current) ImGui::PopStyleColor();
-      ImGui::PopID();
-    }
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
+  ImGui::PushStyleColor(ImGuiCol_Border, packed(0xDCDCDC));
+  if (begin_panel("pages", ImVec2(area.min.x, area.max.y), ImVec2(area.max.x - area.min.x, height), 0xF0F2F5,
+                  ImVec2(10, 3))) {
+    page_tabs(app, shell, asked);
   }
   ImGui::End();
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
 }
 
-// The page view: the active page as a sheet of paper at the page zoom. The
-// blocks of the page are drawn by the page canvas once it exists.
-void page_view(const App& app, Area& area) {
+// The page view: the desk, scrolling both ways, with the active page's sheets of paper.
+void page_view_panel(const App& app, Shell& shell, Area& area, UserRequests& asked) {
   const ImVec2 size(area.max.x - area.min.x, area.max.y - area.min.y);
-  if (begin_panel("page_view", area.min, size, PAGE_VIEW, ImVec2(0, 0), ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
-    const float width = PAGE_WIDTH * app.zoom;
-    const float height = PAGE_HEIGHT * app.zoom;
-    const float left = std::max(PAGE_GAP, (ImGui::GetWindowWidth() - width) * 0.5f);
-    ImGui::SetCursorPos(ImVec2(left, PAGE_GAP));
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImDrawList* list = ImGui::GetWindowDrawList();
-    list->AddRectFilled(ImVec2(at.x + 2, at.y + 3), ImVec2(at.x + width + 2, at.y + height + 3), packed(0x000000, 40));
-    list->AddRectFilled(at, ImVec2(at.x + width, at.y + height), packed(PAGE));
-    ImGui::Dummy(ImVec2(width, height + PAGE_GAP));
+  if (begin_panel("page_view", area.min, size, PAGE_VIEW, ImVec2(0, 0), ImGuiWindowFlags_HorizontalScrollbar)) {
+    page_view(app, shell, asked);
   }
   ImGui::End();
 }
@@ -131,8 +112,8 @@ UserRequests draw(const App& app, Shell& shell) {
   title_band(app, shell, area);
   area.min.y += ribbon_stand_in(app, shell, area.min.y, asked);
   status_line(app, area);
-  page_list(app, area, asked);
-  page_view(app, area);
+  page_list(app, shell, area, asked);
+  page_view_panel(app, shell, area, asked);
   about_window(app, shell, asked);
   keys_window(app, asked);
   file_dialog(app, shell, asked);

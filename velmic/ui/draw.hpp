@@ -26,5 +26,8 @@ void save_prompt(const App& app, UserRequests& asked);
 void file_dialog(const App& app, Shell& shell, UserRequests& asked);
 void about_window(const App& app, Shell& shell, UserRequests& asked);
 void keys_window(const App& app, UserRequests& asked);
+// The page tabs inside their panel, and the page view inside its scroll area.
+void page_tabs(const App& app, Shell& shell, UserRequests& asked);
+void page_view(const App& app, Shell& shell, UserRequests& asked);
 
 }  // namespace Velmic::ui

@@ -41,7 +41,9 @@ void load_fonts(Shell& shell) {
       fonts::find_file(folders, {"seguisym.ttf", "Symbola_hint.ttf", "Symbola.ttf", "NotoSansSymbols2-Regular.ttf"});
   constexpr int UI_FACE = 5;
 
+  shell.face_files = files;
   const auto& ui_files = files[UI_FACE];
+  shell.ui_file = ui_files[0];
   if (ui_files[0]) {
     shell.ui_font = add(*ui_files[0], UI_SIZE, UI_RANGES);
     if (shell.ui_font && symbols) add(*symbols, UI_SIZE, UI_RANGES, true);
@@ -58,6 +60,41 @@ void load_fonts(Shell& shell) {
       fonts::LOADED[face][style] = font != nullptr;
     }
   }
+}
+
+namespace {
+constexpr int STEPS[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20, 22,
+                         24, 27, 30, 34, 38, 43, 48, 54, 60, 68, 76, 86, 96};
+// The atlas is a GPU texture: past this many extra faces, larger or rarer
+// sizes are drawn scaled from the nearest baked one.
+constexpr std::size_t MAX_SIZED = 40;
+}  // namespace
+
+int size_step(float size) {
+  for (const int step : STEPS) {
+    if (static_cast<float>(step) >= size - 0.5f) return step;
+  }
+  return STEPS[std::size(STEPS) - 1];
+}
+
+bool bake_wanted_sizes(Shell& shell) {
+  if (shell.wanted.empty()) return false;
+  bool added = false;
+  for (const Shell::SizeKey& key : shell.wanted) {
+    if (shell.sized.contains(key)) continue;
+    if (shell.sized.size() >= MAX_SIZED) {
+      shell.sized[key] = nullptr;  // drawn scaled; never asked for again
+      continue;
+    }
+    const auto [face, style, px] = key;
+    const std::optional<std::filesystem::path>& file =
+        face < 0 ? shell.ui_file : shell.face_files[static_cast<std::size_t>(face)][static_cast<std::size_t>(style)];
+    ImFont* font = file ? add(*file, static_cast<float>(px), face < 0 ? UI_RANGES : FACE_RANGES) : nullptr;
+    shell.sized[key] = font;  // a face that cannot be added is not tried again
+    added = added || font != nullptr;
+  }
+  shell.wanted.clear();
+  return added;
 }
 
 }  // namespace Velmic::ui

@@ -34,6 +34,8 @@ class Renderer {
   // A picture as a texture the toolkit can draw; 0 when it cannot be made.
   virtual uint64_t create_texture(const uint8_t* rgba, int width, int height) = 0;
   virtual void destroy_texture(uint64_t texture) = 0;
+  // Uploads the font atlas again after faces were added to it.
+  virtual void rebuild_fonts() = 0;
 };
 
 // Builds the Vulkan presenter on a window made with SDL_WINDOW_VULKAN, after

@@ -28,6 +28,11 @@ class OpenGlRenderer final : public Renderer {
 
   const char* name() const override { return "OpenGL"; }
 
+  void rebuild_fonts() override {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+
   void new_frame() override {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

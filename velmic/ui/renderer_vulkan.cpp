@@ -74,6 +74,13 @@ class VulkanRenderer final : public Renderer {
 
   [[nodiscard]] std::expected<void, std::string> start(bool software);
 
+  // The old atlas may still be in flight: the device goes idle first.
+  void rebuild_fonts() override {
+    vkDeviceWaitIdle(device_);
+    ImGui_ImplVulkan_DestroyFontsTexture();
+    ImGui_ImplVulkan_CreateFontsTexture();
+  }
+
   void new_frame() override {
     ImGui_ImplVulkan_NewFrame();
     ImGui_ImplSDL2_NewFrame();

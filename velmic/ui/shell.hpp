@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +42,15 @@ struct Shell {
   std::array<std::array<ImFont*, fonts::STYLE_COUNT>, fonts::FACE_COUNT> faces{};
   SizedTextures logo;
   FileDialogState dialog;
+
+  // Faces baked at the sizes sheet texts are drawn at, keyed by face (-1 the
+  // interface face), style and pixel size; sizes asked for during a frame and
+  // not baked yet are baked before the next frame, so zoomed text stays sharp.
+  using SizeKey = std::array<int, 3>;
+  fonts::FaceFiles face_files;
+  std::optional<std::filesystem::path> ui_file;
+  std::map<SizeKey, ImFont*> sized;
+  mutable std::set<SizeKey> wanted;
 };
 
 }  // namespace Velmic::ui

@@ -230,6 +230,7 @@ void Window::save_geometry_change() {
 void Window::draw_frame(bool capture) {
   last_frame_ = std::chrono::steady_clock::now();
   save_geometry_change();
+  if (bake_wanted_sizes(*shell_)) shell_->renderer->rebuild_fonts();
   shell_->renderer->new_frame();
   ImGui::NewFrame();
   if (zoom_steps_ != 0) {
@@ -243,7 +244,7 @@ void Window::draw_frame(bool capture) {
   if (redraw_frames_ > 0) --redraw_frames_;
   // What the user asked for runs between frames; the next frame shows it.
   for (const UserRequest& request : asked) app_.run(request);
-  if (!asked.empty()) redraw_frames_ = std::max(redraw_frames_, 1);
+  if (!asked.empty() || !shell_->wanted.empty()) redraw_frames_ = std::max(redraw_frames_, 1);
   if (app_.quit) closing_ = true;
   const std::string title = app_.title();
   if (title != title_) {

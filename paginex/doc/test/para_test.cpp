@@ -16,7 +16,7 @@ std::string runs(const para::Paragraph& p) {
   std::string out;
   for (const auto& r : p.runs) {
     if (!out.empty()) out += ' ';
-    out += std::to_string(r.len) + ":" + (r.props.is_empty() ? "{}" : r.props.object()->to_compact());
+    out += std::to_string(r.len) + ":" + r.props.compact();
   }
   return out;
 }
@@ -101,7 +101,7 @@ TEST(Para, DeletingEverythingKeepsTheFirstFormattingInTheMark) {
   ASSERT_TRUE(p.format(0, 2, [](props::CharProps& cp) { cp = char_props(R"({"bold":true,"ins":1})"); }));
   ASSERT_TRUE(p.remove(0, 5));
   EXPECT_TRUE(p.runs.empty());
-  EXPECT_EQ(p.mark.object()->to_compact(), R"({"bold":true,"del":4,"ins":3})");
+  EXPECT_EQ(p.mark.compact(), R"({"bold":true,"ins":3,"del":4})");
 }
 
 TEST(Para, DeleteRemovesExactlyTheObjectsInRange) {

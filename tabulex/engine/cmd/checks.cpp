@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tabulex/engine/cmd/format/format.hpp"
 #include "tabulex/engine/display.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
@@ -18,36 +19,6 @@ namespace {
 bool empty_cell(const Cell* c) { return !c || (!c->formula && c->value.is_empty()); }
 
 float round_half_away(float x) { return std::round(x); }
-
-// A rough width of a line of text in the sheet's length unit: an average
-// glyph of 0.55 em, a tenth wider in bold.
-float approx_text_width(std::string_view text, float size, bool bold) {
-  std::size_t chars = 0;
-  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
-  const float em = size * 96.0f / 72.0f;
-  return static_cast<float>(chars) * em * 0.55f * (bold ? 1.1f : 1.0f);
-}
-
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const auto lf = text.find('\n', from);
-    if (lf == std::string_view::npos) {
-      if (from < text.size() || lines.empty()) lines.push_back(text.substr(from));
-      break;
-    }
-    auto line = text.substr(from, lf - from);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    from = lf + 1;
-  }
-  return lines;
-}
-
-bool record_is_empty(const tabulex_model::features::LineInfo& li) {
-  return !li.size && !li.hidden && !li.collapsed && li.outline == 0 && !li.style && !li.custom;
-}
 
 }  // namespace
 
@@ -186,17 +157,18 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
         } else {
           text = display::value_text(wb, sheet, row, col);
         }
-        const auto lines = split_lines(text);
-        float n = static_cast<float>(std::max<std::size_t>(lines.size(), 1));
-        if (st.align.wrap) {
-          const float w = sheet.col_width(col);
-          const float avail = std::max(std::max(w, 1.0f) - 6.0f, 1.0f);
-          float total = 0;
-          for (auto line : lines) {
-            total += std::max(std::ceil(approx_text_width(line, m, st.font.bold) / avail), 1.0f);
+        // Lines as written, or as wrapped into the column's width.
+        const float avail = std::max(std::max(sheet.col_width(col), 1.0f) - 6.0f, 1.0f);
+        std::size_t count = 0;
+        float total = 0;
+        format::for_each_line(text, [&](std::string_view line) {
+          ++count;
+          if (st.align.wrap) {
+            total += std::max(std::ceil(format::approx_text_width(line, m, st.font.bold) / avail), 1.0f);
           }
-          n = std::max(total, 1.0f);
-        }
+        });
+        float n = static_cast<float>(std::max<std::size_t>(count, 1));
+        if (st.align.wrap) n = std::max(total, 1.0f);
         candidate = n > 1.0f ? std::ceil(m * 96.0f / 72.0f * 1.22f * n + 5.0f) : one_line(m);
       }
       candidate = std::min(candidate, 546.0f);
@@ -210,9 +182,7 @@ void auto_row_height(Workbook& wb, std::size_t sheet_index, std::uint32_t row) {
   if (!height && (!has_rec || !rec->second.size)) return;
   if (height && has_rec && rec->second.size == height) return;
   Sheet* s = wb.sheet_mut(sheet_index);
-  auto& li = s->rows[row];
-  li.size = height;
-  if (record_is_empty(li)) s->rows.erase(row);
+  s->rows.update(row, [&](tabulex_model::features::LineInfo& li) { li.size = height; });
 }
 
 }  // namespace tabulex_engine::cmd

@@ -114,16 +114,17 @@ class SheetFiller {
  public:
   explicit SheetFiller(Workbook& wb) : wb_(wb), sheet_(*wb.sheet_mut(0)) {}
 
-  void put(std::uint32_t row, std::uint32_t col, std::string_view field, bool was_quoted) {
+  void put(std::uint32_t row, std::uint32_t col, std::string_view field) {
     if (field.empty()) return;
-    if (field.front() == '=' || (was_quoted && field.front() == '\'')) {
+    // A leading apostrophe is kept as written, as other spreadsheet programs
+    // keep it in CSV: taken as the typed-input text prefix, "'007" would read
+    // as the text 007 and come back from a save as the number 7.
+    if (field.front() == '=' || field.front() == '\'') {
       sheet_.set_cell(row, col, Cell::of(tabulex_core::value::Value::text(field)));
       return;
     }
     auto parsed = tabulex_core::parse::parse_input(field, wb_.date_system);
-    // A lone apostrophe is the text prefix with no text: an empty field, as
-    // an empty text would write.
-    if (parsed.value.is_empty() || (parsed.value.is_text() && parsed.value.as_text().empty())) return;
+    if (parsed.value.is_empty()) return;
     tabulex_model::style::StyleId style = 0;
     if (parsed.format) style = style_for(*parsed.format);
     sheet_.set_cell(row, col, Cell::of(std::move(parsed.value), style));
@@ -189,7 +190,7 @@ std::expected<Workbook, CsvError> read_csv(std::string_view bytes, CsvOptions op
   const auto end_field = [&]() -> std::expected<void, CsvError> {
     if (col >= COL_COUNT) return std::unexpected(CsvError{CsvError::Kind::TooManyColumns});
     if (row >= ROW_COUNT) return std::unexpected(CsvError{CsvError::Kind::TooManyRows});
-    filler.put(row, col, field, was_quoted);
+    filler.put(row, col, field);
     field.clear();
     was_quoted = false;
     return {};
@@ -248,10 +249,7 @@ std::expected<std::string, CsvError> write_csv_limited(
     for (std::uint32_t c = used->start.col; c <= used->end.col; ++c) {
       if (c != used->start.col) out += delim;
       const std::string text = cell_text(r, c);
-      // A leading apostrophe is quoted too: unquoted, the reader takes it
-      // as the text prefix of typed input and drops it.
-      if (text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos &&
-          (text.empty() || text.front() != '\'')) {
+      if (text.find_first_of(std::string{delim, '"', '\n', '\r'}) == std::string::npos) {
         out += text;
       } else {
         out += '"';

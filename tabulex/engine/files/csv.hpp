@@ -53,8 +53,7 @@ struct CsvError {
 [[nodiscard]] std::expected<Workbook, CsvError> read_csv(std::string_view bytes, CsvOptions options);
 
 // The used range row by row, each row ended by CR LF; fields holding the
-// delimiter, a quote, CR or LF, or starting with an apostrophe, are quoted
-// with inner quotes doubled.
+// delimiter, a quote, CR or LF are quoted with inner quotes doubled.
 [[nodiscard]] std::expected<std::string, CsvError> write_csv_limited(
     const Sheet& sheet, std::uint8_t delimiter, std::uint64_t limit,
     const std::function<std::string(std::uint32_t row, std::uint32_t col)>& cell_text);

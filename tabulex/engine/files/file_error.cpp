@@ -20,6 +20,8 @@ constexpr std::string_view PAGE_ADVICE = "Save as .xlsx or CSV instead.";
 
 std::string FileError::display() const {
   switch (kind) {
+    case Kind::PackageUnreadable: return cant_open(name, detail);
+    case Kind::PackageUnwritable: return detail;
     case Kind::NoXlsxReader: return cant_open(name, "Excel workbooks (.xlsx) can't be read yet");
     case Kind::NoXlsbReader: return cant_import(name, "binary Excel workbooks (.xlsb) can't be read yet");
     case Kind::NoOdsReader: return cant_import(name, "OpenDocument spreadsheets (.ods) can't be read yet");
@@ -36,9 +38,6 @@ std::string FileError::display() const {
     case Kind::NotModelJson: return fmt::format("not a Tabulex JSON workbook: {}", json.to_string());
     case Kind::UnknownFormat:
       return fmt::format("{}: unknown file format. Save as .xlsx, .csv, .tsv, .json or .html.", name);
-    case Kind::NoXlsxWriter:
-      return "Excel workbooks (.xlsx) can't be saved yet. Save as .json to keep the whole workbook, or as .csv, "
-             ".tsv or .html.";
     case Kind::XlsImportOnly:
       return "Excel 97-2003 (.xls) is supported for import only. Save as .xlsx or another supported export format.";
     case Kind::XlsbImportOnly:

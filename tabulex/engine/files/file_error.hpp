@@ -14,26 +14,27 @@ namespace tabulex_engine::io {
 struct FileError {
   enum class Kind : std::uint8_t {
     // Opening, each with `name`, the file's name as given.
-    NoXlsxReader,   // package content, or an .xlsx name over encrypted content
-    NoXlsbReader,   // binary package content or an .xlsb name
-    NoOdsReader,    // OpenDocument content or an .ods name
-    NoXlsReader,    // legacy workbook content
-    NotAPackage,    // an .xlsx name over content that is not a package
-    NotAWorkbook,   // a legacy binary file without a workbook stream
-    Encrypted,      // encrypted content: no decryption layer yet
-    CsvUnreadable,  // `csv`
-    NotModelJson,   // `json`: the model file's reading error (no `name`)
+    NoXlsxReader,       // package content, or an .xlsx name over encrypted content
+    NoXlsbReader,       // binary package content or an .xlsb name
+    NoOdsReader,        // OpenDocument content or an .ods name
+    NoXlsReader,        // legacy workbook content
+    NotAPackage,        // an .xlsx name over content that is not a package
+    NotAWorkbook,       // a legacy binary file without a workbook stream
+    Encrypted,          // encrypted content: no decryption layer yet
+    CsvUnreadable,      // `csv`
+    NotModelJson,       // `json`: the model file's reading error (no `name`)
+    PackageUnreadable,  // `name`, `detail`: the package reader's error text
     // Saving.
     UnknownFormat,  // `name`: the file name part of the path
-    NoXlsxWriter,
     XlsImportOnly,
     XlsbImportOnly,
     OdsImportOnly,
-    CsvTooLarge,       // `csv`
-    JsonUnwritable,    // `json`: the writer's error
-    PageTooTall,       // `count` rows, at most `limit`
-    PageTooManyCells,  // `count` cells, at most `limit`
-    PageTooManyBytes,  // more than `limit` bytes
+    CsvTooLarge,        // `csv`
+    JsonUnwritable,     // `json`: the writer's error
+    PageTooTall,        // `count` rows, at most `limit`
+    PageTooManyCells,   // `count` cells, at most `limit`
+    PageTooManyBytes,   // more than `limit` bytes
+    PackageUnwritable,  // `detail`: the package writer's error text
     UnknownKind,
   };
 
@@ -43,6 +44,7 @@ struct FileError {
   support::json::Error json{};
   std::uint64_t count = 0;
   std::uint64_t limit = 0;
+  std::string detail{};
 
   std::string display() const;
   friend bool operator==(const FileError&, const FileError&) = default;

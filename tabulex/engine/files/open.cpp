@@ -1,6 +1,7 @@
-// The opening rules. Readers for package, binary-package, OpenDocument,
-// legacy and encrypted files are not part of the program yet: those contents
-// fail with the reader's "not supported yet" text inside the usual message.
+// The opening rules. Workbook packages go to the package reader; readers for
+// binary-package, OpenDocument, legacy and encrypted files are not part of
+// the program yet: those contents fail with the reader's "not supported yet"
+// text inside the usual message.
 #include "tabulex/engine/files/open.hpp"
 
 #include <algorithm>
@@ -10,13 +11,15 @@
 #include "support/utf8.hpp"
 #include "tabulex/engine/files/csv.hpp"
 #include "tabulex/engine/files/kind.hpp"
-#include "tabulex/engine/files/sniff.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook_json.hpp"
+#include "tabulex/xlsx/read.hpp"
+#include "tabulex/xlsx/sniff.hpp"
 
 namespace tabulex_engine::io {
 namespace {
 
+using tabulex_xlsx::SniffKind;
 using Result = std::expected<Opened, FileError>;
 
 std::unexpected<FileError> failed(FileError::Kind kind, std::string_view name) {
@@ -40,13 +43,22 @@ std::unexpected<FileError> failed(FileError::Kind kind, std::string_view name) {
   return Opened{std::move(*wb), {}};
 }
 
-[[nodiscard]] Result by_kind(std::string_view name, std::string_view bytes, ContentKind content) {
+[[nodiscard]] Result open_package(std::string_view name, std::string_view bytes) {
+  auto read = tabulex_xlsx::read_xlsx(bytes);
+  if (!read) {
+    return std::unexpected(FileError{
+        .kind = FileError::Kind::PackageUnreadable, .name = std::string(name), .detail = read.error().display()});
+  }
+  return Opened{std::move(read->first), std::move(read->second.warnings)};
+}
+
+[[nodiscard]] Result by_kind(std::string_view name, std::string_view bytes, tabulex_xlsx::SniffKind content) {
   switch (kind_from_path(name).value_or(FileKind::Csv)) {
     case FileKind::Xlsb: return failed(FileError::Kind::NoXlsbReader, name);
     case FileKind::Ods: return failed(FileError::Kind::NoOdsReader, name);
     case FileKind::Xlsx:
-      if (content == ContentKind::Text) return open_csv(name, bytes, 0);
-      return failed(content == ContentKind::Encrypted ? FileError::Kind::NoXlsxReader : FileError::Kind::NotAPackage,
+      if (content == SniffKind::Text) return open_csv(name, bytes, 0);
+      return failed(content == SniffKind::Encrypted ? FileError::Kind::NoXlsxReader : FileError::Kind::NotAPackage,
                     name);
     case FileKind::Json: return open_json(bytes);
     case FileKind::Tsv: return open_csv(name, bytes, '\t');
@@ -60,16 +72,16 @@ std::unexpected<FileError> failed(FileError::Kind kind, std::string_view name) {
 }  // namespace
 
 Result open_plain(std::string_view name, std::string_view bytes) {
-  const ContentKind content = sniff(bytes);
+  const tabulex_xlsx::SniffKind content = tabulex_xlsx::sniff(bytes);
   switch (content) {
-    case ContentKind::ZipPackage: return failed(FileError::Kind::NoXlsxReader, name);
-    case ContentKind::BinaryPackage: return failed(FileError::Kind::NoXlsbReader, name);
-    case ContentKind::OpenDocument: return failed(FileError::Kind::NoOdsReader, name);
-    case ContentKind::LegacyWorkbook: return failed(FileError::Kind::NoXlsReader, name);
-    case ContentKind::CompoundNoBook: return failed(FileError::Kind::NotAWorkbook, name);
-    case ContentKind::Text:
-    case ContentKind::Encrypted:
-    case ContentKind::Unrecognised: break;
+    case SniffKind::Xlsx: return open_package(name, bytes);
+    case SniffKind::Xlsb: return failed(FileError::Kind::NoXlsbReader, name);
+    case SniffKind::Ods: return failed(FileError::Kind::NoOdsReader, name);
+    case SniffKind::Xls: return failed(FileError::Kind::NoXlsReader, name);
+    case SniffKind::OtherCompound: return failed(FileError::Kind::NotAWorkbook, name);
+    case SniffKind::Text:
+    case SniffKind::Encrypted:
+    case SniffKind::Unrecognised: break;
   }
   return by_kind(name, bytes, content);
 }
@@ -77,7 +89,7 @@ Result open_plain(std::string_view name, std::string_view bytes) {
 Result open_bytes_with_password(std::string_view name, std::string_view bytes, std::optional<std::string_view> password,
                                 const RowFitter& fit) {
   Result opened = [&]() -> Result {
-    if (sniff(bytes) != ContentKind::Encrypted) return open_plain(name, bytes);
+    if (tabulex_xlsx::sniff(bytes) != SniffKind::Encrypted) return open_plain(name, bytes);
     // Without a decryption layer every encryption method is one that can't
     // be handled yet, with or without a password.
     (void)password;

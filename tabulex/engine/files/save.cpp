@@ -1,5 +1,5 @@
-// Saving by kind; the package writer is not part of the program yet, so the
-// package kinds fail with a message that names the kinds that can be saved.
+// Saving by kind. A workbook package takes its kind (plain, macro-enabled,
+// template) from the path; the workbook itself is only read.
 #include "tabulex/engine/files/save.hpp"
 
 #include "tabulex/engine/files/csv.hpp"
@@ -7,6 +7,7 @@
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/model/workbook.hpp"
 #include "tabulex/model/workbook_json.hpp"
+#include "tabulex/xlsx/read.hpp"
 
 namespace tabulex_engine::io {
 namespace {
@@ -31,10 +32,15 @@ std::expected<std::string, FileError> save_bytes(const Workbook& wb, std::string
   return save_bytes_as(wb, path, *kind, texts);
 }
 
-std::expected<std::string, FileError> save_bytes_as(const Workbook& wb, std::string_view, FileKind kind,
+std::expected<std::string, FileError> save_bytes_as(const Workbook& wb, std::string_view path, FileKind kind,
                                                     const CellTexts& texts) {
   switch (kind) {
-    case FileKind::Xlsx: return failed(FileError::Kind::NoXlsxWriter);
+    case FileKind::Xlsx: {
+      auto out = tabulex_xlsx::write_xlsx_as(wb, tabulex_xlsx::kind_from_path(path));
+      if (!out)
+        return std::unexpected(FileError{.kind = FileError::Kind::PackageUnwritable, .detail = out.error().display()});
+      return std::move(*out);
+    }
     case FileKind::Xls: return failed(FileError::Kind::XlsImportOnly);
     case FileKind::Xlsb: return failed(FileError::Kind::XlsbImportOnly);
     case FileKind::Ods: return failed(FileError::Kind::OdsImportOnly);

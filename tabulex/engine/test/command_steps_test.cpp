@@ -88,7 +88,8 @@ TEST(CommandSteps, CheckAloneAnswersWhatRunningWouldRefuse) {
   };
   const Case cases[] = {
       {"nope", nullptr, "unknown command `nope`"},
-      {"home.bold", nullptr, "the command `home.bold` is not available in this version"},
+      {"data.goalSeek", nullptr, "the command `data.goalSeek` is not available in this version"},
+      {"home.bold", nullptr, "The cell or chart you're trying to change is on a protected sheet."},
       {"window.activate", json::object(), "invalid parameters for `window.activate`: missing `index`"},
       {"window.activate", {{"index", 1}}, "invalid parameters for `window.activate`: no such window"},
       {"window.activate", {{"index", 0}}, ""},

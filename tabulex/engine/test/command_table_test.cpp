@@ -113,9 +113,9 @@ TEST(CommandTable, UnbuiltHandlersFailCleanly) {
   Session s;
   ASSERT_TRUE(s.run("file.new", nullptr));
   const auto before = s.docs[0].wb;
-  const auto r = s.run("home.bold", nullptr);
+  const auto r = s.run("data.goalSeek", nullptr);
   ASSERT_FALSE(r);
-  EXPECT_NE(r.error().find("`home.bold`"), std::string::npos);
+  EXPECT_NE(r.error().find("`data.goalSeek`"), std::string::npos);
   EXPECT_EQ(s.docs[0].wb, before);
   EXPECT_TRUE(s.docs[0].undo.empty());
   EXPECT_EQ(s.journal.size(), 1u);

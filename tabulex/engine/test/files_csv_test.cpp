@@ -80,25 +80,19 @@ TEST(FilesCsv, WritesShortestNumbersAndQuotes) {
   EXPECT_EQ(*csv(wb, 7, ','), "");
 }
 
-// Unquoted, a leading apostrophe is the typed-input text prefix and is
-// dropped on reading; written quoted, a text keeps it through save and reopen.
-TEST(FilesCsv, TextWithLeadingApostropheSurvivesReopen) {
-  for (const char* text : {"'007", "''''", "'"}) {
-    Workbook wb;
-    wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::text(text)));
-    auto out = csv(wb, 0, ',');
-    ASSERT_TRUE(out);
-    auto back = read_csv(*out, CsvOptions{});
-    ASSERT_TRUE(back) << back.error().display();
-    EXPECT_EQ(first(*back).value(0, 0), Value::text(text)) << *out;
-  }
-}
-
-TEST(FilesCsv, LoneApostropheIsAnEmptyField) {
-  auto wb = read_csv("a,',b\r\n", CsvOptions{});
+// A leading apostrophe is part of the text, as other spreadsheet programs
+// read CSV: taken as the typed-input prefix, "'007" would come back from a
+// save as the number 7.
+TEST(FilesCsv, LeadingApostropheIsKept) {
+  auto wb = read_csv("'007,\"'x\",',b\r\n", CsvOptions{});
   ASSERT_TRUE(wb) << wb.error().display();
-  EXPECT_EQ(first(*wb).cell(0, 1), nullptr);
-  EXPECT_EQ(first(*wb).value(0, 2), Value::text("b"));
+  const Sheet& s = first(*wb);
+  EXPECT_EQ(s.value(0, 0), Value::text("'007"));
+  EXPECT_EQ(s.value(0, 1), Value::text("'x"));
+  EXPECT_EQ(s.value(0, 2), Value::text("'"));
+  auto out = csv(*wb, 0, ',');
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, "'007,'x,',b\r\n");
 }
 
 TEST(FilesCsv, WriterRefusesOverLimit) {

@@ -53,10 +53,11 @@ TEST(FilesOpen, ContentErrorsNameTheFile) {
     std::string error;
   } cases[] = {
       {"x.csv", "PK\x03\x04 xl/workbook.bin"s,
-       "We can't import 'x.csv': binary Excel workbooks (.xlsb) can't be read yet"},
+       "We can't open 'x.csv': the file is not a valid zip package: Not a zip archive"},
       {"t.xlsb", "plain text", "We can't import 't.xlsb': binary Excel workbooks (.xlsb) can't be read yet"},
       {"t.ods", "plain text", "We can't import 't.ods': OpenDocument spreadsheets (.ods) can't be read yet"},
-      {"w.xlsx", "PK\x03\x04 xl/workbook.xml"s, "We can't open 'w.xlsx': Excel workbooks (.xlsx) can't be read yet"},
+      {"w.xlsx", "PK\x03\x04 xl/workbook.xml"s,
+       "We can't open 'w.xlsx': the file is not a valid zip package: Not a zip archive"},
       {"w.xlsx", "\x01\x02\x03\x04"s, "We can't open 'w.xlsx': the file is not a workbook package"},
       {"d.doc", cfb + "W\0o\0r\0d\0"s,
        "'d.doc' is a legacy binary file but not an Excel workbook (no workbook stream). Tabulex can't open it."},
@@ -99,7 +100,22 @@ TEST(FilesSave, KindsAndRefusals) {
       {"o.ods", "ODS is supported for data import only. Save as .xlsx or another supported export format."},
   };
   for (const auto& c : cases) EXPECT_EQ(save_bytes(wb, c.path).error().display(), c.error) << c.path;
-  EXPECT_FALSE(save_bytes(wb, "w.xlsx"));
+}
+
+TEST(FilesSave, PackagesOpenBack) {
+  Workbook wb;
+  wb.sheet_mut(0)->set_cell(2, 1, Cell::of(Value::text("kept")));
+  wb.vba_project = std::vector<std::uint8_t>{7};
+  const auto saved = save_bytes(wb, "dir/w.XLSM");
+  ASSERT_TRUE(saved);
+  auto opened = open_bytes_with_password("w.xlsm", *saved, std::nullopt);
+  ASSERT_TRUE(opened) << opened.error().display();
+  EXPECT_EQ(opened->wb.sheets[0]->cell(2, 1)->value, Value::text("kept"));
+  EXPECT_EQ(opened->wb.vba_project, wb.vba_project);
+  EXPECT_EQ(opened->warnings, std::vector<std::string>{"macros (VBA project) were kept but not executed"});
+  const auto plain = save_bytes(opened->wb, "w.xlsx");
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(open_bytes_with_password("w.xlsx", *plain, std::nullopt)->wb.vba_project);
 }
 
 TEST(FilesSave, CsvAndTsvRoundTrip) {

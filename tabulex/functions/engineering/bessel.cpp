@@ -1,8 +1,9 @@
 // The Bessel functions of integer order n in [0, 100000]. J uses Bessel's
-// integral by the trapezoidal rule (exact to rounding for n <= |x|), the power
-// series or Miller's backward recurrence where n > |x| (there the value lies
-// far below the integral's absolute rounding noise), and the large-argument
-// expansion past 4,000,000 points. Y and K recur upward from orders 0 and 1.
+// integral by the trapezoidal rule (exact to rounding for n <= |x|; its two
+// symmetric halves summed once), the power series or Miller's backward
+// recurrence where n > |x| (there the value lies far below the integral's
+// absolute rounding noise), and the large-argument expansion past 4,000,000
+// points. Y and K recur upward from orders 0 and 1.
 // Every loop is bounded by the order, the point count or a fixed term limit.
 #include <cmath>
 #include <vector>
@@ -91,10 +92,16 @@ double j_miller(double x, int n) {
   return x < 0 && n % 2 == 1 ? -value : value;
 }
 
+// Points k and N - k carry the same term, cos(2 pi n - t) = cos(t) for whole
+// n, so the sum walks the first half once and counts it twice: half the
+// sines and cosines, and the smaller arguments round less.
 double j_trapezoid(double x, int n, double points) {
   const double step = TWO_PI / points;
-  double sum = 0;
-  for (double k = 0; k < points; ++k) sum += std::cos(k * step * n - x * std::sin(k * step));
+  const auto term = [&](double k) { return std::cos(k * step * n - x * std::sin(k * step)); };
+  double half = 0;
+  for (double k = 1; 2 * k < points; ++k) half += term(k);
+  double sum = term(0) + 2 * half;
+  if (std::fmod(points, 2) == 0) sum += term(points / 2);
   return sum / points;
 }
 
@@ -216,9 +223,10 @@ Value besseli(Args args, Ctx&) {
   for (int m = 1; m <= 1'000'000; ++m) {
     t = t * q / ((static_cast<double>(m) + n) * m);
     sum += t;
+    // An overflowed sum stays overflowed: answer now, not after a million terms.
+    if (!std::isfinite(sum)) return Value::error(CellError::Num);
     if (sum * 1e-17 > t) break;
   }
-  if (!std::isfinite(sum)) return Value::error(CellError::Num);
   const double value = std::exp(std::log(sum) + lead);
   if (!std::isfinite(value)) return Value::error(CellError::Num);
   return util::number_cell(x < 0 && n % 2 == 1 ? -value : value);

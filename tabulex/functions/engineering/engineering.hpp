@@ -1,7 +1,8 @@
 // The engineering functions: number bases and two's complement, bitwise
-// operations, the error function, and complex numbers held as texts such as
-// 3+4i. Every row reads its arguments in order with the shared reader; the
-// first failure is the result, and numbers leave through util::number_cell.
+// operations, the error function, complex numbers held as texts such as 3+4i,
+// unit conversion and the Bessel functions. Every row reads its arguments in
+// order with the shared reader; the first failure is the result, and numbers
+// leave through util::number_cell.
 #pragma once
 
 #include <optional>
@@ -59,7 +60,7 @@ Res<Cx> cx_div(Cx n, Cx d);
   X(imaginary) X(imreal) X(imargument) X(imconjugate) X(imcos) X(imcosh) X(imcot) X(imcsc)         \
   X(imcsch) X(imdiv) X(imexp) X(imln) X(imlog10) X(imlog2) X(impower) X(improduct) X(imsec)        \
   X(imsech) X(imsin) X(imsinh) X(imsqrt) X(imsub) X(imsum) X(imtan) X(besselj) X(bessely)      \
-  X(besseli) X(besselk)
+  X(besseli) X(besselk) X(convert)
 // clang-format on
 #define TABULEX_ENGINEERING_IMPL(name) Value name(Args args, Ctx& ctx);
 TABULEX_ENGINEERING_IMPLS(TABULEX_ENGINEERING_IMPL)

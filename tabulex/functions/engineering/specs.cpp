@@ -28,6 +28,7 @@ std::vector<FnSpec> specs() {
       row("BITXOR", SINGLE, 2, 2, bitxor_fn, E, "BITXOR(number1, number2)", "Bitwise exclusive OR of two non-negative integers."),
       row("BITLSHIFT", SINGLE, 2, 2, bitlshift, E, "BITLSHIFT(number, shift_amount)", "Shifts the bits of a number left (right for negative shifts)."),
       row("BITRSHIFT", SINGLE, 2, 2, bitrshift, E, "BITRSHIFT(number, shift_amount)", "Shifts the bits of a number right (left for negative shifts)."),
+      row("CONVERT", SINGLE, 3, 3, convert, E, "CONVERT(number, from_unit, to_unit)", "Converts a measurement from one unit to another."),
       row("DELTA", SINGLE, 1, 2, delta, E, "DELTA(number1, [number2])", "Returns 1 when two numbers are equal, otherwise 0."),
       row("GESTEP", SINGLE, 1, 2, gestep, E, "GESTEP(number, [step])", "Returns 1 when a number is at least the step, otherwise 0."),
       row("ERF", SINGLE, 1, 2, erf_fn, E, "ERF(lower_limit, [upper_limit])", "Error function integrated from 0 to a limit, or between two limits."),

@@ -45,6 +45,17 @@ Value cumulative(Args args, bool principal) {
   const double gm1 = growth_minus_one(rate, nper);
   const double pmt = -pv * (gm1 + 1) * rate / (gm1 * (1 + rate * type));
   const double m = (1 + rate * type) * pmt;
+  // The principal repaid over the span is the fall of the balance,
+  // pv (1 + rate)^(start - 1) ((1 + rate)^n - 1) / ((1 + rate)^nper - 1), a
+  // product that loses nothing; in advance, period 1 repays the whole payment.
+  // The interest is the payments less that, in closed form while the
+  // difference keeps all but about one digit, else summed period by period.
+  const double n = end - start + 1;
+  double repaid = -pv * (growth_minus_one(rate, start - 1) + 1) * growth_minus_one(rate, n) / (gm1 * (1 + rate * type));
+  if (type == 1 && start == 1) repaid -= rate * pv / (1 + rate);
+  if (principal) return util::number_cell(repaid);
+  const double interest = n * pmt - repaid;
+  if (std::fabs(interest) * 32 >= std::fabs(n * pmt)) return util::number_cell(interest);
   double sum = 0;
   for (double p = start; p <= end; ++p) {
     const double om1 = growth_minus_one(rate, p - 1);

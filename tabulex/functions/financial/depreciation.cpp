@@ -1,8 +1,9 @@
 // Depreciation: straight line, sum of the years' digits, fixed declining
-// balance, declining balance with a factor, and the variable declining
-// balance over any span. VDB walks its schedule period by period without
-// storing it; DB's periods follow a closed form, so neither grows with the
-// period count beyond a bounded loop.
+// balance, declining balance with a factor, the variable declining balance
+// over any span, and the two prorated French methods (AMORLINC, AMORDEGRC),
+// whose first period is a year fraction. VDB walks its schedule period by
+// period without storing it; DB's periods follow a closed form, so neither
+// grows with the period count beyond a bounded loop.
 #include "tabulex/functions/financial/financial.hpp"
 
 namespace tabulex_functions::financial {
@@ -94,6 +95,68 @@ Value vdb(Args args, Ctx&) {
     sum += std::max(0.0, std::min(i + 1, end) - std::max(start, i)) * dep;
   }
   return util::number_cell(sum);
+}
+
+}  // namespace tabulex_functions::financial
+
+namespace tabulex_functions::financial {
+
+namespace {
+
+// The French methods' common arguments, in reading order.
+struct AmorArgs {
+  double cost, purchased, first_period, salvage, period, rate;
+  int basis;
+};
+Res<AmorArgs> amor_args(Args args, double max_period) {
+  Reader r(args);
+  AmorArgs a{};
+  a.cost = r.num();
+  a.purchased = sec_date(r);
+  a.first_period = sec_date(r);
+  a.salvage = r.num();
+  a.period = r.truncated();
+  a.rate = r.num();
+  a.basis = basis_arg(r);
+  if (r.failed()) return Err(r.err());
+  if (a.period > max_period || a.purchased > a.first_period || a.cost < a.salvage || a.cost < 0 || a.salvage < 0 ||
+      a.period < 0 || a.rate <= 0)
+    return Err(CellError::Num);
+  return a;
+}
+
+}  // namespace
+
+Value amorlinc(Args args, Ctx&) {
+  const auto a = amor_args(args, INFINITY);
+  if (!a) return Value::error(a.error());
+  const auto y = year_frac(a->purchased, a->first_period, a->basis);
+  if (!y) return Value::error(y.error());
+  const double yearly = a->rate * a->cost, first = std::min(*y * yearly, a->cost - a->salvage);
+  if (a->period == 0) return util::number_cell(first);
+  return util::number_cell(std::min(yearly, std::max(0.0, a->cost - a->salvage - first - (a->period - 1) * yearly)));
+}
+
+Value amordegrc(Args args, Ctx&) {
+  const auto a = amor_args(args, 1'000'000);
+  if (!a) return Value::error(a.error());
+  const auto y = year_frac(a->purchased, a->first_period, a->basis);
+  if (!y) return Value::error(y.error());
+  const double life = 1 / a->rate;
+  const double coefficient = life < 3 ? 1 : life < 5 ? 1.5 : life <= 6 ? 2 : 2.5;
+  const auto whole = [](double x) { return util::round_half_away(x, 0); };
+  const double first = whole(*y * a->rate * coefficient * a->cost);
+  if (a->period == 0) return util::number_cell(first);
+  double value = a->cost - first, left = value - a->salvage, dep = 0;
+  for (double t = 1; t <= a->period; ++t) {
+    dep = whole(a->rate * coefficient * value);
+    // Nothing left to round up: every later period is 0 as well.
+    if (dep == 0) return Value::number(0);
+    left -= dep;
+    if (left < 0) return util::number_cell(a->period - t <= 1 ? whole(value * 0.5) : 0);
+    value -= dep;
+  }
+  return util::number_cell(dep);
 }
 
 }  // namespace tabulex_functions::financial

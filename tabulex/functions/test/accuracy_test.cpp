@@ -2,7 +2,8 @@
 // engineering rows against reference values computed with mpmath
 // (test/data/reference.tsv at 60 digits by make_reference.py, and
 // financial_engineering_reference.tsv at 40 digits by
-// make_engineering_reference.py). Prints the worst relative error per family.
+// make_engineering_reference.py, bond_reference.tsv at 40 digits by
+// make_bond_reference.py). Prints the worst relative error per family.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,8 +34,8 @@ double kernel(const std::string& name, const std::vector<double>& a) {
   return NAN;
 }
 
-// A worksheet call; arguments that are not numbers or truth values are
-// complex texts, and a name "re:F" or "im:F" takes that part of F's result.
+// A worksheet call; arguments that are not numbers, truth values or lists
+// written L:1;2;3 are complex texts, and a name "re:F" or "im:F" takes that part of F's result.
 double worksheet(const std::string& name, const std::string& args) {
   std::vector<Arg> call_args;
   std::stringstream ss(args);
@@ -47,7 +48,15 @@ double worksheet(const std::string& name, const std::string& args) {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (t == "TRUE" || t == "FALSE")
+    if (t.rfind("L:", 0) == 0) {
+      // A list of numbers separated by ';', passed as a referenced column.
+      std::vector<Value> column;
+      std::stringstream ls(t.substr(2));
+      std::string item;
+      while (std::getline(ls, item, ';')) column.push_back(N(std::stod(item)));
+      const auto rows = column.size();
+      call_args.push_back(Arg::ref(arr(rows, 1, std::move(column))));
+    } else if (t == "TRUE" || t == "FALSE")
       call_args.push_back(Arg::val(B(t == "TRUE")));
     else if (used == t.size())
       call_args.push_back(Arg::val(N(x)));
@@ -105,6 +114,9 @@ TEST(Accuracy, AgainstHighPrecisionReference) { check_reference("reference.tsv",
 TEST(Accuracy, FinancialAndEngineeringAgainstReference) {
   check_reference("financial_engineering_reference.tsv", 1e-12, 300);
 }
+
+// The securities formulas; yields are compared as roots.
+TEST(Accuracy, SecuritiesAgainstReference) { check_reference("bond_reference.tsv", 1e-13, 100); }
 
 }  // namespace
 }  // namespace tabulex_functions::testing

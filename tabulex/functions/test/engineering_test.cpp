@@ -1,6 +1,7 @@
 // The engineering rows: base conversions with their two's complements and
 // places, the bitwise limits, the error function's joins, and complex texts
-// (the strict reading, 15-digit writing, suffix rules and scaled division).
+// (the strict reading, 15-digit writing, suffix rules and scaled division),
+// and unit conversion with its prefixes and temperature scales.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,6 +229,43 @@ TEST(Engineering, Bessel) {
   EXPECT_NEAR(num_of(fn("BESSELY", {N(25), N(0)})), -0.1272494322680061, 1e-12);
   EXPECT_NEAR(num_of(fn("BESSELY", {N(25.01), N(0)})), -0.1262549851251684, 1e-12);
   EXPECT_NEAR(num_of(fn("BESSELK", {N(1), N(1)})), 0.6019072302, 1e-10);
+}
+
+TEST(Engineering, Convert) {
+  const Value NA = E(CellError::NA);
+  const auto c = [](double x, const char* from, const char* to) { return fn("CONVERT", {N(x), T(from), T(to)}); };
+  expect_calls({
+      {"CONVERT", {V(N(1)), V(T("lbm")), V(T("kg"))}, N(0.45359237)},
+      {"CONVERT", {V(N(1)), V(T("in")), V(T("cm"))}, N(2.54)},
+      {"CONVERT", {V(N(100)), V(T("C")), V(T("F"))}, N(212)},
+      {"CONVERT", {V(N(32)), V(T("fah")), V(T("cel"))}, N(0)},
+      {"CONVERT", {V(N(0)), V(T("C")), V(T("K"))}, N(273.15)},
+      {"CONVERT", {V(N(1)), V(T("K")), V(T("kK"))}, N(0.001)},
+      {"CONVERT", {V(N(1)), V(T("C")), V(T("C"))}, N(1)},
+      {"CONVERT", {V(N(1)), V(T("km2")), V(T("m2"))}, N(1e6)},
+      {"CONVERT", {V(N(1)), V(T("kibyte")), V(T("bit"))}, N(8192)},
+      {"CONVERT", {V(N(1)), V(T("kibit")), V(T("byte"))}, N(128)},
+      {"CONVERT", {V(N(1)), V(T("Mbit")), V(T("bit"))}, N(1e6)},
+      {"CONVERT", {V(N(1)), V(T("cm3")), V(T("m3"))}, N(1e-6)},
+      {"CONVERT", {V(N(1)), V(T("kPa")), V(T("Pa"))}, N(1000)},
+      {"CONVERT", {V(N(1)), V(T("ms")), V(T("s"))}, N(0.001)},
+      {"CONVERT", {V(N(1)), V(T("dam")), V(T("m"))}, N(10)},
+      {"CONVERT", {V(N(1)), V(T("kft")), V(T("m"))}, NA},
+      {"CONVERT", {V(N(1)), V(T("Kg")), V(T("g"))}, NA},
+      {"CONVERT", {V(N(1)), V(T("m")), V(T("s"))}, NA},
+      {"CONVERT", {V(N(1)), V(T("")), V(T("m"))}, NA},
+      {"CONVERT", {V(B(true)), V(T("m")), V(T("m"))}, N(1)},
+      {"CONVERT", {V(N(1)), V(E(CellError::Div0)), V(T("zz"))}, E(CellError::Div0)},
+      {"CONVERT", {V(T("x")), V(E(CellError::Div0)), V(T("m"))}, VAL},
+      {"CONVERT", {V(N(1e300)), V(T("Yg")), V(T("yg"))}, NUM},
+  });
+  EXPECT_EQ(c(1, "m^2", "ft^2"), c(1, "m2", "ft2"));
+  EXPECT_NEAR(num_of(c(1, "m2", "ft2")), 10.763910416709722, 1e-12);
+  // pc is the parsec, not a pico-calorie.
+  EXPECT_NEAR(num_of(c(1, "pc", "ly")), 3.085677581491367e16 / 9460730472580800, 1e-12);
+  EXPECT_NEAR(num_of(c(0, "Reau", "C")), 0, 1e-12);
+  EXPECT_NEAR(num_of(c(491.67, "Rank", "F")), 32, 1e-9);
+  EXPECT_NEAR(num_of(c(1, "Gibyte", "Mibyte")), 1024, 1e-12);
 }
 
 }  // namespace

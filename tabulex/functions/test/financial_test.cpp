@@ -173,5 +173,22 @@ TEST(Financial, Depreciation) {
   expect_near("VDB", {V(N(2400)), V(N(300)), V(N(10)), V(N(0)), V(N(0.875)), V(N(1.5))}, 315.00, 0.005);
 }
 
+// A long dated list takes XIRR's tabled powers; its root must zero XNPV, which
+// takes one exponential per amount, over spans short and long.
+TEST(Financial, LongDatedListsAgreeWithXnpv) {
+  for (double spacing : {3.0, 290.0}) {
+    std::vector<Value> amounts{N(-5e6)}, dates{N(40000)};
+    for (int i = 1; i < 5000; ++i) {
+      amounts.push_back(N(700 + 300 * std::cos(i * 0.11) + (spacing > 100 ? 2000 : 0)));
+      dates.push_back(N(40000 + std::floor(i * spacing) + (i % 7)));
+    }
+    const Value values = arr(5000, 1, amounts), days = arr(5000, 1, dates);
+    const Value root = call_fn("XIRR", {R(values), R(days)});
+    ASSERT_TRUE(root.is_number()) << shown(root);
+    const Value residual = call_fn("XNPV", {V(root), R(values), R(days)});
+    EXPECT_LT(std::fabs(num_of(residual)), 5e6 * 1e-9) << spacing << " " << shown(root);
+  }
+}
+
 }  // namespace
 }  // namespace tabulex_functions::testing

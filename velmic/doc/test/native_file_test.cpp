@@ -149,16 +149,21 @@ TEST(NativeFile, ReadingGivesFreshIds) {
 TEST(NativeFile, IndexesFromTheFileAreClamped) {
   const char* text = R"({"pages": [{"name": "A", "blocks": [
       {"Sheet": {"title": "T", "active": 18446744073709551615,
-                 "sheets": [{"name": "S", "rows": 4294967295, "cols": 4294967295}]}},
+                 "sheets": [{"name": "S", "rows": 4294967295, "cols": 4294967295},
+                            {"name": "Z", "rows": 0, "cols": 0}]}},
       {"Text": {"text": "ab", "runs": [{"len": 18446744073709551615, "fmt": {"bold": true}}], "indent": 200}}]}],
     "active": 99})";
   auto d = Document::from_bytes(text);
   ASSERT_TRUE(d) << d.error().text();
   EXPECT_EQ(d->active, 0u);
   const auto& book = std::get<Book>(d->blocks[0]);
-  EXPECT_EQ(book.active, 0u);
-  EXPECT_EQ(book.sheets[0].rows, tabulex_core::addr::MAX_ROW + 1);
-  EXPECT_EQ(book.sheets[0].cols, tabulex_core::addr::MAX_COL + 1);
+  EXPECT_EQ(book.active, 1u);  // the last view
+  EXPECT_EQ(book.sheets[0].rows, VIEW_MAX_ROWS);
+  EXPECT_EQ(book.sheets[0].cols, VIEW_MAX_COLS);
+  EXPECT_EQ(book.sheets[1].rows, 1u);
+  EXPECT_EQ(book.sheets[1].cols, 1u);
+  EXPECT_TRUE(d->views_capped);
+  EXPECT_FALSE(Document::from_bytes(Document::empty().to_bytes().value())->views_capped);
   const auto& p = std::get<Paragraph>(d->blocks[1]);
   EXPECT_EQ(p.char_count(), 2u);
   EXPECT_TRUE(p.fmt_at(1).bold);

@@ -16,10 +16,10 @@
 #include "tabulex/engine/files/kind.hpp"
 #include "tabulex/engine/files/open.hpp"
 #include "tabulex/engine/files/save.hpp"
-#include "tabulex/engine/files/sniff.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/sheet.hpp"
 #include "tabulex/model/workbook.hpp"
+#include "tabulex/xlsx/sniff.hpp"
 
 namespace tabulex_engine::cmd::file {
 namespace {
@@ -133,7 +133,7 @@ JsonResult Open::act(Session& session) const {
     session.ui_requests.push_back(UiRequest{"dialog", "open"});
     return json(nullptr);
   }
-  const io::ContentKind content = io::sniff(data);
+  const tabulex_xlsx::SniffKind content = tabulex_xlsx::sniff(data);
   auto opened =
       io::open_bytes_with_password(name, data, password ? std::optional<std::string_view>(*password) : std::nullopt,
                                    [](tabulex_model::workbook::Workbook& wb, std::size_t sheet, std::uint32_t row) {
@@ -148,8 +148,8 @@ JsonResult Open::act(Session& session) const {
 
   const auto kind = io::kind_from_path(name);
   const bool import = kind == io::FileKind::Xls || kind == io::FileKind::Xlsb || kind == io::FileKind::Ods ||
-                      content == io::ContentKind::LegacyWorkbook || content == io::ContentKind::BinaryPackage ||
-                      content == io::ContentKind::OpenDocument;
+                      content == tabulex_xlsx::SniffKind::Xls || content == tabulex_xlsx::SniffKind::Xlsb ||
+                      content == tabulex_xlsx::SniffKind::Ods;
   std::string title;
   std::optional<std::filesystem::path> doc_path;
   if (import) {
@@ -157,7 +157,7 @@ JsonResult Open::act(Session& session) const {
   } else {
     const auto part = io::file_name_part(name);
     title = part && io::valid_utf8(*part) ? *part : "Book";
-    if (path && content != io::ContentKind::Encrypted) doc_path = std::filesystem::path(*path);
+    if (path && content != tabulex_xlsx::SniffKind::Encrypted) doc_path = std::filesystem::path(*path);
   }
   std::vector<std::string> sheets;
   for (const auto& s : opened->wb.sheets) sheets.push_back(s->name);
@@ -165,7 +165,7 @@ JsonResult Open::act(Session& session) const {
 
   if (untouched_start(session)) session.close_document(0);
   DocState doc = DocState::create(std::move(opened->wb), doc_path, title);
-  if (!kind && content == io::ContentKind::ZipPackage) doc.remembered_kind = io::FileKind::Xlsx;
+  if (!kind && content == tabulex_xlsx::SniffKind::Xlsx) doc.remembered_kind = io::FileKind::Xlsx;
   const std::size_t index = session.add_document(std::move(doc));
   if (const std::string note = import_note(warnings); !note.empty()) {
     session.ui_requests.push_back(UiRequest{"message", note});

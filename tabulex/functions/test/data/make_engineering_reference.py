@@ -74,7 +74,8 @@ for n, pmt, pv, fv, t in [(48, -200, 8000, 0, 0), (10, -100, 800, 0, 0), (360, -
     add("rate", "RATE", [n, pmt, pv, fv, t], bisect(f, mp.mpf("1e-9"), mp.mpf(3)))
 
 for rate, n, pv, s, e, t in [(0.09 / 12, 360, 125000, 13, 24, 0), (0.09 / 12, 360, 125000, 1, 1, 0),
-                             (0.05, 30, 1e5, 2, 30, 1), (1e-12, 100, 1000, 1, 100, 0)]:
+                             (0.05, 30, 1e5, 2, 30, 1), (1e-12, 100, 1000, 1, 100, 0),
+                             (0.05, 30, 1e5, 1, 30, 1), (0.004, 360, 2e5, 340, 360, 0), (0.02, 48, 5e4, 1, 1, 1)]:
     r = F(rate)
     gg = g(rate, n)
     pmt = -F(pv) * gg * r / ((gg - 1) * (1 + r * t))
@@ -92,6 +93,42 @@ for rate, n, pv, s, e, t in [(0.09 / 12, 360, 125000, 13, 24, 0), (0.09 / 12, 36
 for nom, n in [(0.0525, 4), (0.1, 12), (1e-10, 365), (3.0, 2)]:
     add("rates", "EFFECT", [nom, n], (1 + F(nom) / n) ** n - 1)
     add("rates", "NOMINAL", [nom, n], ((1 + F(nom)) ** (mp.mpf(1) / n) - 1) * n)
+
+# --- cash flows ------------------------------------------------------------
+def flows_arg(xs):
+    return "L:" + ";".join(repr(float(x)) for x in xs)
+
+
+def irr_root(f, x0):
+    """The root nearest x0 on a fine grid, bisected at 40 digits."""
+    grid = sorted([mp.mpf(k) / 1000 for k in range(-900, 2000)], key=lambda g: abs(g - x0))
+    for a in grid:
+        b = a + mp.mpf(1) / 1000
+        if f(a) * f(b) < 0:
+            return bisect(f, a, b)
+    raise ValueError("no root")
+
+
+flow_lists = [[-70000, 12000, 15000, 18000, 21000, 26000], [-100, 39, 59, 55, 20],
+              [-500000] + [600 + 400 * float(mp.sin(i * 0.37)) for i in range(1, 120)],
+              [1000, -300, -300, -300, -300], [-1e6] + [1e4] * 359 + [1e6]]
+for vs in flow_lists:
+    r0 = irr_root(lambda x: sum(F(v) / (1 + x) ** i for i, v in enumerate(vs)), 0.01)
+    add("flows", "IRR", [flows_arg(vs)], r0)
+    add("flows", "NPV", [0.07, flows_arg(vs)], sum(F(v) / (1 + F(0.07)) ** (i + 1) for i, v in enumerate(vs)))
+    add("flows", "MIRR", [flows_arg(vs), 0.1, 0.12],
+        ((1 + F(0.12)) ** (len(vs) - 1) * -sum(F(v) / (1 + F(0.12)) ** i for i, v in enumerate(vs) if v > 0)
+         / sum(F(v) / (1 + F(0.1)) ** i for i, v in enumerate(vs) if v < 0)) ** (mp.mpf(1) / (len(vs) - 1)) - 1)
+
+dated = [([-10000, 2750, 4250, 3250, 2750], [39448, 39508, 39751, 39859, 39904]),
+         ([-5e6] + [700 + 300 * float(mp.cos(i * 0.11)) for i in range(1, 400)],
+          [40000] + [40000 + i * 3 + (i % 7) for i in range(1, 400)]),
+         ([1000, -1100], [45000, 45200]), ([-100, 30, 30, 30, 30], [45000, 45365, 45730, 46096, 46461])]
+for vs, ds in dated:
+    def xf(x):
+        return sum(F(v) / (1 + x) ** (mp.mpf(d - ds[0]) / 365) for v, d in zip(vs, ds))
+    add("flows", "XIRR", [flows_arg(vs), flows_arg(ds)], irr_root(xf, 0.01))
+    add("flows", "XNPV", [0.09, flows_arg(vs), flows_arg(ds)], xf(F(0.09)))
 
 # --- depreciation --------------------------------------------------------
 for cost, salv, life in [(30000, 7500, 10), (2400, 300, 10), (1e6, 1e5, 6.5)]:

@@ -1,0 +1,120 @@
+// The catalogue rows. Argument lists use "; " between arguments, square
+// brackets for optional ones and a last "..." where more of the same kind may
+// follow; the English notation writes the separators as ", " when shown.
+#include "velmic/formula_it/funcs.hpp"
+
+namespace Velmic::formula_it {
+
+namespace {
+
+// clang-format off
+constexpr Func FUNCS[] = {
+  {"SUM", "SOMMA", "Matematiche", "num1; [num2]; ...", "Somma i numeri o gli intervalli indicati."},
+  {"SUMIF", "SOMMA.SE", "Matematiche", "intervallo; criterio; [int_somma]", "Somma le celle che soddisfano un criterio."},
+  {"SUMIFS", "SOMMA.PIÙ.SE", "Matematiche", "int_somma; intervallo_criteri1; criterio1; [intervallo_criteri2]; [criterio2]; ...", "Somma le celle che soddisfano più criteri."},
+  {"SUMPRODUCT", "MATR.SOMMA.PRODOTTO", "Matematiche", "matrice1; [matrice2]; ...", "Somma i prodotti degli elementi corrispondenti."},
+  {"PRODUCT", "PRODOTTO", "Matematiche", "num1; [num2]; ...", "Moltiplica i numeri indicati."},
+  {"ROUND", "ARROTONDA", "Matematiche", "num; cifre", "Arrotonda al numero di cifre indicato."},
+  {"ROUNDUP", "ARROTONDA.PER.ECC", "Matematiche", "num; cifre", "Arrotonda per eccesso."},
+  {"ROUNDDOWN", "ARROTONDA.PER.DIF", "Matematiche", "num; cifre", "Arrotonda per difetto."},
+  {"INT", "INT", "Matematiche", "num", "Arrotonda all'intero inferiore."},
+  {"TRUNC", "TRONCA", "Matematiche", "num; [cifre]", "Tronca i decimali."},
+  {"ABS", "ASS", "Matematiche", "num", "Il valore assoluto."},
+  {"MOD", "RESTO", "Matematiche", "dividendo; divisore", "Il resto della divisione."},
+  {"POWER", "POTENZA", "Matematiche", "num; potenza", "Eleva un numero a potenza."},
+  {"SQRT", "RADQ", "Matematiche", "num", "La radice quadrata."},
+  {"SUBTOTAL", "SUBTOTALE", "Matematiche", "num_funzione; rif1; [rif2]; ...", "Subtotale (9 = somma, 1 = media…) che ignora altri subtotali."},
+  {"RAND", "CASUALE", "Matematiche", "", "Un numero casuale tra 0 e 1."},
+  {"RANDBETWEEN", "CASUALE.TRA", "Matematiche", "minore; maggiore", "Un intero casuale tra due valori."},
+  {"PI", "PI.GRECO", "Matematiche", "", "Il numero π."},
+  {"AVERAGE", "MEDIA", "Statistiche", "num1; [num2]; ...", "La media aritmetica."},
+  {"AVERAGEIF", "MEDIA.SE", "Statistiche", "intervallo; criterio; [int_media]", "La media delle celle che soddisfano un criterio."},
+  {"AVERAGEIFS", "MEDIA.PIÙ.SE", "Statistiche", "int_media; intervallo_criteri1; criterio1; ...", "La media delle celle che soddisfano più criteri."},
+  {"COUNT", "CONTA.NUMERI", "Statistiche", "val1; [val2]; ...", "Conta le celle che contengono numeri."},
+  {"COUNTA", "CONTA.VALORI", "Statistiche", "val1; [val2]; ...", "Conta le celle non vuote."},
+  {"COUNTBLANK", "CONTA.VUOTE", "Statistiche", "intervallo", "Conta le celle vuote."},
+  {"COUNTIF", "CONTA.SE", "Statistiche", "intervallo; criterio", "Conta le celle che soddisfano un criterio."},
+  {"COUNTIFS", "CONTA.PIÙ.SE", "Statistiche", "intervallo_criteri1; criterio1; [intervallo_criteri2]; [criterio2]; ...", "Conta le celle che soddisfano più criteri."},
+  {"MAX", "MAX", "Statistiche", "num1; [num2]; ...", "Il valore più grande."},
+  {"MIN", "MIN", "Statistiche", "num1; [num2]; ...", "Il valore più piccolo."},
+  {"MEDIAN", "MEDIANA", "Statistiche", "num1; [num2]; ...", "Il valore centrale."},
+  {"LARGE", "GRANDE", "Statistiche", "matrice; k", "Il k-esimo valore più grande."},
+  {"SMALL", "PICCOLO", "Statistiche", "matrice; k", "Il k-esimo valore più piccolo."},
+  {"RANK.EQ", "RANGO.UG", "Statistiche", "num; rif; [ordine]", "La posizione di un numero in un elenco."},
+  {"STDEV.S", "DEV.ST.C", "Statistiche", "num1; [num2]; ...", "La deviazione standard di un campione."},
+  {"IF", "SE", "Logiche", "test; [se_vero]; [se_falso]", "Restituisce un valore se la condizione è vera, un altro se è falsa."},
+  {"IFS", "PIÙ.SE", "Logiche", "test1; valore1; [test2]; [valore2]; ...", "Il valore della prima condizione vera."},
+  {"AND", "E", "Logiche", "logico1; [logico2]; ...", "Vero se tutte le condizioni sono vere."},
+  {"OR", "O", "Logiche", "logico1; [logico2]; ...", "Vero se almeno una condizione è vera."},
+  {"NOT", "NON", "Logiche", "logico", "Inverte un valore logico."},
+  {"IFERROR", "SE.ERRORE", "Logiche", "valore; valore_se_errore", "Un valore alternativo in caso di errore."},
+  {"SWITCH", "SWITCH", "Logiche", "espressione; valore1; risultato1; [predefinito]; ...", "Il risultato del primo valore uguale all'espressione."},
+  {"CONCAT", "CONCAT", "Testo", "testo1; [testo2]; ...", "Unisce più testi."},
+  {"TEXTJOIN", "TESTO.UNISCI", "Testo", "delimitatore; ignora_vuote; testo1; [testo2]; ...", "Unisce più testi con un delimitatore."},
+  {"LEFT", "SINISTRA", "Testo", "testo; [num_caratt]", "I primi caratteri di un testo."},
+  {"RIGHT", "DESTRA", "Testo", "testo; [num_caratt]", "Gli ultimi caratteri di un testo."},
+  {"MID", "STRINGA.ESTRAI", "Testo", "testo; inizio; num_caratt", "I caratteri da una posizione."},
+  {"LEN", "LUNGHEZZA", "Testo", "testo", "Il numero di caratteri."},
+  {"UPPER", "MAIUSC", "Testo", "testo", "Converte in maiuscolo."},
+  {"LOWER", "MINUSC", "Testo", "testo", "Converte in minuscolo."},
+  {"PROPER", "MAIUSC.INIZ", "Testo", "testo", "Iniziali maiuscole."},
+  {"TRIM", "ANNULLA.SPAZI", "Testo", "testo", "Toglie gli spazi superflui."},
+  {"SUBSTITUTE", "SOSTITUISCI", "Testo", "testo; testo_prec; nuovo_testo; [occorrenza]", "Sostituisce un testo con un altro."},
+  {"TEXT", "TESTO", "Testo", "valore; formato", "Un valore scritto con un formato."},
+  {"VALUE", "VALORE", "Testo", "testo", "Converte un testo in numero."},
+  {"FIND", "TROVA", "Testo", "testo; stringa; [inizio]", "La posizione di un testo (maiuscole distinte)."},
+  {"SEARCH", "RICERCA", "Testo", "testo; stringa; [inizio]", "La posizione di un testo (maiuscole indifferenti)."},
+  {"REPT", "RIPETI", "Testo", "testo; volte", "Ripete un testo."},
+  {"TODAY", "OGGI", "Data e ora", "", "La data di oggi."},
+  {"NOW", "ADESSO", "Data e ora", "", "La data e l'ora attuali."},
+  {"DATE", "DATA", "Data e ora", "anno; mese; giorno", "Una data da anno, mese e giorno."},
+  {"YEAR", "ANNO", "Data e ora", "data", "L'anno di una data."},
+  {"MONTH", "MESE", "Data e ora", "data", "Il mese di una data."},
+  {"DAY", "GIORNO", "Data e ora", "data", "Il giorno di una data."},
+  {"WEEKDAY", "GIORNO.SETTIMANA", "Data e ora", "data; [tipo]", "Il giorno della settimana."},
+  {"HOUR", "ORA", "Data e ora", "ora", "L'ora di un orario."},
+  {"MINUTE", "MINUTO", "Data e ora", "ora", "I minuti di un orario."},
+  {"EDATE", "DATA.MESE", "Data e ora", "data_iniziale; mesi", "La data spostata di un numero di mesi."},
+  {"EOMONTH", "FINE.MESE", "Data e ora", "data_iniziale; mesi", "L'ultimo giorno del mese spostato."},
+  {"DATEDIF", "DATA.DIFF", "Data e ora", "data_iniziale; data_finale; unità", "La differenza tra due date."},
+  {"NETWORKDAYS", "GIORNI.LAVORATIVI.TOT", "Data e ora", "data_iniziale; data_finale; [vacanze]", "I giorni lavorativi tra due date."},
+  {"WORKDAY", "GIORNO.LAVORATIVO", "Data e ora", "data_iniziale; giorni; [vacanze]", "La data dopo un numero di giorni lavorativi."},
+  {"XLOOKUP", "CERCA.X", "Ricerca", "valore; matrice_ricerca; matrice_restituita; [se_non_trovato]; [modalità_confronto]", "Cerca un valore e restituisce il corrispondente."},
+  {"VLOOKUP", "CERCA.VERT", "Ricerca", "valore; matrice_tabella; indice; [intervallo]", "Cerca nella prima colonna e restituisce la colonna indicata (FALSO = esatta)."},
+  {"HLOOKUP", "CERCA.ORIZZ", "Ricerca", "valore; matrice_tabella; indice; [intervallo]", "Cerca nella prima riga e restituisce la riga indicata."},
+  {"INDEX", "INDICE", "Ricerca", "matrice; riga; [col]", "Il valore a una riga e una colonna."},
+  {"MATCH", "CONFRONTA", "Ricerca", "valore; matrice; [corrisp]", "La posizione di un valore (0 = esatta)."},
+  {"CHOOSE", "SCEGLI", "Ricerca", "indice; valore1; [valore2]; ...", "Sceglie un valore dall'elenco."},
+  {"FILTER", "FILTRO", "Ricerca", "matrice; includi; [se_vuoto]", "Le righe che soddisfano una condizione."},
+  {"SORT", "DATI.ORDINA", "Ricerca", "matrice; [indice]; [ordine]", "Ordina una matrice."},
+  {"UNIQUE", "UNICI", "Ricerca", "matrice", "I valori distinti."},
+  {"INDIRECT", "INDIRETTO", "Ricerca", "rif_testo", "Il riferimento scritto in un testo."},
+  {"PMT", "RATA", "Finanziarie", "tasso; periodi; val_attuale; [val_futuro]; [tipo]", "La rata di un prestito."},
+  {"FV", "VAL.FUT", "Finanziarie", "tasso; periodi; pagam; [val_attuale]; [tipo]", "Il valore futuro di un investimento."},
+  {"PV", "VA", "Finanziarie", "tasso; periodi; pagam; [val_futuro]; [tipo]", "Il valore attuale di un investimento."},
+  {"NPV", "VAN", "Finanziarie", "tasso; val1; [val2]; ...", "Il valore attuale netto."},
+  {"IRR", "TIR.COST", "Finanziarie", "valori; [ipotesi]", "Il tasso interno di rendimento."},
+  {"RATE", "TASSO", "Finanziarie", "periodi; pagam; val_attuale; [val_futuro]", "Il tasso di interesse per periodo."},
+  {"ISBLANK", "VAL.VUOTO", "Informative", "valore", "Vero se la cella è vuota."},
+  {"ISNUMBER", "VAL.NUMERO", "Informative", "valore", "Vero se il valore è un numero."},
+  {"ISTEXT", "VAL.TESTO", "Informative", "valore", "Vero se il valore è un testo."},
+  {"ISERROR", "VAL.ERRORE", "Informative", "valore", "Vero se il valore è un errore."},
+  {"NA", "NON.DISP", "Informative", "", "Il valore di errore #N/D."},
+  {"ROW", "RIF.RIGA", "Informative", "[rif]", "Il numero di riga."},
+  {"COLUMN", "RIF.COLONNA", "Informative", "[rif]", "Il numero di colonna."},
+};
+
+constexpr std::pair<std::string_view, std::string_view> EXTRA_NAMES[] = {
+  {"CONCATENATE", "CONCATENA"}, {"ROWS", "RIGHE"}, {"COLUMNS", "COLONNE"}, {"SECOND", "SECONDO"},
+  {"TIME", "ORARIO"}, {"VAR.S", "VAR.C"}, {"FLOOR", "ARROTONDA.DIFETTO"}, {"CEILING", "ARROTONDA.ECCESSO"},
+  {"SEQUENCE", "SEQUENZA"}, {"XMATCH", "CONFRONTA.X"}, {"TRANSPOSE", "MATR.TRASPOSTA"}, {"OFFSET", "SCARTO"},
+  {"DAYS", "GIORNI"}, {"EXACT", "IDENTICO"}, {"HYPERLINK", "COLLEG.IPERTESTUALE"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Func> funcs() { return FUNCS; }
+std::span<const std::pair<std::string_view, std::string_view>> extra_names() { return EXTRA_NAMES; }
+
+}  // namespace Velmic::formula_it
