@@ -2,6 +2,7 @@
 // ranges, through one-off formulas and full recalculation as a sheet would
 // run them. Prints milliseconds against each bar.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -55,9 +56,32 @@ long peak_kb() {
   return u.ru_maxrss;
 }
 
+long resident_kb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 }  // namespace
 
 int main() {
+  // First, while the peak is still low: a million values spilled onto a sheet
+  // and kept there, held once by their anchor.
+  {
+    Workbook wb;
+    formula(wb, 0, 0, "=SEQUENCE(1000000)");
+    const long peak_before = peak_kb();
+    const long held_before = resident_kb();
+    const double ms = bench::time_ms([&] { tabulex_calc::recalc::Calc().recalc_all(wb); });
+    line("SEQUENCE(1000000) spilled onto a sheet, recalculated", ms, 1000);
+    std::printf("%-58s %9.1f MB  (bar 150 MB)\n", "  peak memory growth", (peak_kb() - peak_before) / 1024.0);
+    std::printf("%-58s %9.1f MB  (%s)\n", "  memory the sheet holds afterwards", (resident_kb() - held_before) / 1024.0,
+                wb.sheets[0]->value(999'999, 0) == Value::number(1'000'000) ? "last value spilled" : "NOT SPILLED");
+    std::fflush(stdout);
+  }
   // A: a million keys 0..n-1 in order; B: their texts; C: a few categories.
   Workbook big;
   for (std::uint32_t r = 0; r < MILLION; ++r) {

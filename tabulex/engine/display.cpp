@@ -114,15 +114,9 @@ bool formula_hidden(const Workbook& wb, const Sheet& sheet, std::uint32_t row, s
   CellRef deciding{row, col};
   const auto* cell = sheet.cell(row, col);
   if (!cell || !cell->formula) {
-    bool found = false;
-    for (const auto& [anchor, range] : sheet.spill_ranges) {
-      if (range.contains(CellRef{row, col})) {
-        deciding = anchor;
-        found = true;
-        break;
-      }
-    }
-    if (!found) return false;
+    const auto anchor = sheet.spills.anchor_at(CellRef{row, col});
+    if (!anchor) return false;
+    deciding = *anchor;
   }
   return wb.styles.get(sheet.style_id(deciding.row, deciding.col)).protection.hidden;
 }
@@ -213,10 +207,7 @@ Stats stats(const Sheet& sheet, const std::vector<RangeRef>& ranges) {
     const auto part = range.intersection(*used);
     if (!part) continue;
     for (const auto item : sheet.cells.iter_range(*part)) visit(item.at, item.cell.value);
-    for (auto it = sheet.spill_values.lower_bound(part->start); it != sheet.spill_values.end(); ++it) {
-      if (it->first.row > part->end.row) break;
-      if (part->contains(it->first)) visit(it->first, it->second);
-    }
+    sheet.spills.for_each_value(*part, visit);
   }
   if (s.numeric > 0) s.average = s.sum / static_cast<double>(s.numeric);
   return s;

@@ -35,15 +35,14 @@ bool overlaps(const RangeRef& a, const RangeRef& b) {
 // Occupied for the current region: a stored value or formula, or a spilled value.
 bool occupied(const tabulex_model::sheet::Sheet& sheet, std::uint32_t row, std::uint32_t col) {
   if (sheet.cells.has(row, col)) return true;
-  return sheet.spill_values.contains(CellRef{row, col});
+  return sheet.spills.value_at(CellRef{row, col}) != nullptr;
 }
 
 bool row_occupied(const tabulex_model::sheet::Sheet& sheet, std::uint32_t row, std::uint32_t c0, std::uint32_t c1) {
   for (const auto item : sheet.cells.row(row, c0, c1)) {
     if (!item.cell.value.is_empty() || item.cell.formula) return true;
   }
-  auto it = sheet.spill_values.lower_bound(CellRef{row, c0});
-  return it != sheet.spill_values.end() && it->first.row == row && it->first.col <= c1;
+  return sheet.spills.any_value_in(RangeRef::as_written(CellRef{row, c0}, CellRef{row, c1}));
 }
 
 bool col_occupied(const tabulex_model::sheet::Sheet& sheet, std::uint32_t col, std::uint32_t r0, std::uint32_t r1) {

@@ -39,8 +39,7 @@ const Value* Sheet::value_ref(std::uint32_t row, std::uint32_t col) const {
   if (const Cell* c = cells.get(row, col); c && (!c->value.is_empty() || c->formula)) {
     return &c->value;
   }
-  if (auto it = spill_values.find(CellRef{row, col}); it != spill_values.end()) return &it->second;
-  return nullptr;
+  return spills.value_at(CellRef{row, col});
 }
 
 style::StyleId Sheet::style_id(std::uint32_t row, std::uint32_t col) const {
@@ -90,8 +89,8 @@ std::vector<std::pair<CellRef, Cell>> Sheet::take_cells(const RangeRef& range) {
 
 std::optional<RangeRef> Sheet::used_range() const {
   std::optional<RangeRef> used = cells.used_range();
-  for (const auto& [anchor, spill] : spill_ranges) {
-    used = used ? used->union_with(spill) : spill;
+  for (const auto& [anchor, spill] : spills.areas()) {
+    used = used ? used->union_with(spill.range) : spill.range;
   }
   return used;
 }
@@ -209,11 +208,10 @@ bool operator==(const Sheet& a, const Sheet& b) {
     });
   };
   return a.name == b.name && a.cells.len() == b.cells.len() && a.cells.diff(b.cells).empty() &&
-         same_pictures(a.cell_pictures, b.cell_pictures) && a.spill_values == b.spill_values &&
-         a.spill_ranges == b.spill_ranges && a.cols == b.cols && a.rows == b.rows && a.merges == b.merges &&
-         a.default_col_width == b.default_col_width && a.default_row_height == b.default_row_height &&
-         a.freeze == b.freeze && a.tab_color == b.tab_color && a.visibility == b.visibility &&
-         a.show_gridlines == b.show_gridlines && a.show_headings == b.show_headings &&
+         same_pictures(a.cell_pictures, b.cell_pictures) && a.spills == b.spills && a.cols == b.cols &&
+         a.rows == b.rows && a.merges == b.merges && a.default_col_width == b.default_col_width &&
+         a.default_row_height == b.default_row_height && a.freeze == b.freeze && a.tab_color == b.tab_color &&
+         a.visibility == b.visibility && a.show_gridlines == b.show_gridlines && a.show_headings == b.show_headings &&
          a.show_formulas == b.show_formulas && a.show_zeros == b.show_zeros && a.right_to_left == b.right_to_left &&
          a.zoom == b.zoom && a.cond_formats == b.cond_formats && a.validations == b.validations &&
          a.tables == b.tables && a.autofilter == b.autofilter && a.comments == b.comments &&

@@ -33,6 +33,7 @@
 #include "tabulex/model/features_table.hpp"
 #include "tabulex/model/features_validation.hpp"
 #include "tabulex/model/line_info.hpp"
+#include "tabulex/model/spill_store.hpp"
 #include "tabulex/model/store.hpp"
 
 namespace tabulex_model::preserved {
@@ -67,8 +68,7 @@ class Sheet {
   store::CellStore cells;
   PictureMap cell_pictures;
   // Written only by the recalculation; never saved.
-  std::map<CellRef, Value> spill_values;
-  std::map<CellRef, RangeRef> spill_ranges;
+  SpillStore spills;
   features::LineMap cols;
   features::LineMap rows;
   std::vector<RangeRef> merges;

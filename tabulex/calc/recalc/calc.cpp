@@ -121,10 +121,8 @@ void Calc::rebuild(const tabulex_model::workbook::Workbook& wb) {
 void Calc::recalc_all(tabulex_model::workbook::Workbook& wb) {
   rebuild(wb);
   for (std::size_t s = 0; s < wb.sheets.size(); ++s) {
-    if (wb.sheets[s]->spill_values.empty() && wb.sheets[s]->spill_ranges.empty()) continue;
-    auto* sh = wb.sheet_mut(s);
-    sh->spill_values.clear();
-    sh->spill_ranges.clear();
+    if (wb.sheets[s]->spills.empty()) continue;
+    wb.sheet_mut(s)->spills.clear();
   }
   std::vector<Seed> seeds;
   seeds.reserve(graph.size());
@@ -144,7 +142,7 @@ void Calc::cells_changed(tabulex_model::workbook::Workbook& wb, const std::vecto
       graph.remove(k);
     }
     if (k.sheet >= wb.sheets.size()) continue;
-    if (wb.sheets[k.sheet]->spill_ranges.contains(k.cell)) {
+    if (wb.sheets[k.sheet]->spills.area(k.cell)) {
       if (auto old = clear_spill(*wb.sheet_mut(k.sheet), k.cell)) cleared.push_back({k.sheet, *old});
     }
     if (cell && cell->formula)

@@ -184,17 +184,16 @@ bool PassHost::spill_blocked(const CellKey& anchor, const Array& array) const {
     if (item.at == anchor.cell) continue;
     if (!item.cell.value.is_empty() || item.cell.formula) return true;
   }
-  const auto own = sheet.spill_ranges.find(anchor.cell);
-  for (auto it = sheet.spill_values.lower_bound(range.start); it != sheet.spill_values.end(); ++it) {
-    if (it->first.row > range.end.row) break;
-    if (!range.contains(it->first)) continue;
-    if (own != sheet.spill_ranges.end() && own->second.contains(it->first)) continue;
-    for (const auto& [other, other_range] : sheet.spill_ranges) {
-      if (other == anchor.cell || !other_range.contains(it->first)) continue;
-      if (pass_id({anchor.sheet, other}) == NO_NODE) return true;
-    }
-  }
-  return false;
+  // Another array's spilled values block this one unless that array belongs
+  // to the pass and may yet move.
+  bool refused = false;
+  sheet.spills.for_each_meeting(range, [&](const CellRef& other, const tabulex_model::sheet::SpillArea& area) {
+    if (refused || other == anchor.cell) return;
+    const auto common = area.range.intersection(range);
+    if (common->start == other && common->end == other) return;
+    if (pass_id({anchor.sheet, other}) == NO_NODE) refused = true;
+  });
+  return refused;
 }
 
 Value PassHost::cell_value(std::size_t sheet, std::uint32_t row, std::uint32_t col) {
@@ -234,9 +233,9 @@ std::optional<RangeRef> PassHost::spill_range(std::size_t sheet, std::uint32_t r
       if (m.intersection(range)) return std::nullopt;
     return range;
   }
-  auto it = sh.spill_ranges.find(key.cell);
-  if (it == sh.spill_ranges.end()) return std::nullopt;
-  return it->second;
+  const auto* area = sh.spills.area(key.cell);
+  if (!area) return std::nullopt;
+  return area->range;
 }
 
 std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& range) {
@@ -256,10 +255,9 @@ std::vector<Value> PassHost::range_values(std::size_t sheet, const RangeRef& ran
       out[pos({row, col})] = cell.value;
     }
   });
-  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
-    if (it->first.row > range.end.row) break;
-    if (range.contains(it->first) && out[pos(it->first)].is_empty()) out[pos(it->first)] = it->second;
-  }
+  sh.spills.for_each_value(range, [&](const CellRef& at, const Value& v) {
+    if (out[pos(at)].is_empty()) out[pos(at)] = v;
+  });
   for (const CellRef& c : formula_cells) out[pos(c)] = cell_value(sheet, c.row, c.col);
   if (!spills.empty()) {
     std::vector<std::pair<std::uint64_t, Value>> found;
@@ -330,11 +328,7 @@ bool PassHost::total_range(std::size_t sheet, const RangeRef& range, bool stop_a
                            tabulex_calc::eval::RangeTotals& totals) {
   if (sheet >= wb.sheets.size()) return false;
   const auto& sh = *wb.sheets[sheet];
-  bool declined = false;
-  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end() && !declined; ++it) {
-    if (it->first.row > range.end.row) break;
-    declined = range.contains(it->first);
-  }
+  bool declined = sh.spills.any_value_in(range);
   Tally tally{totals.sum, totals.count};
   std::optional<Value> error;
   Value computed;

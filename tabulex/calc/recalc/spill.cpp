@@ -31,10 +31,7 @@ bool blocked(const tabulex_model::sheet::Sheet& sh, const CellRef& anchor, const
   if (range.end.row > MAX_ROW || range.end.col > MAX_COL) return true;
   for (const auto& item : sh.cells.iter_range(range))
     if (item.at != anchor && (!item.cell.value.is_empty() || item.cell.formula)) return true;
-  for (auto it = sh.spill_values.lower_bound(range.start); it != sh.spill_values.end(); ++it) {
-    if (it->first.row > range.end.row) break;
-    if (range.contains(it->first)) return true;
-  }
+  if (sh.spills.any_value_in(range)) return true;
   for (const RangeRef& m : sh.merges)
     if (m.intersection(range)) return true;
   for (const auto& t : sh.tables)
@@ -56,19 +53,7 @@ void formula_cells_up_left(const tabulex_model::workbook::Workbook& wb, const Gr
 }  // namespace
 
 std::optional<RangeRef> clear_spill(tabulex_model::sheet::Sheet& sheet, const CellRef& anchor) {
-  auto it = sheet.spill_ranges.find(anchor);
-  if (it == sheet.spill_ranges.end()) return std::nullopt;
-  const RangeRef old = it->second;
-  sheet.spill_ranges.erase(it);
-  auto v = sheet.spill_values.lower_bound(old.start);
-  while (v != sheet.spill_values.end() && v->first.row <= old.end.row) {
-    if (old.contains(v->first)) {
-      v = sheet.spill_values.erase(v);
-    } else {
-      ++v;
-    }
-  }
-  return old;
+  return sheet.spills.remove(anchor);
 }
 
 void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, const std::vector<CellKey>& seeds,
@@ -79,7 +64,7 @@ void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, con
     const auto found = spills.find(seed);
     const auto& current = *wb.sheets[seed.sheet];
     // Only sheets that hold or gain a spill are copied for writing.
-    if (found == spills.end() && !current.spill_ranges.contains(seed.cell)) continue;
+    if (found == spills.end() && !current.spills.area(seed.cell)) continue;
     auto* sh = wb.sheet_mut(seed.sheet);
     const std::optional<RangeRef> old = clear_spill(*sh, seed.cell);
     std::optional<RangeRef> affected = old;
@@ -87,14 +72,8 @@ void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, con
       const Array& array = *found->second;
       const RangeRef range = spill_area(seed.cell, array.rows(), array.cols());
       if (!blocked(*sh, seed.cell, range)) {
-        std::uint64_t n = 0;
-        for (std::uint64_t r = range.start.row; r <= range.end.row; ++r)
-          for (std::uint64_t c = range.start.col; c <= range.end.col; ++c, ++n) {
-            if (n == 0) continue;
-            sh->spill_values.insert_or_assign(CellRef{static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)},
-                                              array.data()[n]);
-          }
-        sh->spill_ranges.insert_or_assign(seed.cell, range);
+        // The sheet keeps the pass's array itself: no copy per cell.
+        sh->spills.place(seed.cell, range, found->second);
         affected = old ? old->union_with(range) : range;
       } else if (auto* cell = sh->cells.get_mut(seed.cell.row, seed.cell.col)) {
         cell->value = Value::error(CellError::Spill);
@@ -106,9 +85,8 @@ void place_spills(tabulex_model::workbook::Workbook& wb, const Graph& graph, con
     for (const CellKey& d : deps)
       if (d != seed) follow_up.push_back(d);
     if (old) {
-      auto now = sh->spill_ranges.find(seed.cell);
-      const bool covers =
-          now != sh->spill_ranges.end() && now->second.contains(affected->start) && now->second.contains(affected->end);
+      const auto* now = sh->spills.area(seed.cell);
+      const bool covers = now && now->range.contains(affected->start) && now->range.contains(affected->end);
       if (!covers) vacated.push_back({seed.sheet, *affected});
     }
   }
@@ -121,7 +99,17 @@ void recheck_vacated(const tabulex_model::workbook::Workbook& wb, const Graph& g
 
 void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph, const std::vector<CellKey>& changed,
                  const std::vector<Vacated>& cleared, std::vector<CellKey>& seeds) {
+  // Per sheet, the far corner of the emptied cells: one walk of the formulas covers them all.
   std::vector<std::pair<std::uint64_t, CellRef>> emptied;
+  auto note_emptied = [&](std::uint64_t sheet, const CellRef& at) {
+    auto it = std::find_if(emptied.begin(), emptied.end(), [&](const auto& e) { return e.first == sheet; });
+    if (it == emptied.end()) {
+      emptied.emplace_back(sheet, at);
+    } else {
+      it->second.row = std::max(it->second.row, at.row);
+      it->second.col = std::max(it->second.col, at.col);
+    }
+  };
   // With many changed cells, the "#SPILL!" formulas are listed once and
   // looked up by row, rather than a 64 x 64 window of stored cells walked
   // above and left of every change (a 100,000-cell paste walked 64 million).
@@ -139,8 +127,8 @@ void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph
   for (const CellKey& k : changed) {
     if (k.sheet >= wb.sheets.size()) continue;
     const auto& sh = *wb.sheets[k.sheet];
-    for (const auto& [anchor, range] : sh.spill_ranges)
-      if (anchor != k.cell && range.contains(k.cell)) seeds.push_back({k.sheet, anchor});
+    if (const auto anchor = sh.spills.anchor_at(k.cell); anchor && *anchor != k.cell)
+      seeds.push_back({k.sheet, *anchor});
     const RangeRef window = RangeRef::as_written(
         CellRef{k.cell.row >= 64 ? k.cell.row - 64 : 0, k.cell.col >= 64 ? k.cell.col - 64 : 0}, k.cell);
     if (blocked_anchors) {
@@ -152,16 +140,11 @@ void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph
       for (const auto& item : sh.cells.iter_range(window))
         if (item.at != k.cell && is_spill_error(item.cell.value)) seeds.push_back({k.sheet, item.at});
     }
-    if (!sh.cells.has(k.cell.row, k.cell.col)) {
-      auto it = std::find_if(emptied.begin(), emptied.end(), [&](const auto& e) { return e.first == k.sheet; });
-      if (it == emptied.end()) {
-        emptied.emplace_back(k.sheet, k.cell);
-      } else {
-        it->second.row = std::max(it->second.row, k.cell.row);
-        it->second.col = std::max(it->second.col, k.cell.col);
-      }
-    }
+    if (!sh.cells.has(k.cell.row, k.cell.col)) note_emptied(k.sheet, k.cell);
   }
+  // An area freed by its anchor's edit lets the "#SPILL!" anchors above and
+  // left of it spill again, as an emptied cell does.
+  for (const Vacated& v : cleared) note_emptied(v.sheet, v.area.end);
   for (const auto& [sheet, corner] : emptied) formula_cells_up_left(wb, graph, sheet, corner, seeds);
   auto all_cells = [&](std::uint64_t sheet, const RangeRef& r) {
     for (std::uint64_t row = r.start.row; row <= r.end.row; ++row)
@@ -171,7 +154,7 @@ void spill_seeds(const tabulex_model::workbook::Workbook& wb, const Graph& graph
   for (const CellKey& k : changed) {
     if (k.sheet >= wb.sheets.size()) continue;
     const auto& sh = *wb.sheets[k.sheet];
-    if (auto it = sh.spill_ranges.find(k.cell); it != sh.spill_ranges.end()) all_cells(k.sheet, it->second);
+    if (const auto* area = sh.spills.area(k.cell)) all_cells(k.sheet, area->range);
   }
   for (const Vacated& v : cleared) all_cells(v.sheet, v.area);
 }

@@ -95,7 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"spill_shrink",
                  {{"A1", "=IF(C1,{1;2;3},{1;2})"}, {"C1", "TRUE"}, {"B1", "=SUM(A1:A5)"}},
                  {{{"C1", "0"}}},
-                 {{"B1", "3"}, {"A3", "<empty>"}}}),
+                 {{"B1", "3"}, {"A3", "<empty>"}}},
+        // B1's column is placed first and refuses A2's row, which crosses it at B2.
+        EditCase{"spill_overlap_refused",
+                 {{"B1", "={4;5;6}"}, {"A2", "={1,2,3}"}, {"E1", "=SUM(B1:C3)"}},
+                 {{{"E5", "1"}}},
+                 {{"A2", "#SPILL!"}, {"B2", "5"}, {"C2", "<empty>"}, {"E1", "15"}}},
+        EditCase{"spill_overlap_freed",
+                 {{"B1", "={4;5;6}"}, {"A2", "={1,2,3}"}, {"E1", "=SUM(B1:C3)"}},
+                 {{{"B1", ""}}},
+                 {{"A2", "1"}, {"B2", "2"}, {"C2", "3"}, {"B3", "<empty>"}, {"E1", "5"}}}),
     case_name);
 
 // Past a few hundred changed cells the blocked anchors are found through

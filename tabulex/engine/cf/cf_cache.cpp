@@ -90,19 +90,14 @@ void each_value(const tabulex_model::sheet::Sheet& sheet, const RangeRef& range,
       visit(item.cell.value);
     } else if (!item.cell.formula) {
       // A stored cell without content shows a spilled value, if any.
-      if (auto it = sheet.spill_values.find(item.at); it != sheet.spill_values.end() && !it->second.is_empty()) {
-        visit(it->second);
-      }
+      if (const Value* v = sheet.spills.value_at(item.at); v && !v->is_empty()) visit(*v);
     }
   }
   // Spilled values at addresses with no stored cell (those with one were met above).
-  for (auto it = sheet.spill_values.lower_bound(range.start); it != sheet.spill_values.end(); ++it) {
-    const CellRef at = it->first;
-    if (at.row > range.end.row) break;
-    if (!range.contains(at) || !inside_cap(at)) continue;
-    if (sheet.cells.get(at.row, at.col) || it->second.is_empty()) continue;
-    visit(it->second);
-  }
+  sheet.spills.for_each_value(range, [&](const CellRef& at, const Value& v) {
+    if (!inside_cap(at) || sheet.cells.get(at.row, at.col) || v.is_empty()) return;
+    visit(v);
+  });
 }
 
 // With Extremes, `numbers` holds only the lowest and the highest number (one

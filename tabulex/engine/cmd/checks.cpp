@@ -94,15 +94,15 @@ Result<void> check_protection(const Workbook& old_wb, const Workbook& new_wb, co
 Result<void> check_arrays(const Workbook& old_wb, const Workbook& new_wb, const SheetOrigins& origins) {
   for (std::size_t i = 0; i < old_wb.sheets.size(); ++i) {
     const Sheet& old_sheet = *old_wb.sheets[i];
-    if (old_sheet.spill_values.empty()) continue;
+    if (old_sheet.spills.empty()) continue;
     const Sheet* now = paired_sheet(&old_sheet, i, old_wb, new_wb, origins);
     if (!now || now == &old_sheet) continue;
     for (const CellRef at : old_sheet.cells.diff(now->cells)) {
       const Cell* fresh = now->cell(at.row, at.col);
       if (empty_cell(fresh)) continue;
-      if (!old_sheet.spill_values.contains(at)) continue;
+      if (!old_sheet.spills.value_at(at)) continue;
       if (same_content(old_sheet.cell(at.row, at.col), fresh)) continue;
-      for (const auto& [anchor, spilled] : old_sheet.spill_ranges) {
+      for (const auto& [anchor, spilled] : old_sheet.spills.areas()) {
         if (anchor == at) continue;
         const Cell* head = now->cell(anchor.row, anchor.col);
         if (!head || !head->formula || !head->formula->array) continue;

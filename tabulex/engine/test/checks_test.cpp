@@ -79,8 +79,9 @@ TEST(Checks, PartOfAnArray) {
     auto sheet = *ctx.sheet_mut(0);
     auto f = tabulex_model::cell::Formula::stored("A1:A3", RangeRef::parse("B1:B3"));
     sheet->set_cell(0, 1, Cell::with_formula(f));
-    for (std::uint32_t r = 0; r < 3; ++r) sheet->spill_values[{r, 1}] = Value::number(r);
-    sheet->spill_ranges[{0, 1}] = *RangeRef::parse("B1:B3");
+    sheet->spills.place({0, 1}, *RangeRef::parse("B1:B3"),
+                        std::make_shared<const tabulex_core::value::Array>(tabulex_core::value::Array::column(
+                            {Value::number(0), Value::number(1), Value::number(2)})));
     return {};
   }));
   EXPECT_EQ(s.run("cell.set", {{"cell", "B2"}, {"input", "5"}}).error(), "You can't change part of an array.");

@@ -83,4 +83,27 @@ TEST(InspectRecords, LinksAreClassifiedFromTheirTargetAlone) {
   EXPECT_TRUE(std::holds_alternative<links::Web>(links::classify(web.target)));
 }
 
+// A cell inside a spilled array names its anchor; the anchor names its area.
+TEST(InspectRecords, CellGetNamesTheSpill) {
+  Session s;
+  ASSERT_TRUE(s.run("file.new", nullptr));
+  ASSERT_TRUE(s.run("cell.set", {{"cell", "B2"}, {"input", "=SEQUENCE(3,2)"}}));
+  struct Case {
+    const char* cell;
+    json spill, spilled_from, text;
+  };
+  const Case cases[] = {
+      {"B2", "B2:C4", nullptr, "1"}, {"C4", nullptr, "B2", "6"},   {"C2", nullptr, "B2", "2"},
+      {"B4", nullptr, "B2", "5"},    {"D4", nullptr, nullptr, ""}, {"B5", nullptr, nullptr, ""},
+      {"A2", nullptr, nullptr, ""},  {"B1", nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const auto got = s.run("cell.get", {{"cell", c.cell}});
+    ASSERT_TRUE(got) << got.error();
+    EXPECT_EQ(got->at("spill"), c.spill) << c.cell;
+    EXPECT_EQ(got->at("spilledFrom"), c.spilled_from) << c.cell;
+    EXPECT_EQ(got->at("text"), c.text) << c.cell;
+  }
+}
+
 }  // namespace

@@ -201,13 +201,16 @@ TEST(SheetJson, RoundTripOfAFilledSheet) {
       from_text<features::Table>(
           R"({"id": 1, "name": "T", "range": {"start": {"row": 0, "col": 0}, "end": {"row": 5, "col": 2}}, "header_row": true, "totals_row": true, "columns": [], "style": "", "banded_rows": true, "banded_cols": false, "first_col": false, "last_col": false, "filter_button": true, "filter": [[0, {"Values": [[], true]}]]})")
           .value());
-  s.spill_values[CellRef{0, 0}] = Value::number(1);  // never saved
+  s.spills.place(CellRef{0, 0}, RangeRef(CellRef{0, 0}, CellRef{0, 1}),  // never saved
+                 std::make_shared<const tabulex_core::value::Array>(
+                     tabulex_core::value::Array::row({Value::number(1), Value::number(2)})));
   std::string text = to_string(s).value();
   EXPECT_LT(text.find("\"B1\""), text.find("\"A2\""));
   EXPECT_LT(text.find("\"cell_pictures\""), text.find("\"cols\""));
   Sheet back = from_text<Sheet>(text).value();
-  EXPECT_TRUE(back.spill_values.empty());
-  s.spill_values.clear();
+  EXPECT_TRUE(back.spills.empty());
+  s.spills.clear();
+  EXPECT_EQ(to_string(s).value(), text);  // spills leave the JSON form byte for byte as it is
   EXPECT_EQ(back, s);
   EXPECT_EQ(back.tables[0].range, RangeRef(CellRef{0, 0}, CellRef{5, 2}));
   EXPECT_TRUE(back.tables[0].totals_row);

@@ -82,14 +82,16 @@ TEST(Sheet, StyleInheritance) {
 
 TEST(Sheet, ValuesPreferTheCellThenTheSpill) {
   Sheet s("S");
-  s.set_style(0, 0, 4);
-  s.spill_values[CellRef{0, 0}] = Value::number(5);
-  EXPECT_EQ(s.value(0, 0), Value::number(5));
-  s.set_cell(1, 0, Cell::with_formula(Formula("A1")));
-  s.spill_values[CellRef{1, 0}] = Value::number(6);
-  EXPECT_TRUE(s.value(1, 0).is_empty());
-  ASSERT_NE(s.value_ref(1, 0), nullptr);
-  EXPECT_TRUE(s.value_ref(1, 0)->is_empty());
+  // An array spilled from A1 over A1:A3; A1's own value is its cell's.
+  s.spills.place(CellRef{0, 0}, range(0, 0, 2, 0),
+                 std::make_shared<const Array>(Array::column({Value::number(4), Value::number(5), Value::number(6)})));
+  EXPECT_TRUE(s.value(0, 0).is_empty());
+  s.set_style(1, 0, 4);
+  EXPECT_EQ(s.value(1, 0), Value::number(5));
+  s.set_cell(2, 0, Cell::with_formula(Formula("A1")));
+  EXPECT_TRUE(s.value(2, 0).is_empty());
+  ASSERT_NE(s.value_ref(2, 0), nullptr);
+  EXPECT_TRUE(s.value_ref(2, 0)->is_empty());
   EXPECT_TRUE(s.value(9, 9).is_empty());
   EXPECT_EQ(s.value_ref(9, 9), nullptr);
 }
@@ -158,7 +160,8 @@ TEST(Sheet, TakeCellsDropsPicturesInRange) {
 
 TEST(Sheet, UsedRangeCountsSpills) {
   Sheet s("S");
-  s.spill_ranges[CellRef{1, 1}] = range(1, 1, 9, 2);
+  s.spills.place(CellRef{1, 1}, range(1, 1, 9, 2),
+                 std::make_shared<const Array>(*Array::make(9, 2, std::vector<Value>(18, Value::number(1)))));
   EXPECT_EQ(s.used_range(), range(1, 1, 9, 2));
   s.set_value(0, 0, Value::number(1));
   EXPECT_EQ(s.used_range(), range(0, 0, 9, 2));

@@ -78,8 +78,8 @@ Result<void> merge_edit(Ctx& ctx, std::size_t sheet_index, const std::vector<Ran
   // Formulas whose spill area or #SPILL! result the removed merges may have
   // blocked are evaluated again.
   for (const RangeRef& q : removed) {
-    for (const auto& [anchor, spilled] : sheet->spill_ranges) {
-      if (intersects(spilled, q)) ctx.changed_cell(sheet_index, anchor.row, anchor.col);
+    for (const auto& [anchor, spilled] : sheet->spills.areas()) {
+      if (intersects(spilled.range, q)) ctx.changed_cell(sheet_index, anchor.row, anchor.col);
     }
     const RangeRef upto = RangeRef::as_written({0, 0}, q.end);
     for (const auto item : sheet->cells.iter_range(upto)) {

@@ -270,16 +270,10 @@ JsonResult CellGet::act(Session& session) const {
   } else {
     o["picture"] = nullptr;
   }
-  json spilled_from = nullptr;
-  for (const auto& [anchor, range] : sheet->spill_ranges) {
-    if (!(anchor == at) && range.contains(at)) {
-      spilled_from = anchor.a1();
-      break;
-    }
-  }
-  o["spilledFrom"] = spilled_from;
-  const auto spill = sheet->spill_ranges.find(at);
-  o["spill"] = spill != sheet->spill_ranges.end() ? json(spill->second.a1()) : json(nullptr);
+  const auto anchor = sheet->spills.anchor_at(at);
+  o["spilledFrom"] = anchor && !(*anchor == at) ? json(anchor->a1()) : json(nullptr);
+  const auto* spill = sheet->spills.area(at);
+  o["spill"] = spill ? json(spill->range.a1()) : json(nullptr);
   o["style"] = tabulex_model::style::to_tree(wb.styles.get(sheet->style_id(at.row, at.col)));
   const auto merge = sheet->merge_at(at.row, at.col);
   o["merge"] = merge ? json(merge->a1()) : json(nullptr);
