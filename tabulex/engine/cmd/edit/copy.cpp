@@ -79,8 +79,10 @@ std::optional<std::pair<Workbook, RangeRef>> slide_together(const Workbook& wb, 
   if (!out) return std::nullopt;
   const Sheet& src = *wb.sheets[sheet_index];
   out->take_cells(block);
-  erase_in(out->spill_values, block);
-  erase_in(out->spill_ranges, block);
+  // A spill meeting the block goes whole; recalculation places it again.
+  std::vector<CellRef> spills;
+  out->spills.for_each_meeting(block, [&](const CellRef& anchor, const auto&) { spills.push_back(anchor); });
+  for (const CellRef& anchor : spills) out->spills.remove(anchor);
   erase_in(out->comments, block);
   std::erase_if(out->merges, [&](const RangeRef& m) { return m.intersection(block).has_value(); });
   auto& lines = side ? out->cols : out->rows;
@@ -106,9 +108,9 @@ std::optional<std::pair<Workbook, RangeRef>> slide_together(const Workbook& wb, 
       }
     };
     for (const auto item : src.cells.iter_range(area)) place(item.at);
-    for (const auto& [at, value] : src.spill_values) {
-      if (area.contains(at) && !src.cell(at.row, at.col)) place(at);
-    }
+    src.spills.for_each_value(area, [&](const CellRef& at, const auto&) {
+      if (!src.cell(at.row, at.col)) place(at);
+    });
     for (const auto& [at, comment] : src.comments) {
       if (!area.contains(at)) continue;
       if (const auto to = at.offset(d_row, d_col)) out->comments[*to] = comment;
