@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/check.hpp"
+#include "tabulex/engine/display.hpp"
 #include "tabulex/engine/files/csv.hpp"
 #include "tabulex/model/workbook.hpp"
 
@@ -16,7 +17,10 @@ using tabulex_engine::io::CsvOptions;
 
 std::string written(const tabulex_model::workbook::Workbook& wb) {
   FUZZ_CHECK(wb.csv_delimiter.has_value(), "a read workbook without its delimiter");
-  auto text = tabulex_engine::io::csv(wb, 0, *wb.csv_delimiter);
+  // The texts a save writes: numbers as their formats show them.
+  static const tabulex_engine::io::CellTexts shown{tabulex_engine::display::value_text,
+                                                   tabulex_engine::display::formula_hidden};
+  auto text = tabulex_engine::io::csv(wb, 0, *wb.csv_delimiter, shown);
   FUZZ_CHECK(text.has_value(), "a sheet that was read cannot be written: {}", text.error().display());
   return std::move(*text);
 }
