@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/session_bench.hpp"
 #include "tabulex/engine/session.hpp"
 #include "tabulex/model/cell.hpp"
 #include "tabulex/model/sheet.hpp"
@@ -21,21 +22,8 @@ using tabulex_core::value::Value;
 using tabulex_model::sheet::Sheet;
 using tabulex_model::workbook::Workbook;
 
-Session session_of(const std::function<void(Sheet&)>& fill) {
-  Workbook wb;
-  wb.sheets.clear();
-  Sheet sheet("Sheet1");
-  fill(sheet);
-  wb.sheets.push_back(std::make_shared<const Sheet>(std::move(sheet)));
-  Session s;
-  s.add_document(DocState::create(std::move(wb), std::nullopt, "Bench"));
-  return s;
-}
-
-void run_ok(Session& s, std::string_view id, const json& params, benchmark::State& state) {
-  auto r = s.run(id, params);
-  if (!r) state.SkipWithError(r.error().c_str());
-}
+using bench::run_ok;
+using bench::session_of;
 
 // 10,000 rows of 10 cells.
 json values_block(bool text) {

@@ -27,4 +27,9 @@ constexpr bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && 
 // Equal ignoring the case of ASCII letters only.
 bool iequals_ascii(std::string_view a, std::string_view b);
 
+// The position of the first '>' at or after `from` that stands outside single
+// or double quotes (the end of a markup tag whose attribute values may hold
+// '>'), or npos.
+std::size_t tag_end(std::string_view s, std::size_t from);
+
 }  // namespace support::text

@@ -36,6 +36,22 @@ TEST(Ascii, CaseHelpers) {
   EXPECT_EQ(ascii_upper('1'), '1');
 }
 
+TEST(Markup, TagEndSkipsQuotedValues) {
+  const struct {
+    std::string_view text;
+    std::size_t from;
+    std::size_t end;
+  } cases[] = {
+      {"<a>", 1, 2},
+      {"<a b='x>y'>", 1, 10},
+      {"<a b=\"x>'y\">z>", 1, 11},
+      {"<a b='never closed>", 1, std::string_view::npos},
+      {"<a", 1, std::string_view::npos},
+      {"x>y>", 2, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tag_end(c.text, c.from), c.end) << c.text;
+}
+
 TEST(Decode, AdvancesAlways) {
   const std::string s = "a\u00E9\U0001F600\xFF";
   size_t pos = 0;

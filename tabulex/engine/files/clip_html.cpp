@@ -230,19 +230,8 @@ Table read_table(std::string_view html, std::uint64_t max_cells) {
       continue;
     }
     // The tag runs to the first ">" outside quotes.
-    std::size_t j = lt + 1;
-    char quote = 0;
-    for (; j < html.size(); ++j) {
-      const char c = html[j];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '>') {
-        break;
-      }
-    }
-    if (j >= html.size()) break;
+    const std::size_t j = support::text::tag_end(html, lt + 1);
+    if (j == std::string_view::npos) break;
     std::string_view tag = html.substr(lt + 1, j - lt - 1);
     i = j + 1;
     bool closing = tag.starts_with('/');

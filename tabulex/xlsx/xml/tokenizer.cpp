@@ -4,6 +4,8 @@
 // brackets inside a document type declaration.
 #include "tabulex/xlsx/xml/tokenizer.hpp"
 
+#include "support/text.hpp"
+
 namespace tabulex_xlsx::xml {
 namespace {
 
@@ -111,19 +113,8 @@ Event Tokenizer::markup() {
     return ev;
   }
   // A start or empty-element tag; quotes protect '>' inside values.
-  char quote = 0;
-  std::size_t i = 1;
-  for (; i < rest.size(); ++i) {
-    const char c = rest[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      break;
-    }
-  }
-  if (i >= rest.size()) return error("unclosed tag");
+  const std::size_t i = support::text::tag_end(rest, 1);
+  if (i == std::string_view::npos) return error("unclosed tag");
   std::string_view inner = rest.substr(1, i - 1);
   const bool empty = !inner.empty() && inner.back() == '/';
   if (empty) inner.remove_suffix(1);
