@@ -236,8 +236,10 @@ std::expected<std::string, CsvError> write_csv_limited(
     const std::function<std::string(std::uint32_t row, std::uint32_t col)>& cell_text) {
   const auto used = sheet.used_range();
   if (!used) return std::string();
-  const std::uint64_t rows = std::uint64_t(used->end.row) - used->start.row + 1;
-  const std::uint64_t cols = std::uint64_t(used->end.col) - used->start.col + 1;
+  // Written from A1, so that cells keep their places when the file is opened
+  // again: a sheet starting at B2 would otherwise come back starting at A1.
+  const std::uint64_t rows = std::uint64_t(used->end.row) + 1;
+  const std::uint64_t cols = std::uint64_t(used->end.col) + 1;
   const std::uint64_t minimal = rows * ((cols - 1) + 2);
   if (minimal > limit)
     return std::unexpected(
@@ -245,9 +247,9 @@ std::expected<std::string, CsvError> write_csv_limited(
   const char delim = static_cast<char>(delimiter);
   std::string out;
   out.reserve(static_cast<std::size_t>(minimal));
-  for (std::uint32_t r = used->start.row; r <= used->end.row; ++r) {
-    for (std::uint32_t c = used->start.col; c <= used->end.col; ++c) {
-      if (c != used->start.col) out += delim;
+  for (std::uint32_t r = 0; r <= used->end.row; ++r) {
+    for (std::uint32_t c = 0; c <= used->end.col; ++c) {
+      if (c != 0) out += delim;
       const std::string text = cell_text(r, c);
       // Text opening the file with U+FEFF is quoted: bare, it would read
       // back as the byte-order mark and be dropped.

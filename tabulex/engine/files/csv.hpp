@@ -52,7 +52,7 @@ struct CsvError {
 // The workbook's `csv_delimiter` holds the delimiter used.
 [[nodiscard]] std::expected<Workbook, CsvError> read_csv(std::string_view bytes, CsvOptions options);
 
-// The used range row by row, each row ended by CR LF; fields holding the
+// From A1 to the end of the used range, row by row, each row ended by CR LF; fields holding the
 // delimiter, a quote, CR or LF (or opening the file with U+FEFF) are quoted
 // with inner quotes doubled.
 [[nodiscard]] std::expected<std::string, CsvError> write_csv_limited(

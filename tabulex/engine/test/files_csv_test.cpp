@@ -107,6 +107,18 @@ TEST(FilesCsv, LeadingZeroWidthNoBreakSpaceSurvivesReopen) {
   EXPECT_EQ(first(*back).value(0, 0), Value::text("\xEF\xBB\xBFx"));
 }
 
+// Cells keep their places through save and reopen: writing starts at A1.
+TEST(FilesCsv, WritesFromA1) {
+  Workbook wb;
+  wb.sheet_mut(0)->set_cell(1, 1, Cell::of(Value::text("x")));
+  auto out = csv(wb, 0, ',');
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, ",\r\n,x\r\n");
+  auto back = read_csv(*out, CsvOptions{});
+  ASSERT_TRUE(back) << back.error().display();
+  EXPECT_EQ(first(*back).value(1, 1), Value::text("x"));
+}
+
 TEST(FilesCsv, WriterRefusesOverLimit) {
   Workbook wb;
   wb.sheet_mut(0)->set_cell(0, 0, Cell::of(Value::number(1)));
