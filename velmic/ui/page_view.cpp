@@ -305,7 +305,9 @@ void band(const char* id, float width, float height, uint32_t face, uint32_t out
   (void)id;
 }
 
-void sheet_block(const App& app, Shell& shell, size_t i, UserRequests& asked) {
+// `right` is the screen x the block must not pass: the page's content edge,
+// or the text column's start when text stands to the right.
+void sheet_block(const App& app, Shell& shell, size_t i, float right, UserRequests& asked) {
   const doc::Document* d = app.document();
   if (!d || i >= d->blocks.size()) return;
   const doc::BlockRef block = d->blocks.ref(i);  // kept for the frame
@@ -326,8 +328,11 @@ void sheet_block(const App& app, Shell& shell, size_t i, UserRequests& asked) {
                       ImVec2(ImGui::GetCursorScreenPos().x + w0, ImGui::GetCursorScreenPos().y + 1e6f), true);
   sheet_title(app, shell, i, *book, view, asked);
   ImGui::PopClipRect();
-  if (view.query) band("query", std::max(w0, 600.0f), 106, 0xF4F6FB, 0xC9D3E6, "SQL  " + *view.query);
-  if (view.source) band("source", std::max(w0, 600.0f), 28, 0xEEF6F0, 0xB9D9C3, i18n::tr("Fonte dati esterna"));
+  // The bands are at least 600 wide, but never run off the page or under
+  // the text beside the block.
+  const float band_w = std::max(w0, std::min(600.0f, right - ImGui::GetCursorScreenPos().x));
+  if (view.query) band("query", band_w, 106, 0xF4F6FB, 0xC9D3E6, "SQL  " + *view.query);
+  if (view.source) band("source", band_w, 28, 0xEEF6F0, 0xB9D9C3, i18n::tr("Fonte dati esterna"));
   if (!sheet) {
     ImGui::EndGroup();
     ImGui::PopID();
@@ -397,8 +402,8 @@ void frame_block(const char* caption, float width, float height) {
   list->AddText(ImVec2(at.x + 6, at.y + 4), packed(GREY), caption);
 }
 
-void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book& book, float content, size_t& next,
-            UserRequests& asked) {
+void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book& book, float content, float right,
+            size_t& next, UserRequests& asked) {
   const doc::Document& d = *app.document();
   const doc::SheetView& view = book.sheets[std::min(book.active, book.sheets.size() - 1)];
   const auto index = d.sheet_index(view.name);
@@ -409,7 +414,8 @@ void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book&
     ImGui::BeginGroup();
     block_controls(app, i, asked);
     ImGui::SameLine();
-    sheet_block(app, shell, i, asked);
+    const bool text_after = book.wrap == doc::Wrap::TextRight;
+    sheet_block(app, shell, i, text_after ? right - b.text_width - grid::snap(grid::Beside::GAP) : right, asked);
     ImGui::EndGroup();
   };
   const auto text_part = [&] {
@@ -450,6 +456,7 @@ void beside(const App& app, Shell& shell, size_t i, size_t end, const doc::Book&
 void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests& asked) {
   const doc::Document& d = *app.document();
   const float content = grid::content_width(app.page, app.zoom);
+  const float right = ImGui::GetCursorScreenPos().x + content;
   for (size_t i = start; i < std::min(end, d.blocks.size());) {
     const doc::BlockRef block = d.blocks.ref(i);
     size_t next = i + 1;
@@ -460,9 +467,9 @@ void blocks(const App& app, Shell& shell, size_t start, size_t end, UserRequests
       if (book->wrap == doc::Wrap::Inline || book->sheets.empty()) {
         block_controls(app, i, asked);
         ImGui::SameLine();
-        sheet_block(app, shell, i, asked);
+        sheet_block(app, shell, i, right, asked);
       } else {
-        beside(app, shell, i, end, *book, content, next, asked);
+        beside(app, shell, i, end, *book, content, right, next, asked);
       }
       ImGui::Dummy(ImVec2(0, 10));
     } else if (std::holds_alternative<doc::PageBreak>(*block)) {
